@@ -1,0 +1,17 @@
+# korvan_tests(NAME SOURCES... LIBS libs...): one GoogleTest executable, its
+# tests registered with ctest and run from the build directory.
+function(korvan_tests name)
+  cmake_parse_arguments(T "" "" "LIBS" ${ARGN})
+  add_executable(${name} ${T_UNPARSED_ARGUMENTS})
+  target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main)
+  gtest_discover_tests(${name} WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
+                       DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
+endfunction()
+
+# korvan_program(NAME LIB): a program is a thin main over its library; the
+# suite lays it out under its lower-case name.
+function(korvan_program name main lib)
+  add_executable(${name} ${main})
+  target_link_libraries(${name} PRIVATE ${lib})
+  set_property(GLOBAL APPEND PROPERTY KORVAN_PROGRAMS ${name})
+endfunction()

@@ -1,0 +1,18 @@
+// DOS-style files: names compared without regard to case, text read with
+// "\r\n" or "\n", the current directory, and the last failure's system text.
+#pragma once
+#include <cstdio>
+#include <string>
+
+// Opens a file as fopen does; reading finds an existing name matching without
+// regard to case, creating reuses such a name or creates the name as spelled.
+FILE *dos_open(const char *name, const char *mode);
+int dos_remove(const char *name);
+bool dos_exists(const char *name);
+int dos_chdir(const char *dir);
+std::string dos_getcwd();
+// The system's text for the last failed file or directory operation.
+const char *dos_error_text();
+// False for a structure name that could leave the directory: a '/', a '\\',
+// a leading '.', a control character, or an empty name.
+bool dos_name_safe(const char *name);

@@ -1,0 +1,112 @@
+#include "keyboard.h"
+
+#include <cstdio>
+#include <cstring>
+#include <deque>
+
+#include "progend.h"
+#include "screen.h"
+
+namespace {
+
+std::deque<unsigned> queue;  // 16-bit key codes
+int pending_scan = -1;       // scan code still owed after a 0 byte
+
+struct named_key { const char *name; unsigned code; };
+
+const named_key named_keys[] = {
+    {"Enter", 13}, {"Esc", 27}, {"Tab", 9}, {"Bksp", 8},
+    {"Up", SCAN_UP << 8}, {"Down", SCAN_DOWN << 8}, {"Left", SCAN_LEFT << 8},
+    {"Right", SCAN_RIGHT << 8}, {"Home", SCAN_HOME << 8}, {"End", SCAN_END << 8},
+    {"PgUp", SCAN_PGUP << 8}, {"PgDn", SCAN_PGDN << 8}, {"Ins", SCAN_INS << 8},
+    {"Del", SCAN_DEL << 8},
+};
+
+bool lookup(const std::string &name, unsigned *code)
+{
+    for (const named_key &k : named_keys)
+        if (name == k.name) return *code = k.code, true;
+    if (name.size() >= 2 && name[0] == 'F') {
+        int n = 0;
+        for (size_t i = 1; i < name.size(); i++) {
+            if (name[i] < '0' || name[i] > '9') return false;
+            n = n * 10 + (name[i] - '0');
+        }
+        if (n >= 1 && n <= 10 && (name[1] != '0')) return *code = (SCAN_F1 + n - 1) << 8, true;
+    }
+    return false;
+}
+
+unsigned next_code()
+{
+    screen_render();
+    if (queue.empty()) {
+        std::fputs("korvan: the scripted keys ran out\n", stderr);
+        end_program(2);
+    }
+    unsigned code = queue.front();
+    queue.pop_front();
+    return code;
+}
+
+}  // namespace
+
+bool key_push_notation(const std::string &keys)
+{
+    std::deque<unsigned> parsed;
+    for (size_t i = 0; i < keys.size(); i++) {
+        unsigned char ch = keys[i];
+        if (ch == '{') {
+            if (i + 1 < keys.size() && keys[i + 1] == '{') {
+                parsed.push_back('{');
+                i++;
+                continue;
+            }
+            size_t close = keys.find('}', i);
+            unsigned code;
+            if (close == std::string::npos || !lookup(keys.substr(i + 1, close - i - 1), &code)) return false;
+            parsed.push_back(code);
+            i = close;
+        } else if (ch == '\n' || ch == '\r') {
+            continue;  // line breaks only lay out a key file
+        } else {
+            parsed.push_back(ch);
+        }
+    }
+    queue.insert(queue.end(), parsed.begin(), parsed.end());
+    return true;
+}
+
+void key_push_code(unsigned code) { queue.push_back(code); }
+int key_queued() { return (int)queue.size() + (pending_scan >= 0); }
+
+int key_read()
+{
+    if (pending_scan >= 0) {
+        int scan = pending_scan;
+        pending_scan = -1;
+        return scan;
+    }
+    unsigned code = next_code();
+    if ((code & 0xFF) == 0) {
+        pending_scan = code >> 8;
+        return 0;
+    }
+    return code & 0xFF;
+}
+
+unsigned key_read_code()
+{
+    if (pending_scan >= 0) {
+        unsigned code = (unsigned)pending_scan << 8;
+        pending_scan = -1;
+        return code;
+    }
+    return next_code();
+}
+
+int key_waiting()
+{
+    screen_render();
+    return pending_scan >= 0 || !queue.empty();
+}

@@ -1,0 +1,25 @@
+// BIOS-style keyboard: a character byte, or 0 followed by a scan code; and the
+// 16-bit form (scan code high byte, character low byte, 0 for extended keys).
+#pragma once
+#include <string>
+
+enum scan_code {
+    SCAN_F1 = 59, SCAN_F10 = 68, SCAN_HOME = 71, SCAN_UP = 72, SCAN_PGUP = 73,
+    SCAN_LEFT = 75, SCAN_RIGHT = 77, SCAN_END = 79, SCAN_DOWN = 80, SCAN_PGDN = 81,
+    SCAN_INS = 82, SCAN_DEL = 83
+};
+
+// Blocking read of one key byte; an extended key gives 0, then its scan code.
+int key_read();
+// Blocking read of one key in the 16-bit form.
+unsigned key_read_code();
+// Non-zero when a key is waiting (a pending scan code counts).
+int key_waiting();
+
+// Headless key queue. The notation is that of KORVAN_KEYS files: plain
+// characters as typed, {Enter} {Esc} {Tab} {Bksp} {Up} {Down} {Left} {Right}
+// {Home} {End} {PgUp} {PgDn} {Ins} {Del} {F1}..{F10}, and {{ for a brace.
+// Returns false (queueing nothing) when the notation is malformed.
+bool key_push_notation(const std::string &keys);
+void key_push_code(unsigned code);
+int key_queued();

@@ -1,0 +1,10 @@
+// The command interpreter: a DOS command line such as "ESBOVIN.EXE ini NAME"
+// is split into words and the program started with an argument vector, never
+// through a shell. The first word is looked up without regard to case, with
+// ".EXE"/".COM" dropped, in the current directory and then on PATH.
+#pragma once
+#include <string>
+
+// Runs the line and returns the child's exit status; when the program could
+// not be started, returns -1 and sets *error to the system's text.
+int dos_system(const char *line, std::string *error);

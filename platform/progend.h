@@ -1,0 +1,14 @@
+// Ending a program from anywhere: routines that do not return throw
+// program_end, which run_program catches after restoring the terminal.
+#pragma once
+
+struct program_end {
+    int status;
+};
+
+[[noreturn]] void end_program(int status);
+
+// Starts the screen back end, runs body, restores the terminal on every way
+// out (normal end, program_end, exception, fatal signal) and returns the exit
+// status.
+int run_program(int (*body)(int argc, char **argv), int argc, char **argv);
