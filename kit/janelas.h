@@ -1,0 +1,56 @@
+// Overlapping framed text windows on the 80 x 25 screen: up to 16 at once,
+// each remembering the cells it covers, with text output, clearing, colours,
+// the hardware cursor and a highlight-bar option list.
+#pragma once
+#include "screen.h"
+
+struct win {
+    cell_info *save;  // under the window while visible; its own picture while hidden
+    const char *title;
+    unsigned char y1, x1;  // top frame row, left frame column
+    unsigned char y2, x2;  // height and width, frame included
+    unsigned char attr;    // frame, clearing, highlight base
+    unsigned char tattr;   // text written by wputch, rows brought in by scrolling
+    unsigned char type;    // open_window flags; 8 also marks a hidden window
+    unsigned char cx;      // interior column of the last character written; 255: before column 0
+    unsigned char cy;      // interior row of the text cursor
+    unsigned char choice;  // option last highlighted by select
+};
+typedef win WINDOW;
+
+constexpr int MAX_WINDOWS = 16;
+
+extern cell_info *screen;
+
+void init_CRT();
+int open_window(unsigned char y1, unsigned char x1, unsigned char y2, unsigned char x2,
+                unsigned char ink, unsigned char paper, const char *title, unsigned char type,
+                const char *variable);
+void close_window(int num);
+void free_window(int num);
+void wreset();
+void hide_window(int num);
+void show_window(int num);
+void wmove(int num, int dy, int dx);
+int select(int num);
+void wcolor(int num, unsigned char ink, unsigned char paper);
+void s_color(int num, unsigned char ink, unsigned char paper);
+void wtcolor(int num, unsigned char ink, unsigned char paper);
+void wgoto_XY(int num, unsigned char y, unsigned char x);
+void wgotoxy(int num, unsigned char y, unsigned char x);
+int wgetx(int num);
+int wgety(int num);
+void wputch(int num, int ch);
+void wputs(int num, const char *str);
+void wprintf(int num, const char *fmt, ...) __attribute__((format(printf, 2, 3)));
+void wcls(int num);
+void wscroll_dw(int num);
+void wscroll_up(int num);
+int wgetche(int num);
+void wgets(int num, char *str, int size);
+int wscanf(int num, const char *fmt, ...) __attribute__((format(scanf, 2, 3)));
+void cursor_off();
+void cursor_on();
+void cursor_block();
+void cls();
+[[noreturn]] void exit_mem();
