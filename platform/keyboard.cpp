@@ -105,6 +105,8 @@ unsigned key_read_code()
     return next_code();
 }
 
+bool key_can_arrive() { return !screen_headless() || key_queued() > 0; }
+
 int key_waiting()
 {
     screen_render();

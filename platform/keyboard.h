@@ -15,6 +15,9 @@ int key_read();
 unsigned key_read_code();
 // Non-zero when a key is waiting (a pending scan code counts).
 int key_waiting();
+// False only when no key can ever arrive (a headless run whose keys are used
+// up): a loop that polls key_waiting must then end as a blocking read would.
+bool key_can_arrive();
 
 // Headless key queue. The notation is that of KORVAN_KEYS files: plain
 // characters as typed, {Enter} {Esc} {Tab} {Bksp} {Up} {Down} {Left} {Right}
