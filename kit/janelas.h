@@ -2,6 +2,8 @@
 // each remembering the cells it covers, with text output, clearing, colours,
 // the hardware cursor and a highlight-bar option list.
 #pragma once
+#include <vector>
+
 #include "screen.h"
 
 struct win {
@@ -54,3 +56,10 @@ void cursor_on();
 void cursor_block();
 void cls();
 [[noreturn]] void exit_mem();
+
+// The growing frames of the opening animation (type flag 16) of a window at
+// (y1, x1), y2 rows by x2 columns, in the order they are drawn.
+struct frame_box {
+    int row, col, height, width;
+};
+std::vector<frame_box> opening_frames(int y1, int x1, int y2, int x2);
