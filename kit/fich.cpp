@@ -1,0 +1,134 @@
+#include "fich.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "files.h"
+#include "inimod.h"
+#include "janelas.h"
+#include "programa.h"
+#include "relogio.h"
+#include "verify.h"
+#include "winout.h"
+
+namespace {
+
+struct forma_fich {
+    bool init_crt;             // empties the window table at start
+    bool liberta_relogio;      // a clock window not needed is freed, not closed
+    bool so_relogio_proprio;   // keeps the clock window only for a clock started here
+    bool guarda_enter;         // the name keeps its Enter code
+    int coluna_rotulo;         // interior column of the prompt's label
+    const char *const *exts;   // file name formats by extension code, from 1
+    int n_exts;
+    bool pergunta;             // two-argument check asks before replacing
+};
+
+const char *const EXT_SOLVER[] = {"%.8s.dat", "%.8s.sol", "%.8s.vet", "%.8s.dsi"};
+const char *const EXT_EDITOR[] = {"%.8s.dat", "%.8s.sol", "%.8s.sis"};
+
+const forma_fich &forma()
+{
+    static const forma_fich solver{true, false, false, false, 1, EXT_SOLVER, 4, true};
+    static const forma_fich editor{true, false, false, true, 1, EXT_EDITOR, 3, true};
+    static const forma_fich seismic{true, false, false, true, 1, EXT_EDITOR, 3, false};
+    static const forma_fich plotter{true, false, true, true, 0, EXT_SOLVER, 4, true};
+    static const forma_fich launcher{false, true, false, false, 1, EXT_SOLVER, 4, true};
+    switch (programa_atual()) {
+    case programa::quintaro: return editor;
+    case programa::orbexa: return seismic;
+    case programa::lumbrax: return plotter;
+    case programa::korvan: return launcher;
+    default: return solver;
+    }
+}
+
+void fundo_azul()
+{
+    cell_info *c = screen_cells();
+    for (int k = 0; k < SCREEN_ROWS * SCREEN_COLS; k++) c[k] = {' ', 0x1F};
+}
+
+// Takes a trailing Enter code (13 or 10) off s; returns it, or 0 if none.
+char corta_enter(char *s)
+{
+    size_t n = std::strlen(s);
+    if (n == 0 || (s[n - 1] != 13 && s[n - 1] != 10)) return 0;
+    char fim = s[n - 1];
+    s[n - 1] = 0;
+    return fim;
+}
+
+}  // namespace
+
+void ini_text()
+{
+    const forma_fich &f = forma();
+    fundo_azul();
+    if (f.init_crt) init_CRT();
+    jt = quadro_ini();
+    jtime = open_window(5, 60, 3, 15, 15, 1, "", 1, nullptr);
+    erro_clock = 0;
+    erro_clock = relogio::clock();
+    if (erro_clock == 2 || (f.so_relogio_proprio && erro_clock != 0)) {
+        if (f.liberta_relogio)
+            free_window(jtime);
+        else
+            close_window(jtime);
+    }
+}
+
+int ler_fich(int Mx, int My, char *nome, const char *titulo, int size)
+{
+    const forma_fich &f = forma();
+    int w = open_window((unsigned char)Mx, (unsigned char)My, 3, 43, 15, 1, titulo, 3, nullptr);
+    for (;;) {
+        wcls(w);
+        wgotoxy(w, 0, (unsigned char)f.coluna_rotulo);
+        wprintf(w, "Ficheiro Dados :          ");
+        int dig;
+        if (wgstring(w, 0, 18, nome, &dig, size) == -1) {
+            close_window(w);
+            return -1;
+        }
+        // An empty name, or one that could reach outside DATA, is asked again.
+        char fim = corta_enter(nome);
+        if (dos_name_safe(nome)) {
+            if (f.guarda_enter && fim) std::strncat(nome, &fim, 1);
+            break;
+        }
+    }
+    close_window(w);
+    return 0;
+}
+
+int ler_fich(char *nome, int size) { return ler_fich(13, 10, nome, " DRAWK ", size); }
+
+int verify_fich(const char *nome, int ext, int opt)
+{
+    const forma_fich &f = forma();
+    if (ext < 1 || ext > f.n_exts) return 0;
+    char ficheiro[16];
+    std::snprintf(ficheiro, sizeof ficheiro, f.exts[ext - 1], nome);
+    FILE *fp = dos_open(ficheiro, "r");
+    if (!fp) return 0;
+    std::fclose(fp);
+    if (opt == 0) return 1;
+    int w = open_window(12, 8, 4, 50, 15, 1, " ERROR ", 3, nullptr);
+    wgotoxy(w, 0, 1);
+    wprintf(w, "Ficheiro < %s > já existe ! ", ficheiro);
+    wgotoxy(w, 1, 1);
+    wprintf(w, "Criar NOVO Ficheiro ! ");
+    int resposta = verify();
+    close_window(w);
+    if (resposta != 0) return -1;
+    dos_remove(ficheiro);
+    return 0;
+}
+
+int verify_fich(char *nome, int ext)
+{
+    corta_enter(nome);
+    if (forma().pergunta) return verify_fich(nome, ext, 1);
+    return verify_fich(nome, ext, 0) == 1 ? -1 : 0;
+}

@@ -1,0 +1,228 @@
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "fich.h"
+#include "files.h"
+#include "janelas.h"
+#include "keyboard.h"
+#include "progend.h"
+#include "programa.h"
+#include "screen.h"
+
+namespace {
+
+std::string cells(int row, int col, int n)
+{
+    std::string s;
+    for (int k = 0; k < n; k++) s += (char)screen_cells()[row * SCREEN_COLS + col + k].chr;
+    return s;
+}
+
+std::string dump()
+{
+    const cell_info *c = screen_cells();
+    return std::string((const char *)c, SCREEN_ROWS * SCREEN_COLS * sizeof *c);
+}
+
+struct Ficheiros : testing::Test {
+    std::string dir;
+    void SetUp() override
+    {
+        char tmpl[] = "/tmp/fichXXXXXX";
+        ASSERT_NE(mkdtemp(tmpl), nullptr);
+        dir = tmpl;
+        ASSERT_EQ(chdir(dir.c_str()), 0);
+        usa(programa::vesnado);
+    }
+    void TearDown() override
+    {
+        wreset();
+        (void)!chdir("/");
+        std::string cmd = "rm -rf '" + dir + "'";
+        (void)!std::system(cmd.c_str());
+    }
+    void usa(programa p)
+    {
+        screen_start_headless();
+        wreset();
+        init_CRT();
+        programa_set(p);
+    }
+    static void cria(const char *name)
+    {
+        FILE *f = std::fopen(name, "w");
+        ASSERT_NE(f, nullptr);
+        std::fclose(f);
+    }
+};
+
+// The prompt window at (13, 10): interior row 0 is screen row 14, interior
+// column 0 screen column 11.
+constexpr int PROMPT_ROW = 14, PROMPT_COL = 11;
+
+TEST_F(Ficheiros, NameWithoutTheEnterCode)
+{
+    std::string before = dump();
+    ASSERT_TRUE(key_push_notation("EXEMPLO2{Enter}"));
+    char nome[32];
+    EXPECT_EQ(ler_fich(13, 10, nome, " RESOLUÇÃO ", sizeof nome), 0);
+    EXPECT_STREQ(nome, "EXEMPLO2");
+    EXPECT_TRUE(dump() == before);  // window closed
+}
+
+TEST_F(Ficheiros, LongNameNamesFilesByItsFirstEight)
+{
+    cria("ESTRUTUR.dat");
+    ASSERT_TRUE(key_push_notation("ESTRUTURA12{Enter}"));
+    char nome[32];
+    ASSERT_EQ(ler_fich(13, 10, nome, " RESOLUÇÃO ", sizeof nome), 0);
+    EXPECT_STREQ(nome, "ESTRUTURA12");
+    EXPECT_EQ(verify_fich(nome, 1, 0), 1);
+    EXPECT_EQ(verify_fich(nome, 2, 0), 0);
+    cria("estrutur.SOL");  // names match without regard to case
+    EXPECT_EQ(verify_fich(nome, 2, 0), 1);
+}
+
+TEST_F(Ficheiros, EmptyNameIsAskedAgain)
+{
+    ASSERT_TRUE(key_push_notation("AB{Bksp}{Bksp}{Enter}"));
+    char nome[32];
+    EXPECT_THROW(ler_fich(13, 10, nome, " RESOLUÇÃO ", sizeof nome), program_end);
+    EXPECT_EQ(cells(13, 26, 11), " RESOLUÇÃO ");  // still open
+    EXPECT_EQ(cells(PROMPT_ROW, PROMPT_COL + 1, 26), "Ficheiro Dados :          ");
+    EXPECT_EQ(screen_cursor_row(), PROMPT_ROW);
+    EXPECT_EQ(screen_cursor_col(), PROMPT_COL + 18);
+}
+
+TEST_F(Ficheiros, NameThatLeavesTheDirectoryIsAskedAgain)
+{
+    // The solver's field takes every byte, control codes too.
+    for (const char *bad : {"../X{Enter}", "..{Enter}", "A/B{Enter}", "A\\B{Enter}", ".X{Enter}"}) {
+        usa(programa::vesnado);
+        ASSERT_TRUE(key_push_notation(bad));
+        ASSERT_TRUE(key_push_notation("OK{Enter}"));
+        char nome[32];
+        EXPECT_EQ(ler_fich(13, 10, nome, " RESOLUÇÃO ", sizeof nome), 0) << bad;
+        EXPECT_STREQ(nome, "OK") << bad;
+        EXPECT_EQ(key_queued(), 0) << bad;
+    }
+    for (unsigned k : {unsigned('A'), 1u, 13u}) key_push_code(k);
+    ASSERT_TRUE(key_push_notation("B{Enter}"));
+    char nome[32];
+    EXPECT_EQ(ler_fich(13, 10, nome, " RESOLUÇÃO ", sizeof nome), 0);
+    EXPECT_STREQ(nome, "B");
+}
+
+TEST_F(Ficheiros, KeyThatEndsTheTextEarlyGivesNoName)
+{
+    // A non-navigation extended key puts a 0 byte first: nothing usable.
+    ASSERT_TRUE(key_push_notation("{Left}{Enter}C{Enter}"));
+    char nome[32];
+    EXPECT_EQ(ler_fich(13, 10, nome, " RESOLUÇÃO ", sizeof nome), 0);
+    EXPECT_STREQ(nome, "C");
+}
+
+TEST_F(Ficheiros, EscapeClosesThePrompt)
+{
+    std::string before = dump();
+    ASSERT_TRUE(key_push_notation("AB{Esc}"));
+    char nome[32];
+    EXPECT_EQ(ler_fich(13, 10, nome, " RESOLUÇÃO ", sizeof nome), -1);
+    EXPECT_TRUE(dump() == before);
+}
+
+TEST_F(Ficheiros, EditorKeepsTheEnterCodeForItsCheck)
+{
+    usa(programa::quintaro);
+    cria("PORT.dat");
+    ASSERT_TRUE(key_push_notation("PORT{Enter}"));
+    char nome[32];
+    ASSERT_EQ(ler_fich(20, 10, nome, " EDITAR ", sizeof nome), 0);
+    EXPECT_STREQ(nome, "PORT\r");
+    ASSERT_TRUE(key_push_notation("{Down}{Enter}"));
+    EXPECT_EQ(verify_fich(nome, 1), -1);  // asked, declined
+    EXPECT_STREQ(nome, "PORT");
+    EXPECT_TRUE(dos_exists("PORT.dat"));
+    EXPECT_EQ(verify_fich(nome, 2), 0);  // a second check keeps the name whole
+    EXPECT_STREQ(nome, "PORT");
+}
+
+TEST_F(Ficheiros, PlotterPrompt)
+{
+    usa(programa::lumbrax);
+    ASSERT_TRUE(key_push_notation("{Enter}"));
+    char nome[32];
+    EXPECT_THROW(ler_fich(nome, sizeof nome), program_end);
+    EXPECT_EQ(cells(13, 28, 7), " DRAWK ");
+    EXPECT_EQ(cells(PROMPT_ROW, PROMPT_COL, 17), "Ficheiro Dados : ");
+
+    usa(programa::lumbrax);
+    ASSERT_TRUE(key_push_notation("DES{Enter}"));
+    EXPECT_EQ(ler_fich(nome, sizeof nome), 0);
+    EXPECT_STREQ(nome, "DES\r");
+}
+
+TEST_F(Ficheiros, CheckAsksBeforeReplacing)
+{
+    cria("X.dat");
+    ASSERT_TRUE(key_push_notation("{Down}"));
+    char nome[] = "X";
+    EXPECT_THROW(verify_fich(nome, 1, 1), program_end);  // the question is open
+    EXPECT_EQ(cells(12, 29, 7), " ERROR ");
+    EXPECT_EQ(cells(13, 10, 31), "Ficheiro < X.dat > já existe ! ");
+    EXPECT_EQ(cells(14, 10, 22), "Criar NOVO Ficheiro ! ");
+
+    usa(programa::vesnado);
+    std::string before = dump();
+    ASSERT_TRUE(key_push_notation("{Down}{Enter}"));
+    EXPECT_EQ(verify_fich(nome, 1, 1), -1);
+    EXPECT_TRUE(dos_exists("X.dat"));
+    EXPECT_TRUE(dump() == before);
+
+    ASSERT_TRUE(key_push_notation("{Enter}"));
+    EXPECT_EQ(verify_fich(nome, 1, 1), 0);
+    EXPECT_FALSE(dos_exists("X.dat"));
+
+    ASSERT_TRUE(key_push_notation("{Enter}"));
+    EXPECT_EQ(verify_fich(nome, 1, 1), 0);  // missing: nothing asked
+    EXPECT_EQ(key_queued(), 1);
+}
+
+struct CheckCase { programa p; const char *file; int ext; int found; int missing; };
+
+TEST_F(Ficheiros, ChecksWithoutQuestion)
+{
+    const CheckCase cases[] = {
+        {programa::vesnado, "S.dat", 1, 1, 0},
+        {programa::vesnado, "S.SOL", 2, 1, 0},
+        {programa::vesnado, "S.vet", 3, 1, 0},
+        {programa::vesnado, "S.dsi", 4, 1, 0},
+        {programa::orbexa, "S.dat", 1, -1, 0},
+        {programa::orbexa, "S.sis", 3, -1, 0},
+        {programa::orbexa, "S.vet", 3, 0, 0},  // code 3 is .sis here
+    };
+    for (const CheckCase &c : cases) {
+        usa(c.p);
+        std::string before = dump();
+        char nome[] = "S\r";
+        char sem_enter[] = "S";
+        EXPECT_EQ(c.p == programa::orbexa ? verify_fich(nome, c.ext) : verify_fich(sem_enter, c.ext, 0),
+                  c.missing)
+            << c.file;
+        cria(c.file);
+        char nome2[] = "S\r";
+        EXPECT_EQ(c.p == programa::orbexa ? verify_fich(nome2, c.ext) : verify_fich(sem_enter, c.ext, 0),
+                  c.found)
+            << c.file;
+        EXPECT_TRUE(dump() == before) << c.file;
+        std::remove(c.file);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,261 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "janelas.h"
+#include "keyboard.h"
+#include "progend.h"
+#include "programa.h"
+#include "screen.h"
+#include "winout.h"
+
+namespace {
+
+// A window whose interior starts at screen row 3, column 3.
+constexpr int ROW = 3, COL = 3;
+
+std::string cells(int row, int col, int n)
+{
+    std::string s;
+    for (int k = 0; k < n; k++) s += (char)screen_cells()[row * SCREEN_COLS + col + k].chr;
+    return s;
+}
+
+struct Campo : testing::Test {
+    int w = -1;
+    void abre(programa p)
+    {
+        screen_start_headless();
+        programa_set(p);
+        wreset();
+        init_CRT();
+        w = open_window(ROW - 1, COL - 1, 6, 40, 15, 1, "", 1, nullptr);
+    }
+    void SetUp() override { abre(programa::quintaro); }
+    // Fills the field's row with a mark, to see how far blanking reaches.
+    void marca()
+    {
+        wgotoxy(w, 0, 0);
+        wprintf(w, "%s", std::string(30, 'Z').c_str());
+    }
+};
+
+struct IntCase { const char *keys; int value; };
+
+TEST_F(Campo, IntegerFieldAcceptsOrAsksAgain)
+{
+    const IntCase cases[] = {
+        {"12{Enter}", 12},
+        {"-7{Enter}", -7},
+        {"0{Enter}", 0},
+        {"12x{Enter}", 12},
+        {"99999{Enter}", -31073},  // low 16 bits of 99999 as a signed value
+        {"-32768{Enter}5{Enter}", 5},  // six characters
+        {"00{Enter}1{Enter}", 1},
+        {"-0{Enter}2{Enter}", 2},
+        {"x{Enter}3{Enter}", 3},
+        {"123456{Enter}4{Enter}", 4},
+        {"1234567890123{Enter}6{Enter}", 6},  // keys past the buffer ignored, still rejected
+        {"12345{Enter}", 12345},
+        {"ab{Bksp}{Bksp}-1{Enter}", -1},
+    };
+    for (const IntCase &c : cases) {
+        ASSERT_TRUE(key_push_notation(c.keys));
+        int erro = 99;
+        EXPECT_EQ(wle_int(w, 0, 0, &erro), c.value) << c.keys;
+        EXPECT_EQ(erro, 0) << c.keys;
+        EXPECT_EQ(key_queued(), 0) << c.keys;
+    }
+}
+
+TEST_F(Campo, IntegerZeroNeedsPlainEnter)
+{
+    // "0" ended with Ctrl+Enter is not the text "0\r"; "7" with it is fine.
+    for (unsigned k : {unsigned('0'), 10u, unsigned('7'), 10u}) key_push_code(k);
+    int erro;
+    EXPECT_EQ(wle_int(w, 0, 0, &erro), 7);
+}
+
+struct RealCase { const char *keys; float value; };
+
+TEST_F(Campo, RealFieldAcceptsOrAsksAgain)
+{
+    const RealCase cases[] = {
+        {"2.5{Enter}", 2.5f},
+        {"1e3{Enter}", 1000.0f},
+        {"0.0{Enter}", 0.0f},
+        {"0{Enter}", 0.0f},
+        {"3,5{Enter}", 3.0f},  // a comma ends the number
+        {"-1.5e-2{Enter}", -0.015f},
+        {"7.{Enter}", 7.0f},
+        {"2e{Enter}", 2.0f},  // an exponent without digits is not read
+        {"12345678901{Enter}", 12345678901.0f},
+        {"0.00{Enter}1{Enter}", 1.0f},
+        {".0{Enter}2{Enter}", 2.0f},
+        {"123456789012{Enter}3{Enter}", 3.0f},  // 12 characters
+        {"abc{Enter}4{Enter}", 4.0f},
+        {"inf{Enter}nan{Enter}0x10{Enter}5{Enter}", 5.0f},  // no 0x10 read as 16
+        {"1e39{Enter}6{Enter}", 6.0f},  // beyond single precision
+    };
+    for (const RealCase &c : cases) {
+        ASSERT_TRUE(key_push_notation(c.keys));
+        int erro = 99;
+        EXPECT_EQ(wle_float(w, 0, 0, &erro), c.value) << c.keys;
+        EXPECT_EQ(erro, 0) << c.keys;
+        EXPECT_EQ(key_queued(), 0) << c.keys;
+    }
+}
+
+TEST_F(Campo, PlotterRealFieldTakesNineCharacters)
+{
+    abre(programa::lumbrax);
+    int erro;
+    ASSERT_TRUE(key_push_notation("1234567890{Enter}123456789{Enter}"));
+    EXPECT_EQ(wle_float(w, 0, 0, &erro), 123456789.0f);
+    EXPECT_EQ(key_queued(), 0);
+}
+
+TEST_F(Campo, EscapeIsToldFromTypedMinusOne)
+{
+    int erro = 0;
+    ASSERT_TRUE(key_push_notation("12{Esc}"));
+    EXPECT_EQ(wle_int(w, 0, 0, &erro), -1);
+    EXPECT_EQ(erro, -1);
+    EXPECT_EQ(cells(ROW, COL, 2), "12");  // left on the screen for the caller
+
+    ASSERT_TRUE(key_push_notation("-1{Enter}"));
+    EXPECT_EQ(wle_int(w, 1, 0, &erro), -1);
+    EXPECT_EQ(erro, 0);
+
+    ASSERT_TRUE(key_push_notation("3.5{Esc}"));
+    EXPECT_EQ(wle_float(w, 2, 0, &erro), -1.0f);
+    EXPECT_EQ(erro, -1);
+    ASSERT_TRUE(key_push_notation("-1{Enter}"));
+    EXPECT_EQ(wle_float(w, 2, 0, &erro), -1.0f);
+    EXPECT_EQ(erro, 0);
+}
+
+struct BlankCase { programa p; bool real; const char *keys; int width; };
+
+TEST_F(Campo, RejectedEntryIsBlankedToTheFieldWidth)
+{
+    const BlankCase cases[] = {
+        {programa::quintaro, false, "abc{Enter}{Esc}", 6},
+        {programa::quintaro, true, "abcdefghi{Enter}{Esc}", 12},
+        {programa::lumbrax, true, "abcdefghi{Enter}{Esc}", 10},
+    };
+    for (const BlankCase &c : cases) {
+        abre(c.p);
+        marca();
+        ASSERT_TRUE(key_push_notation(c.keys));
+        int erro;
+        if (c.real)
+            wle_float(w, 0, 0, &erro);
+        else
+            wle_int(w, 0, 0, &erro);
+        EXPECT_EQ(cells(ROW, COL, c.width + 1), std::string(c.width, ' ') + "Z") << c.keys;
+        EXPECT_EQ(screen_cursor_col(), COL) << c.keys;
+    }
+}
+
+TEST_F(Campo, RetryStartsAtTheFirstCell)
+{
+    int erro;
+    ASSERT_TRUE(key_push_notation("xyz{Enter}7{Enter}"));
+    EXPECT_EQ(wle_int(w, 1, 4, &erro), 7);
+    EXPECT_EQ(cells(ROW + 1, COL + 4, 6), "7     ");
+}
+
+struct TextCase { programa p; const char *keys; std::string text; int dig; };
+
+TEST_F(Campo, TextFieldByProgram)
+{
+    const std::string ced = "\x87";  // a byte above 127 (cedilla in the code page)
+    const TextCase cases[] = {
+        {programa::quintaro, "a b{Enter}", "ab\r", 2},
+        {programa::quintaro, "{Up}{Down}{Left}{Right}{Enter}", "HPKM\r", 4},
+        {programa::quintaro, "a\t\x87{Del}b{Enter}", "aSb\r", 3},
+        {programa::quintaro, "{Enter}", "\r", 0},
+        {programa::quintaro, "{Bksp}{Bksp}x{Enter}", "x\r", 1},
+        {programa::vesnado, "a b\x87{Enter}", "a b" + ced + "\r", 4},
+        {programa::vesnado, "{Home}{Up}{PgUp}{End}{Down}{PgDn}x{Enter}", "x\r", 1},
+        {programa::vesnado, "x{Left}{Enter}", std::string("x\0K\r", 4), 3},
+        {programa::orbexa, "{Up}z{Enter}", "z\r", 1},
+        {programa::lumbrax, "{Up}\t{Enter}", std::string("\0H\t\r", 4), 3},
+        {programa::esbovin, "a b{Enter}", "a b\r", 3},
+    };
+    for (const TextCase &c : cases) {
+        abre(c.p);
+        ASSERT_TRUE(key_push_notation(c.keys));
+        char str[32];
+        std::memset(str, 'Q', sizeof str);
+        int dig = -5;
+        EXPECT_EQ(wgstring(w, 0, 0, str, &dig, sizeof str), 0) << c.keys;
+        EXPECT_EQ(std::string(str, c.text.size() + 1), c.text + '\0') << c.keys;
+        EXPECT_EQ(dig, c.dig) << c.keys;
+    }
+}
+
+TEST_F(Campo, CtrlEnterEndsTheText)
+{
+    key_push_code('x');
+    key_push_code(10);
+    char str[8];
+    int dig;
+    EXPECT_EQ(wgstring(w, 0, 0, str, &dig, sizeof str), 0);
+    EXPECT_STREQ(str, "x\n");
+}
+
+TEST_F(Campo, BackspaceTakesBackTheLastCharacter)
+{
+    ASSERT_TRUE(key_push_notation("ab{Bksp}"));
+    char str[8];
+    int dig;
+    EXPECT_THROW(wgstring(w, 1, 2, str, &dig, sizeof str), program_end);  // keys ran out mid-entry
+    EXPECT_EQ(cells(ROW + 1, COL + 2, 3), "a  ");
+    EXPECT_EQ(screen_cursor_row(), ROW + 1);
+    EXPECT_EQ(screen_cursor_col(), COL + 3);  // where b was
+
+    ASSERT_TRUE(key_push_notation("ab{Bksp}c{Enter}"));
+    EXPECT_EQ(wgstring(w, 1, 2, str, &dig, sizeof str), 0);
+    EXPECT_STREQ(str, "ac\r");
+    EXPECT_EQ(cells(ROW + 1, COL + 2, 3), "ac ");
+}
+
+TEST_F(Campo, EscapeLeavesTheCountAlone)
+{
+    ASSERT_TRUE(key_push_notation("ab{Esc}"));
+    char str[8];
+    int dig = 42;
+    EXPECT_EQ(wgstring(w, 0, 0, str, &dig, sizeof str), -1);
+    EXPECT_STREQ(str, "ab\x1b");
+    EXPECT_EQ(dig, 42);
+}
+
+TEST_F(Campo, KeysPastTheBufferAreIgnored)
+{
+    // Room for three characters, the ending code and the zero.
+    ASSERT_TRUE(key_push_notation("abcdefg{Bksp}z{Enter}"));
+    char str[6];
+    std::memset(str, 'Q', sizeof str);
+    int dig;
+    EXPECT_EQ(wgstring(w, 0, 0, str, &dig, 5), 0);
+    EXPECT_EQ(std::string(str, 6), std::string("abz\r\0Q", 6));
+    EXPECT_EQ(dig, 3);
+    EXPECT_EQ(cells(ROW, COL, 4), "abz ");
+}
+
+TEST_F(Campo, BlankingCoversTheLongerOfTwoWidths)
+{
+    marca();
+    wlinha(w, 0, 2, 9, 4);
+    EXPECT_EQ(cells(ROW, COL, 12), "ZZ         Z");
+    marca();
+    wlinha(w, 0, 2, 1, 4);
+    EXPECT_EQ(cells(ROW, COL, 7), "ZZ    Z");
+    EXPECT_EQ(screen_cursor_col(), COL + 2);
+    EXPECT_EQ(screen_cursor_row(), ROW);
+}
+
+}  // namespace
