@@ -1,0 +1,70 @@
+// The actions of a structure: their loads as read from the loads file, their
+// results once analysed (in the same arrays), and the combinations of actions.
+#pragma once
+#include <cstdio>
+
+// Sizes in elements; every array is one block, zero at start.
+extern int nacao;         // number of actions
+extern float *ffact;      // nacao x nelem x 6: fixed-end forces (local order:
+                          // moment e, transverse e, axial e, moment d,
+                          // transverse d, axial d); after the analysis the end
+                          // forces (moment e, moment d, transverse e,
+                          // transverse d, axial e, axial d)
+extern float *fqact;      // nacao x npoin x 3: node loads; then displacements
+extern float *setno;      // nacao x nboun x 3: settlements; then reactions
+extern char *nome_accao;  // nacao x 25: action names
+extern int ifcar, nrsol;  // characteristic selection present; its length
+extern int *neetm;        // nacao flags (at least): list the action as characteristic
+extern int ifcom, ncomb;  // combinations present; their number
+extern char *nome_comb;   // ncomb x 25: combination names
+extern float *facom;      // ncomb x nacao: factor of action j in combination i
+
+constexpr int TAM_NOME = 25;  // slot of an action or combination name
+
+// Reads the loads file "%.8s.SOL" of structure nome, echoing it to the open
+// listing g; 0, or -1 after its own report (the file is closed either way).
+int intsol(FILE *g, const char *nome);
+// Reads nacao and allocates ffact, fqact and setno; 0 or -1.
+int ini_f(FILE *f);
+// Reads, echoes and applies ke entries of a load group of type tipo for action
+// ii: func takes types 1, 2, 3, 4 and 6, func1 types 5, 7, 8, 9 and 10; 0 or -1.
+int func(FILE *f, FILE *g, int ii, int ke, int tipo);
+int func1(FILE *f, FILE *g, int ii, int ke, int tipo);
+// 1 when n is even, else 0.
+int par_imp(int n);
+// Releases every array above and sets the counts to 0.
+void fim_cargas();
+
+// A bar as its span loads see it: its type (0..4), flexible length, rigid
+// zones, and the hinge factor beta of its flexible part (types 2 and 3).
+struct vao {
+    int tipo;
+    float l, le, ld;
+    float beta;
+};
+// Adds to f (local order of the fixed-end forces) the forces of a span load
+// of type ntcar (1..5) with the values v as the file holds them after the bar
+// number: 1 {p}, 2 {q, p, a, c}, 3 {p}, 4 {P, a}, 5 {M, a}. codigo is the
+// code of a type 1 load (2 = flexible part only).
+void forcas_vao(const vao &b, int ntcar, const float *v, int codigo, float f[6]);
+
+// ---- analysis of the actions, combinations and envelopes ----
+
+// Analyses every action of structure fich; the results replace the action's
+// loads in ffact, fqact and setno. 0, or -1 after its own report.
+int comput(const char *fich);
+// Load vector aslod = qload - the assembled fixed-end forces fload (6 x nelem,
+// component-major) carried to global axes.
+void resfor(const float *fload, float *aslod, const float *qload);
+// Back substitution of the reduced band: displacements td and reactions tr
+// (npoin x 3), end forces s (nelem x 6, local order, added to); 0 or -1.
+int baksuc(float *s, float *tr, float *td, float *astif, float *aslod, float *pefix, const float *fload);
+// The six global displacements of bar ii: node e components 0..2, then node d.
+void calc_k(int ii, float *disp, const int *lnods, const float *xdisp);
+// Each bar's (moment e, transverse e, axial e, moment d, transverse d, axial d)
+// becomes (moment e, moment d, transverse e, transverse d, axial e, axial d).
+void troca_f(int nelem, float *p);
+// Lists the results in the listing fich (appended to), writes them to the
+// open drawing-description file dess and closes it, forms the combinations
+// and the envelopes; 0, or -1 after its own report.
+int comsol(const char *fich, FILE *dess);

@@ -1,0 +1,138 @@
+// The results tables of the listing, and the action box of the loads echo.
+#include "modulo1_result.h"
+
+#include "cargas.h"
+#include "modulo1.h"
+#include "portico.h"
+
+namespace {
+
+void duplas(FILE *f, int n)
+{
+    for (int k = 0; k < n; k++)
+        std::fputs("═", f);
+}
+
+// A one-line title between a top frame and a bottom frame.
+void titulo(FILE *f, const char *formato, const char *texto)
+{
+    linha(f, 3);
+    std::fprintf(f, formato, texto);
+    linha(f, 1);
+}
+
+void deslocamentos(FILE *f, const float *d)
+{
+    titulo(f, "║                          %30s                     ║\n", " DESLOCAMENTOS DOS NÓS      ");
+    linha(f, 4);
+    std::fputs("║  NÓ   ROTAÇÃO  VERTICAL  HORIZONTAL  ║  NÓ   ROTAÇÃO  VERTICAL  HORIZONTAL  ║\n"
+               "║        (rad.)    (cm)       (cm)     ║        (rad.)    (cm)       (cm)     ║\n", f);
+    linha(f, 8);
+    for (int n = 0; n < npoin; n++) {
+        const float *v = d + 3 * n;
+        float vertical = v[1] * 100, horizontal = v[2] * 100;
+        std::fprintf(f, n % 2 == 0 ? "║ %2d " : " ║ %2d ", n + 1);
+        std::fprintf(f, " %+2.3E %+2.3E %+2.3E", v[0], vertical, horizontal);
+        if (n % 2 == 1)
+            std::fputs(" ║\n", f);
+    }
+    if (npoin % 2 == 1)
+        std::fputs(" ║                                      ║\n", f);
+    linha(f, 6);
+}
+
+} // namespace
+
+void quadro_acc(FILE *f, int ii)
+{
+    std::fputs("                        ╔", f);
+    duplas(f, 32);
+    std::fputs("╗\n", f);
+    std::fprintf(f, "                        ║      ACÇÃO nº :  %2d            ║\n", ii + 1);
+    std::fprintf(f, "                        ║ NOME :%25s║\n", nome_accao + ii * TAM_NOME);
+    std::fputs("                        ╚", f);
+    duplas(f, 32);
+    std::fputs("╝\n\n", f);
+}
+
+void quadro_result(FILE *f)
+{
+    titulo(f, "║              %30s                                 ║\n", "RESULTADOS");
+}
+
+void quadro_caract(FILE *f)
+{
+    linha(f, 3);
+    std::fputs("║                          RESULTADOS CARACTERíSTICOS                         ║\n", f);
+    linha(f, 1);
+    std::fputs("\n", f);
+}
+
+void quadro_accao(FILE *f, int j)
+{
+    linha(f, 3);
+    std::fprintf(f, "║   ACÇÃO nº :  %2d           NOME :      %25s            ║\n", j + 1,
+                 nome_accao + j * TAM_NOME);
+    linha(f, 1);
+    std::fputs("\n", f);
+}
+
+void quadro(FILE *f, const float *d, const float *s)
+{
+    if (noutp != 1)
+        deslocamentos(f, d);
+    if (noutp != 2)
+        quadro_aux(f, " ESFORÇOS FINAIS NAS BARRAS ", s);
+}
+
+void quadro_react(FILE *f, const float *tr)
+{
+    titulo(f, "║                  %30s                             ║\n", "REACÇÕES NOS APOIOS");
+    linha(f, 3);
+    std::fputs("║ NÓS DE APOIO             MOMENTO           VERTICAL          HORIZONTAL     ║\n"
+               "║                          (Kn.m)              (Kn)               (Kn)        ║\n", f);
+    linha(f, 2);
+    for (int s = 0; s < nboun; s++) {
+        std::fprintf(f, "║     %2d         ", nores[s] + 1);
+        for (int k = 0; k < 3; k++)
+            std::fprintf(f, "       % 10.3f  ", tr[3 * s + k]);
+        std::fputs("    ║\n", f);
+    }
+    linha(f, 1);
+}
+
+void quadro_combi(FILE *f)
+{
+    titulo(f, "║                    %30s                           ║\n", "COMBINAÇÕES DE ACÇÕES");
+}
+
+void quadro_comb(FILE *f, int c)
+{
+    linha(f, 3);
+    std::fprintf(f, "║   COMBINAÇÃO nº :  %2d               NOME :  %25s       ║\n", c + 1,
+                 nome_comb + c * TAM_NOME);
+    linha(f, 2);
+    std::fputs("║   ACÇÃO             NOME              FACTOR COMBINAÇÃO :                   ║\n", f);
+    for (int l = 0; l < nacao; l++) {
+        std::fprintf(f, "║    %2d %25s                          % 6.4f ", l + 1, nome_accao + l * TAM_NOME,
+                     facom[c * nacao + l]);
+        std::fputs("           ║\n", f);
+    }
+    linha(f, 1);
+}
+
+void quadro_aux(FILE *f, const char *texto, const float *m)
+{
+    titulo(f, "║                         %30s                      ║\n", texto);
+    linha(f, 3);
+    std::fputs("║ BARRA        MOMENTO              FORÇA TRANSVERSAL        FORÇA AXIAL      ║\n"
+               "║        Me (Kn.m)   Md (Kn.m)    Ve (Kn)     Vd (Kn)     Ne (Kn)     Nd (Kn) ║\n", f);
+    linha(f, 2);
+    for (int b = 0; b < nelem; b++) {
+        std::fprintf(f, "║  %2d ", b + 1);
+        for (int k = 0; k < 6; k++)
+            std::fprintf(f, " % 10.3f ", m[6 * b + k]);
+        std::fputs("║\n", f);
+    }
+    linha(f, 1);
+}

@@ -1,0 +1,79 @@
+// The drawing-description file "%.8s.DES": geometry, materials and bar types,
+// supports, then the displacements and end forces of every action.
+#include "modulo3.h"
+
+#include "erro.h"
+#include "files.h"
+
+namespace {
+
+void nome_des(char *fich, size_t n, const char *nome) { std::snprintf(fich, n, "%.8s.DES", nome); }
+
+} // namespace
+
+int geom_des(const float *coord, const int *lnods, int nelem, int npoin, int nandr, int ntram,
+             const char *nomef)
+{
+    char fich[16];
+    nome_des(fich, sizeof fich, nomef);
+    FILE *f = dos_open(fich, "w");
+    if (!f) {
+        erro_fich(fich, "MGEOM-D");
+        return -1;
+    }
+    std::fprintf(f, "%d %d %d %d\n", nelem, npoin, nandr, ntram);
+    for (int i = 0; i < nelem; i++)
+        std::fprintf(f, "%d %d\n", lnods[2 * i], lnods[2 * i + 1]);
+    for (int n = 0; n < npoin; n++)
+        std::fprintf(f, "%f %f\n", coord[2 * n], coord[2 * n + 1]);
+    std::fclose(f);
+    return 0;
+}
+
+FILE *Mseccao(const float *eleng, const int *tipo_barra, const int *matno, const float *props, int nelem,
+              int nprop, int nmats, const char *nome)
+{
+    char fich[16];
+    nome_des(fich, sizeof fich, nome);
+    FILE *f = dos_open(fich, "a");
+    if (!f) {
+        erro_fich(fich, "MSECCAO");
+        return nullptr;
+    }
+    std::fprintf(f, "%d %d\n", nmats, nprop);
+    for (int m = 0; m < nmats; m++) {
+        std::fprintf(f, "%d ", m + 1);
+        for (int k = 0; k < nprop; k++)
+            std::fprintf(f, "%f ", props[m * nprop + k]);
+        std::fputs("\n", f);
+    }
+    for (int i = 0; i < nelem; i++)
+        std::fprintf(f, "%d ", matno[i]);
+    std::fputs("\n", f);
+    for (int i = 0; i < nelem; i++)
+        std::fprintf(f, "%d %d %f %f\n", i, tipo_barra[i], eleng[3 * i + 1], eleng[3 * i + 2]);
+    return f;
+}
+
+FILE *Apoio(FILE *f, int nboun, const int *ifpre, const int *nores)
+{
+    std::fprintf(f, "%d\n", nboun);
+    for (int s = 0; s < nboun; s++) {
+        std::fprintf(f, "%d ", nores[s]);
+        for (int k = 0; k < 3; k++)
+            std::fprintf(f, "%d ", ifpre[3 * nores[s] + k]);
+        std::fputs("\n", f);
+    }
+    return f;
+}
+
+void Dcomsol(FILE *dess, int npoin, int nelem, const float *D, const float *S)
+{
+    for (int n = 0; n < npoin; n++)
+        std::fprintf(dess, "%f %f \n", D[3 * n + 1], D[3 * n + 2]);
+    for (int b = 0; b < nelem; b++) {
+        for (int k = 0; k < 6; k++)
+            std::fprintf(dess, "%f ", S[6 * b + k]);
+        std::fputs("\n", dess);
+    }
+}

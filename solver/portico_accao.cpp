@@ -1,0 +1,227 @@
+// Analysis of every action on the stored stiffness, then the listing of the
+// results, the drawing-description records, combinations and envelopes.
+#include <algorithm>
+#include <new>
+#include <vector>
+
+#include "cargas.h"
+#include "erro.h"
+#include "files.h"
+#include "modulo1_result.h"
+#include "modulo3.h"
+#include "modulo4.h"
+#include "portico.h"
+
+namespace {
+
+// Allocates every vector to n zeros; false after a failed allocation.
+bool reserva(std::initializer_list<std::pair<std::vector<float> *, size_t>> v)
+{
+    try {
+        for (auto &[p, n] : v)
+            p->assign(n, 0.0f);
+    } catch (const std::bad_alloc &) {
+        return false;
+    }
+    return true;
+}
+
+void zera(std::vector<float> &v) { std::fill(v.begin(), v.end(), 0.0f); }
+
+float *accao(float *a, int i, int por) { return a + size_t(i) * por; }
+
+} // namespace
+
+void calc_k(int ii, float *disp, const int *lnods, const float *xdisp)
+{
+    for (int a = 0; a < 2; a++)
+        for (int k = 0; k < 3; k++)
+            disp[3 * a + k] = xdisp[3 * (lnods[2 * ii + a] - 1) + k];
+}
+
+void troca_f(int nelem, float *p)
+{
+    static const int ordem[6] = {0, 3, 1, 4, 2, 5};
+    for (int b = 0; b < nelem; b++) {
+        float *s = p + 6 * b, v[6];
+        for (int k = 0; k < 6; k++)
+            v[k] = s[ordem[k]];
+        std::copy(v, v + 6, s);
+    }
+}
+
+void resfor(const float *fload, float *aslod, const float *qload)
+{
+    std::fill(aslod, aslod + nsvab, 0.0f);
+    for (int bar = 0; bar < nelem; bar++) {
+        float T[6][6], p[6];
+        le_T(bar, T);
+        for (int r = 0; r < 6; r++) {
+            p[r] = 0;
+            for (int t = 0; t < 6; t++)
+                p[r] += T[r][t] * fload[t * nelem + bar];
+        }
+        for (int a = 0; a < 2; a++)
+            for (int t = 0; t < 3; t++)
+                aslod[3 * (lnods[2 * bar + a] - 1) + t] += p[3 * a + t];
+    }
+    for (int i = 0; i < nsvab; i++)
+        aslod[i] = qload[i] - aslod[i];
+}
+
+int baksuc(float *s, float *tr, float *td, float *astif, float *aslod, float *pefix, const float *fload)
+{
+    std::vector<float> react, xdisp;
+    if (!reserva({{&react, nsvab}, {&xdisp, nsvab}})) {
+        erro(11, "BAKSUC");
+        return -1;
+    }
+    bak_1(xdisp.data(), react.data(), astif, aslod, ifpre, pefix);
+    std::copy(xdisp.begin(), xdisp.end(), td);
+    std::copy(react.begin(), react.end(), tr);
+    for (int bar = 0; bar < nelem; bar++) {
+        float d[6], B[6][6];
+        calc_k(bar, d, lnods, xdisp.data());
+        le_KT(bar, B);
+        for (int h = 0; h < 6; h++) {
+            float f = 0;
+            for (int t = 0; t < 6; t++)
+                f += B[h][t] * d[t];
+            s[6 * bar + h] = s[6 * bar + h] + fload[h * nelem + bar] + f;
+        }
+    }
+    return 0;
+}
+
+int comput(const char *fich)
+{
+    std::vector<float> sfelem, treac, disp, ast, qload, pefix, fload, aslod;
+    if (!reserva({{&sfelem, size_t(nelem) * 6}, {&treac, size_t(npoin) * 3}, {&disp, size_t(npoin) * 3},
+                  {&ast, size_t(LBAND) * nsvab}, {&qload, nsvab}, {&pefix, nsvab},
+                  {&fload, size_t(nelem) * 6}, {&aslod, nsvab}})) {
+        erro(11, "COMPUT");
+        return -1;
+    }
+    for (int i = 0; i < nacao; i++) {
+        const float *ff = accao(ffact, i, nelem * 6), *fq = accao(fqact, i, npoin * 3);
+        float *st = accao(setno, i, nboun * 3);
+        zera(qload);
+        zera(pefix);
+        zera(fload);
+        for (int bar = 0; bar < nelem; bar++)
+            for (int k = 0; k < 6; k++)
+                fload[k * nelem + bar] = ff[6 * bar + k];
+        std::copy(fq, fq + nsvab, qload.begin());
+        for (int s = 0; s < nboun; s++)
+            for (int k = 0; k < 3; k++)
+                pefix[3 * nores[s] + k] = st[3 * s + k];
+        zera(ast);
+        zera(treac);
+        zera(disp);
+        zera(sfelem);
+        if (le_astif(ast.data(), fich))
+            return -1;
+        resfor(fload.data(), aslod.data(), qload.data());
+        if (gredoc(ast.data(), aslod.data(), pefix.data()) ||
+            baksuc(sfelem.data(), treac.data(), disp.data(), ast.data(), aslod.data(), pefix.data(),
+                   fload.data()))
+            return -1;
+        std::copy(disp.begin(), disp.end(), accao(fqact, i, npoin * 3));
+        for (int s = 0; s < nboun; s++)
+            std::copy_n(&treac[3 * nores[s]], 3, st + 3 * s);
+        troca_f(nelem, sfelem.data());
+        std::copy(sfelem.begin(), sfelem.end(), accao(ffact, i, nelem * 6));
+    }
+    return 0;
+}
+
+namespace {
+
+// The results of one action or combination: displacements d, end forces s,
+// reactions tr.
+void resultados(FILE *f, const float *d, const float *s, const float *tr)
+{
+    quadro(f, d, s);
+    quadro_react(f, tr);
+}
+
+void accao_listada(FILE *f, int j)
+{
+    quadro_accao(f, j);
+    resultados(f, accao(fqact, j, npoin * 3), accao(ffact, j, nelem * 6), accao(setno, j, nboun * 3));
+}
+
+void soma(std::vector<float> &r, const float *a, float factor)
+{
+    for (size_t k = 0; k < r.size(); k++)
+        r[k] += factor * a[k];
+}
+
+void combinacoes(FILE *g, std::vector<float> &d, std::vector<float> &tr, std::vector<float> &s)
+{
+    quadro_combi(g);
+    std::vector<float> maxp, maxn;
+    bool envolvente = reserva({{&maxp, size_t(nelem) * 6}, {&maxn, size_t(nelem) * 6}});
+    if (!envolvente)
+        erro(11, "COMSOL");
+    else
+        ini_max(maxp.data(), maxn.data(), nelem);
+    for (int c = 0; c < ncomb; c++) {
+        zera(d);
+        zera(tr);
+        zera(s);
+        quadro_comb(g, c);
+        for (int l = 0; l < nacao; l++) {
+            float fc = facom[size_t(c) * nacao + l];
+            soma(d, accao(fqact, l, npoin * 3), fc);
+            soma(tr, accao(setno, l, nboun * 3), fc);
+            soma(s, accao(ffact, l, nelem * 6), fc);
+        }
+        resultados(g, d.data(), s.data(), tr.data());
+        if (envolvente)
+            for (size_t k = 0; k < s.size(); k++) {
+                if (maxn[k] > s[k])
+                    maxn[k] = s[k];
+                if (maxp[k] < s[k])
+                    maxp[k] = s[k];
+            }
+    }
+    if (envolvente)
+        poe_max(maxp.data(), maxn.data(), g);
+}
+
+} // namespace
+
+int comsol(const char *fich, FILE *dess)
+{
+    FILE *g = dos_open(fich, "a");
+    if (!g) {
+        erro_fich(fich, "COMSOL");
+        std::fclose(dess);
+        return -1;
+    }
+    quadro_result(g);
+    if (ifcar != 0) {
+        quadro_caract(g);
+        for (int j = 0; j < nacao; j++)
+            if (neetm[j] != 0)
+                accao_listada(g, j);
+    }
+    for (int i = 0; i < nacao; i++)
+        Dcomsol(dess, npoin, nelem, accao(fqact, i, npoin * 3), accao(ffact, i, nelem * 6));
+    std::fclose(dess);
+    int r = 0;
+    if (ncomb == 0) {
+        for (int i = 0; i < nacao; i++)
+            accao_listada(g, i);
+    } else {
+        std::vector<float> d, tr, s;
+        if (!reserva({{&d, size_t(npoin) * 3}, {&tr, size_t(nboun) * 3}, {&s, size_t(nelem) * 6}})) {
+            erro(11, "COMSOL");
+            r = -1;
+        } else
+            combinacoes(g, d, tr, s);
+    }
+    std::fclose(g);
+    return r;
+}
