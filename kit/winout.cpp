@@ -45,7 +45,7 @@ const forma_campos &forma()
 
 bool navegacao(int scan)
 {
-    for (int k : {71, 72, 73, 79, 80, 81})
+    for (int k : {SCAN_HOME, SCAN_UP, SCAN_PGUP, SCAN_END, SCAN_DOWN, SCAN_PGDN})
         if (scan == k) return true;
     return false;
 }
