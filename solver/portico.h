@@ -1,0 +1,55 @@
+// The structure model read from the structure file, and the stored matrices
+// of the assembly that every action is solved with.
+#pragma once
+#include <cstdio>
+
+// Counts. ntram and nandr are 0 for a typed geometry; nnode = 2, ndofn = 3,
+// nevab = 6, nsvab = 3 x npoin; LBAND is the half-bandwidth set by mariec.
+extern int npoin, nelem, nboun, nmats, nprop, noutp, ntram, nandr, ntipos;
+extern int nnode, ndofn, nevab, nsvab, LBAND;
+extern float poisson;
+extern char title[42];  // the structure's title, blanks restored
+
+// Arrays, row-major, one block each (null until read):
+extern int *lnods;       // nelem x 2: nodes (1-based) at end e, end d
+extern float *coord;     // npoin x 2: x, y
+extern float *props;     // nmats x nprop: E, A, I [, thermal coefficient]
+extern int *Tipo_sec;    // nmats: section type, as read
+extern int *matno;       // nelem: material (1-based)
+extern int *tipo_barra;  // nelem: bar type 0..4
+extern float *eleng;     // nelem x 3: flexible length, Le, Ld
+extern float *garea;     // nelem: shear area A' (G.A' for type 1 once its
+                         // matrix is formed); null when ntipos = 0
+extern int *ifpre;       // nsvab: restraint code, 0 free, 1 restrained
+extern int *nores;       // nboun: node index (0-based) of each support
+
+// Reads structure nomed ("%.8s.dat") into the model and echoes it to the open
+// listing g; 0, or -1 after its own report (the file is closed either way).
+int daecon(const char *nomed, FILE *g);
+// Length of every bar; the flexible length for types 1 to 4. 0, or -1 after
+// reporting a bar of zero length or without flexible part or shear area.
+int glengh();
+void ini_barra(int nelem, float *eleng, int *tipo_barra, int *matno);
+void ini_ap(int *ifpre, int nsvab);
+// Releases the arrays as the driver's stages end: coord, matno, eleng,
+// tipo_barra, garea, props / lnods, ifpre.
+void fim_1();
+void fim_2();
+// Releases the whole model and the stored matrices, counts back to 0.
+void liberta_modelo();
+
+// Assembles the band and stores it with each bar's T and K.T' (every entry
+// rounded to six decimals, as a "%f" record holds it); 0 or -1.
+int mariec(const char *fich);
+// The stored matrices of bar (0-based).
+void le_T(int bar, float T[6][6]);
+void le_KT(int bar, float B[6][6]);
+// Copies the stored band (nsvab rows of LBAND) into p; 0, or -1 after its
+// report when no band is stored for structure nome.
+int le_astif(float *p, const char *nome);
+void ini_astif(int lband, int nsvab, float *astif);
+// Forward elimination in the band; 0, or -1 after the pivot error.
+int gredoc(float *astif, float *aslod, float *pefix);
+// Back substitution; xdisp and react (zeroed by the caller) get the
+// displacements and the reactions of the restrained degrees of freedom.
+void bak_1(float *xdisp, float *react, float *astif, float *aslod, int *ifpre, float *pefix);
