@@ -71,6 +71,8 @@ struct Family {
     Generator make;
 };
 
+void PrintTo(const Family& f, std::ostream* os) { *os << f.name; }
+
 float sign_of(std::mt19937& g, float v) { return (g() & 1) ? -v : v; }
 
 // Any bit pattern: mostly tiny or huge magnitudes, some NaN and infinity.
