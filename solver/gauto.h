@@ -2,8 +2,20 @@
 #pragma once
 #include <cstdio>
 
-// Reads the frame description from f (after the five counts ntram nandr
-// neles nnoin nelei) and fills coord (npoin x 2) and lnods (nelem x 2), which
-// hold the grid plus the inserted nodes and bars; stores the final counts.
-// 0, or -1 after its own report.
-int gauto(FILE *f, float *coord, int *lnods, int *nelem, int *npoin, int ntram, int nandr);
+// The frame's counts as the structure file gives them before its description:
+// bays, storeys, grid bars removed, nodes inserted, bars inserted.
+struct grelha {
+    int ntram, nandr, neles, nnoin, nelei;
+};
+
+// Room coord and lnods need: the whole grid plus the inserted nodes or bars.
+long long grelha_nos(const grelha &g);
+long long grelha_barras(const grelha &g);
+// False for counts no frame can have (negative, no storey, more removals
+// than grid bars).
+bool grelha_valida(const grelha &g);
+
+// Reads the frame description from f (after the five counts g) and fills
+// coord (npoin x 2) and lnods (nelem x 2), sized as above; stores the final
+// counts through nelem and npoin. 0, or -1 after its own report.
+int gauto(FILE *f, float *coord, int *lnods, int *nelem, int *npoin, const grelha &g);

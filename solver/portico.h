@@ -44,6 +44,8 @@ int mariec(const char *fich);
 // The stored matrices of bar (0-based).
 void le_T(int bar, float T[6][6]);
 void le_KT(int bar, float B[6][6]);
+// Releases the stored matrices.
+void liberta_matrizes();
 // Copies the stored band (nsvab rows of LBAND) into p; 0, or -1 after its
 // report when no band is stored for structure nome.
 int le_astif(float *p, const char *nome);
