@@ -2,6 +2,7 @@
 // results once analysed (in the same arrays), and the combinations of actions.
 #pragma once
 #include <cstdio>
+#include <memory>
 
 // Sizes in elements; every array is one block, zero at start.
 extern int nacao;         // number of actions
@@ -19,7 +20,14 @@ extern int ifcom, ncomb;  // combinations present; their number
 extern char *nome_comb;   // ncomb x 25: combination names
 extern float *facom;      // ncomb x nacao: factor of action j in combination i
 
-constexpr int TAM_NOME = 25;  // slot of an action or combination name
+constexpr int TAM_NOME = 25;
+
+// An open file closed on every way out, an error report that ends the run
+// included.
+struct fecha_fich {
+    void operator()(FILE *f) const { std::fclose(f); }
+};
+using fich_ptr = std::unique_ptr<FILE, fecha_fich>;  // slot of an action or combination name
 
 // Reads the loads file "%.8s.SOL" of structure nome, echoing it to the open
 // listing g; 0, or -1 after its own report (the file is closed either way).

@@ -7,6 +7,10 @@
 
 namespace {
 
+// An exact zero is listed without a sign, whatever sign the arithmetic left
+// on it: a reaction that is 0 must not read "-0.000".
+float valor(float v) { return v + 0.0f; }
+
 void duplas(FILE *f, int n)
 {
     for (int k = 0; k < n; k++)
@@ -30,9 +34,9 @@ void deslocamentos(FILE *f, const float *d)
     linha(f, 8);
     for (int n = 0; n < npoin; n++) {
         const float *v = d + 3 * n;
-        float vertical = v[1] * 100, horizontal = v[2] * 100;
+        float vertical = valor(v[1] * 100), horizontal = valor(v[2] * 100);
         std::fprintf(f, n % 2 == 0 ? "║ %2d " : " ║ %2d ", n + 1);
-        std::fprintf(f, " %+2.3E %+2.3E %+2.3E", v[0], vertical, horizontal);
+        std::fprintf(f, " %+2.3E %+2.3E %+2.3E", valor(v[0]), vertical, horizontal);
         if (n % 2 == 1)
             std::fputs(" ║\n", f);
     }
@@ -95,7 +99,7 @@ void quadro_react(FILE *f, const float *tr)
     for (int s = 0; s < nboun; s++) {
         std::fprintf(f, "║     %2d         ", nores[s] + 1);
         for (int k = 0; k < 3; k++)
-            std::fprintf(f, "       % 10.3f  ", tr[3 * s + k]);
+            std::fprintf(f, "       % 10.3f  ", valor(tr[3 * s + k]));
         std::fputs("    ║\n", f);
     }
     linha(f, 1);
@@ -131,7 +135,7 @@ void quadro_aux(FILE *f, const char *texto, const float *m)
     for (int b = 0; b < nelem; b++) {
         std::fprintf(f, "║  %2d ", b + 1);
         for (int k = 0; k < 6; k++)
-            std::fprintf(f, " % 10.3f ", m[6 * b + k]);
+            std::fprintf(f, " % 10.3f ", valor(m[6 * b + k]));
         std::fputs("║\n", f);
     }
     linha(f, 1);

@@ -194,10 +194,10 @@ void combinacoes(FILE *g, std::vector<float> &d, std::vector<float> &tr, std::ve
 
 int comsol(const char *fich, FILE *dess)
 {
-    FILE *g = dos_open(fich, "a");
+    fich_ptr des(dess), lista(dos_open(fich, "a"));
+    FILE *g = lista.get();
     if (!g) {
         erro_fich(fich, "COMSOL");
-        std::fclose(dess);
         return -1;
     }
     quadro_result(g);
@@ -209,19 +209,17 @@ int comsol(const char *fich, FILE *dess)
     }
     for (int i = 0; i < nacao; i++)
         Dcomsol(dess, npoin, nelem, accao(fqact, i, npoin * 3), accao(ffact, i, nelem * 6));
-    std::fclose(dess);
-    int r = 0;
+    des.reset();
     if (ncomb == 0) {
         for (int i = 0; i < nacao; i++)
             accao_listada(g, i);
-    } else {
-        std::vector<float> d, tr, s;
-        if (!reserva({{&d, size_t(npoin) * 3}, {&tr, size_t(nboun) * 3}, {&s, size_t(nelem) * 6}})) {
-            erro(11, "COMSOL");
-            r = -1;
-        } else
-            combinacoes(g, d, tr, s);
+        return 0;
     }
-    std::fclose(g);
-    return r;
+    std::vector<float> d, tr, s;
+    if (!reserva({{&d, size_t(npoin) * 3}, {&tr, size_t(nboun) * 3}, {&s, size_t(nelem) * 6}})) {
+        erro(11, "COMSOL");
+        return -1;
+    }
+    combinacoes(g, d, tr, s);
+    return 0;
 }

@@ -571,12 +571,10 @@ int intsol(FILE *g, const char *nome)
     fim_cargas();
     char fich[16];
     std::snprintf(fich, sizeof fich, "%.8s.SOL", nome);
-    FILE *f = dos_open(fich, "r");
+    fich_ptr f(dos_open(fich, "r"));
     if (!f) {
         erro_fich(fich, "INTSOL");
         return -1;
     }
-    int r = le_cargas(f, g);
-    std::fclose(f);
-    return r;
+    return le_cargas(f.get(), g);
 }

@@ -1,0 +1,255 @@
+// The results section of the listing, table by table, in code page 860.
+#include <algorithm>
+#include <initializer_list>
+#include <regex>
+
+#include "estrutura_teste.h"
+#include "modulo1_result.h"
+
+namespace {
+
+// The listing text written after position inicio, and the structure's
+// results set by hand: two actions on the three-node beam, one combination
+// 2 x PESO + 0.5 x VENTO LATERAL, only VENTO LATERAL characteristic.
+void poe(float *a, std::initializer_list<float> v) { std::copy(v.begin(), v.end(), a); }
+
+void resultados_a_mao()
+{
+    poe(fqact, {0, 0, 0, 0.001f, 0.002f, 0, 0, 0, 0, 0, 0, 0, -0.0005f, 0.004f, 0.0001f, 0, 0, 0});
+    poe(setno, {-1.5f, -20, 0, 1.5f, -20, 0, 2, -10, 3, -2, -10, -3});
+    poe(ffact, {-13.333f, -6.667f, -20, 0, 0, 0, 6.667f, 13.333f, 0, -20, 0, 0,
+                1, 2, 3, 4, 5, 6, -1, -2, -3, -4, -5, -6});
+}
+
+const char *const LISTA_SOL = "2\nPESO\n0\nVENTO_LATERAL\n0\n1\n2\n0 1 \n1\n1\nCOMB_UNICA\n2.000000 0.500000 \n";
+
+} // namespace
+
+class Listagem : public Estrutura {
+protected:
+    long inicio = 0;
+    // Reads the beam and the loads, sets the results, lists them with noutp n.
+    std::string lista_resultados(int n)
+    {
+        le_estrutura("VIGA");
+        escreve("LISTA.SOL", LISTA_SOL);
+        le_cargas("LISTA");
+        inicio = std::ftell(lista);
+        std::fclose(lista);
+        lista = nullptr;
+        resultados_a_mao();
+        noutp = n;
+        EXPECT_EQ(comsol("VIGA.RES", std::fopen("LISTA.DES", "w")), 0);
+        return conteudo("VIGA.RES").substr(inicio);
+    }
+};
+
+TEST_F(Listagem, CaracteristicasCombinacaoEEnvolventes)
+{
+    // Odd node count: the second column of the last displacement line is the
+    // filler; names right-aligned in 25 columns; the combination's values are
+    // 2 x PESO + 0.5 x VENTO LATERAL; the envelopes of one combination start
+    // at 0 and keep its values of their own sign.
+    EXPECT_EQ(lista_resultados(3),
+        "╔═════════════════════════════════════════════════════════════════════════════╗\n"
+        "║                                  RESULTADOS                                 ║\n"
+        "╚═════════════════════════════════════════════════════════════════════════════╝\n"
+        "\n"
+        "╔═════════════════════════════════════════════════════════════════════════════╗\n"
+        "║                          RESULTADOS CARACTERíSTICOS                         ║\n"
+        "╚═════════════════════════════════════════════════════════════════════════════╝\n"
+        "\n"
+        "\n"
+        "╔═════════════════════════════════════════════════════════════════════════════╗\n"
+        "║   ACÇÃO nº :   2           NOME :                  VENTO LATERAL            ║\n"
+        "╚═════════════════════════════════════════════════════════════════════════════╝\n"
+        "\n"
+        "\n"
+        "╔═════════════════════════════════════════════════════════════════════════════╗\n"
+        "║                             DESLOCAMENTOS DOS NÓS                           ║\n"
+        "╚═════════════════════════════════════════════════════════════════════════════╝\n"
+        "\n"
+        "╔══════════════════════════════════════╦══════════════════════════════════════╗\n"
+        "║  NÓ   ROTAÇÃO  VERTICAL  HORIZONTAL  ║  NÓ   ROTAÇÃO  VERTICAL  HORIZONTAL  ║\n"
+        "║        (rad.)    (cm)       (cm)     ║        (rad.)    (cm)       (cm)     ║\n"
+        "╠══════════════════════════════════════╬══════════════════════════════════════╣\n"
+        "║  1  +0.000E+00 +0.000E+00 +0.000E+00 ║  2  -5.000E-04 +4.000E-01 +1.000E-02 ║\n"
+        "║  3  +0.000E+00 +0.000E+00 +0.000E+00 ║                                      ║\n"
+        "╚══════════════════════════════════════╩══════════════════════════════════════╝\n"
+        "\n"
+        "╔═════════════════════════════════════════════════════════════════════════════╗\n"
+        "║                            ESFORÇOS FINAIS NAS BARRAS                       ║\n"
+        "╚═════════════════════════════════════════════════════════════════════════════╝\n"
+        "\n"
+        "╔═════════════════════════════════════════════════════════════════════════════╗\n"
+        "║ BARRA        MOMENTO              FORÇA TRANSVERSAL        FORÇA AXIAL      ║\n"
+        "║        Me (Kn.m)   Md (Kn.m)    Ve (Kn)     Vd (Kn)     Ne (Kn)     Nd (Kn) ║\n"
+        "╠═════════════════════════════════════════════════════════════════════════════╣\n"
+        "║   1       1.000       2.000       3.000       4.000       5.000       6.000 ║\n"
+        "║   2      -1.000      -2.000      -3.000      -4.000      -5.000      -6.000 ║\n"
+        "╚═════════════════════════════════════════════════════════════════════════════╝\n"
+        "\n"
+        "╔═════════════════════════════════════════════════════════════════════════════╗\n"
+        "║                             REACÇÕES NOS APOIOS                             ║\n"
+        "╚═════════════════════════════════════════════════════════════════════════════╝\n"
+        "\n"
+        "╔═════════════════════════════════════════════════════════════════════════════╗\n"
+        "║ NÓS DE APOIO             MOMENTO           VERTICAL          HORIZONTAL     ║\n"
+        "║                          (Kn.m)              (Kn)               (Kn)        ║\n"
+        "╠═════════════════════════════════════════════════════════════════════════════╣\n"
+        "║      1                     2.000            -10.000              3.000      ║\n"
+        "║      3                    -2.000            -10.000             -3.000      ║\n"
+        "╚═════════════════════════════════════════════════════════════════════════════╝\n"
+        "\n"
+        "╔═════════════════════════════════════════════════════════════════════════════╗\n"
+        "║                             COMBINAÇÕES DE ACÇÕES                           ║\n"
+        "╚═════════════════════════════════════════════════════════════════════════════╝\n"
+        "\n"
+        "╔═════════════════════════════════════════════════════════════════════════════╗\n"
+        "║   COMBINAÇÃO nº :   1               NOME :                 COMB UNICA       ║\n"
+        "╠═════════════════════════════════════════════════════════════════════════════╣\n"
+        "║   ACÇÃO             NOME              FACTOR COMBINAÇÃO :                   ║\n"
+        "║     1                      PESO                           2.0000            ║\n"
+        "║     2             VENTO LATERAL                           0.5000            ║\n"
+        "╚═════════════════════════════════════════════════════════════════════════════╝\n"
+        "\n"
+        "╔═════════════════════════════════════════════════════════════════════════════╗\n"
+        "║                             DESLOCAMENTOS DOS NÓS                           ║\n"
+        "╚═════════════════════════════════════════════════════════════════════════════╝\n"
+        "\n"
+        "╔══════════════════════════════════════╦══════════════════════════════════════╗\n"
+        "║  NÓ   ROTAÇÃO  VERTICAL  HORIZONTAL  ║  NÓ   ROTAÇÃO  VERTICAL  HORIZONTAL  ║\n"
+        "║        (rad.)    (cm)       (cm)     ║        (rad.)    (cm)       (cm)     ║\n"
+        "╠══════════════════════════════════════╬══════════════════════════════════════╣\n"
+        "║  1  +0.000E+00 +0.000E+00 +0.000E+00 ║  2  +1.750E-03 +6.000E-01 +5.000E-03 ║\n"
+        "║  3  +0.000E+00 +0.000E+00 +0.000E+00 ║                                      ║\n"
+        "╚══════════════════════════════════════╩══════════════════════════════════════╝\n"
+        "\n"
+        "╔═════════════════════════════════════════════════════════════════════════════╗\n"
+        "║                            ESFORÇOS FINAIS NAS BARRAS                       ║\n"
+        "╚═════════════════════════════════════════════════════════════════════════════╝\n"
+        "\n"
+        "╔═════════════════════════════════════════════════════════════════════════════╗\n"
+        "║ BARRA        MOMENTO              FORÇA TRANSVERSAL        FORÇA AXIAL      ║\n"
+        "║        Me (Kn.m)   Md (Kn.m)    Ve (Kn)     Vd (Kn)     Ne (Kn)     Nd (Kn) ║\n"
+        "╠═════════════════════════════════════════════════════════════════════════════╣\n"
+        "║   1     -26.166     -12.334     -38.500       2.000       2.500       3.000 ║\n"
+        "║   2      12.834      25.666      -1.500     -42.000      -2.500      -3.000 ║\n"
+        "╚═════════════════════════════════════════════════════════════════════════════╝\n"
+        "\n"
+        "╔═════════════════════════════════════════════════════════════════════════════╗\n"
+        "║                             REACÇÕES NOS APOIOS                             ║\n"
+        "╚═════════════════════════════════════════════════════════════════════════════╝\n"
+        "\n"
+        "╔═════════════════════════════════════════════════════════════════════════════╗\n"
+        "║ NÓS DE APOIO             MOMENTO           VERTICAL          HORIZONTAL     ║\n"
+        "║                          (Kn.m)              (Kn)               (Kn)        ║\n"
+        "╠═════════════════════════════════════════════════════════════════════════════╣\n"
+        "║      1                    -2.000            -45.000              1.500      ║\n"
+        "║      3                     2.000            -45.000             -1.500      ║\n"
+        "╚═════════════════════════════════════════════════════════════════════════════╝\n"
+        "\n"
+        "╔═════════════════════════════════════════════════════════════════════════════╗\n"
+        "║                           ESFORÇOS MÁXIMOS - POSITIVOS                      ║\n"
+        "╚═════════════════════════════════════════════════════════════════════════════╝\n"
+        "\n"
+        "╔═════════════════════════════════════════════════════════════════════════════╗\n"
+        "║ BARRA        MOMENTO              FORÇA TRANSVERSAL        FORÇA AXIAL      ║\n"
+        "║        Me (Kn.m)   Md (Kn.m)    Ve (Kn)     Vd (Kn)     Ne (Kn)     Nd (Kn) ║\n"
+        "╠═════════════════════════════════════════════════════════════════════════════╣\n"
+        "║   1       0.000       0.000       0.000       2.000       2.500       3.000 ║\n"
+        "║   2      12.834      25.666       0.000       0.000       0.000       0.000 ║\n"
+        "╚═════════════════════════════════════════════════════════════════════════════╝\n"
+        "\n"
+        "╔═════════════════════════════════════════════════════════════════════════════╗\n"
+        "║                           ESFORÇOS MÁXIMOS - NEGATIVOS                      ║\n"
+        "╚═════════════════════════════════════════════════════════════════════════════╝\n"
+        "\n"
+        "╔═════════════════════════════════════════════════════════════════════════════╗\n"
+        "║ BARRA        MOMENTO              FORÇA TRANSVERSAL        FORÇA AXIAL      ║\n"
+        "║        Me (Kn.m)   Md (Kn.m)    Ve (Kn)     Vd (Kn)     Ne (Kn)     Nd (Kn) ║\n"
+        "╠═════════════════════════════════════════════════════════════════════════════╣\n"
+        "║   1     -26.166     -12.334     -38.500       0.000       0.000       0.000 ║\n"
+        "║   2       0.000       0.000      -1.500     -42.000      -2.500      -3.000 ║\n"
+        "╚═════════════════════════════════════════════════════════════════════════════╝\n"
+        "\n");
+}
+
+TEST_F(Listagem, SaidaSoEsforcosOuSoDeslocamentos)
+{
+    const std::string desl = " DESLOCAMENTOS DOS NÓS      ", esf = " ESFORÇOS FINAIS NAS BARRAS ",
+                      reac = "REACÇÕES NOS APOIOS";
+    auto conta = [](const std::string &t, const std::string &s) {
+        int n = 0;
+        for (size_t p = t.find(s); p != std::string::npos; p = t.find(s, p + 1))
+            n++;
+        return n;
+    };
+    std::string so_esf = lista_resultados(1);
+    EXPECT_EQ(conta(so_esf, desl), 0);
+    EXPECT_EQ(conta(so_esf, esf), 2);
+    EXPECT_EQ(conta(so_esf, reac), 2);
+    fim_cargas();
+    liberta_modelo();
+    std::string so_desl = lista_resultados(2);
+    EXPECT_EQ(conta(so_desl, desl), 2);
+    EXPECT_EQ(conta(so_desl, esf), 0);
+    EXPECT_EQ(conta(so_desl, reac), 2);
+    // The envelopes are end forces and are listed whatever noutp says.
+    EXPECT_NE(so_desl.find("ESFORÇOS MÁXIMOS - NEGATIVOS"), std::string::npos);
+}
+
+TEST_F(Listagem, NumeroParDeNosSemEnchimento)
+{
+    le_estrutura("UMABARRA");
+    noutp = 2;
+    const float d[6] = {0.001f, 0.002f, 0, -0.0005f, 0.004f, 0.0001f};
+    FILE *f = std::fopen("PAR.RES", "w");
+    quadro(f, d, nullptr);
+    std::fclose(f);
+    EXPECT_EQ(conteudo("PAR.RES"),
+        "╔═════════════════════════════════════════════════════════════════════════════╗\n"
+        "║                             DESLOCAMENTOS DOS NÓS                           ║\n"
+        "╚═════════════════════════════════════════════════════════════════════════════╝\n"
+        "\n"
+        "╔══════════════════════════════════════╦══════════════════════════════════════╗\n"
+        "║  NÓ   ROTAÇÃO  VERTICAL  HORIZONTAL  ║  NÓ   ROTAÇÃO  VERTICAL  HORIZONTAL  ║\n"
+        "║        (rad.)    (cm)       (cm)     ║        (rad.)    (cm)       (cm)     ║\n"
+        "╠══════════════════════════════════════╬══════════════════════════════════════╣\n"
+        "║  1  +1.000E-03 +2.000E-01 +0.000E+00 ║  2  -5.000E-04 +4.000E-01 +1.000E-02 ║\n"
+        "╚══════════════════════════════════════╩══════════════════════════════════════╝\n"
+        "\n");
+}
+
+TEST_F(Listagem, CombinacoesDeUmaAnaliseCompleta)
+{
+    // VIGA: combination 1 is action 1 with factor 1, combination 2 has every
+    // factor 0. The first lists exactly the characteristic tables of action 1;
+    // the second only zeros.
+    resolve("VIGA");
+    long inicio = std::ftell(lista);
+    std::fclose(lista);
+    lista = nullptr;
+    ASSERT_EQ(comsol("VIGA.RES", std::fopen("VIGA.DES", "w")), 0);
+    std::string t = conteudo("VIGA.RES").substr(inicio);
+    auto bloco = [&](const std::string &de, const std::string &ate) {
+        size_t a = t.find(de), b = t.find(ate, a);
+        EXPECT_NE(a, std::string::npos) << de;
+        EXPECT_NE(b, std::string::npos) << ate;
+        return t.substr(a, b - a);
+    };
+    const std::string desl = "║                             DESLOCAMENTOS DOS NÓS";
+    std::string accao1 = bloco(desl, "COMBINAÇÕES DE ACÇÕES");
+    accao1 = accao1.substr(0, accao1.rfind("╔"));
+    std::string comb1 = bloco("COMBINAÇÃO nº :   1", "COMBINAÇÃO nº :   2");
+    comb1 = comb1.substr(comb1.find(desl));
+    comb1 = comb1.substr(0, comb1.rfind("╔"));
+    EXPECT_EQ(accao1, comb1);
+    std::string zero = bloco("COMBINAÇÃO nº :   2", "COMBINAÇÃO nº :   3");
+    zero = zero.substr(zero.find(desl));
+    const std::regex real("[-+]?[0-9]+\\.[0-9]+(E[-+][0-9]+)?");
+    int valores = 0;
+    for (std::sregex_iterator i(zero.begin(), zero.end(), real), fim; i != fim; ++i, valores++)
+        EXPECT_EQ(std::stod(i->str()), 0) << i->str();
+    EXPECT_EQ(valores, 9 + 12 + 6);
+}
