@@ -94,3 +94,32 @@ TEST_F(Accao, TrocaDaOrdemDosEsforcos)
     for (int k = 0; k < 12; k++)
         EXPECT_EQ(p[k], esperado[k]) << k;
 }
+
+TEST_F(Accao, ExemploComZonasRigidasEquilibraAsCargas)
+{
+    // The shipped example: type 1 bars with rigid zones, whole-bar uniform
+    // loads, a point load and wind. The supports take every load: 5 beams x
+    // 25 kN/m x 5 m = 625 kN; 5 x 10 x 5 + 20 = 270 kN; 8 + 8 + 4 = 20 kN.
+    for (const char *ext : {".dat", ".SOL"})
+        fs::copy_file(fs::path(__FILE__).parent_path().parent_path().parent_path() / "examples/DATA" /
+                          (std::string("EXEMPLO") + ext),
+                      pasta / (std::string("EXEMPLO") + ext));
+    lista = std::fopen("EXEMPLO.RES", "w");
+    ASSERT_EQ(daecon("EXEMPLO", lista), 0);
+    le_cargas("EXEMPLO");
+    ASSERT_EQ(mariec("EXEMPLO"), 0);
+    ASSERT_EQ(comput("EXEMPLO"), 0);
+    const double vertical[3] = {-625, -270, 0}, horizontal[3] = {0, 0, -20},
+                 momento[3] = {-2812.5, -1275, -108};
+    for (int i = 0; i < 3; i++) {
+        double v = 0, h = 0, m = 0;
+        for (int s = 0; s < nboun; s++) {
+            v += reac(i, s)[1];
+            h += reac(i, s)[2];
+            m += reac(i, s)[0] + coord[2 * nores[s]] * reac(i, s)[1];
+        }
+        EXPECT_NEAR(v, vertical[i], 0.05) << i;
+        EXPECT_NEAR(h, horizontal[i], 0.05) << i;
+        EXPECT_NEAR(m, momento[i], 0.5) << i;
+    }
+}
