@@ -11,22 +11,52 @@ namespace {
 
 int last_errno;
 
-// The existing entry of the current directory whose name matches without
-// regard to case, or the name as given.
+// The existing entry whose last component matches without regard to case
+// (the exact spelling first, then the first match in name order), or the
+// name as given.
 std::string resolve(const char *name)
 {
-    if (access(name, F_OK) == 0 || std::strchr(name, '/')) return name;
-    std::string found = name;
-    if (DIR *d = opendir(".")) {
+    if (access(name, F_OK) == 0) return name;
+    const char *slash = std::strrchr(name, '/');
+    std::string dir = slash ? std::string(name, slash - name + 1) : "";
+    const char *base = slash ? slash + 1 : name;
+    std::string found;
+    if (DIR *d = opendir(dir.empty() ? "." : dir.c_str())) {
         while (dirent *e = readdir(d))
-            if (strcasecmp(e->d_name, name) == 0) {
-                found = e->d_name;
-                break;
-            }
+            if (strcasecmp(e->d_name, base) == 0 && (found.empty() || found > e->d_name)) found = e->d_name;
         closedir(d);
     }
-    return found;
+    return found.empty() ? name : dir + found;
 }
+
+// A text file opened for reading with every "\r\n" read as "\n": the
+// converted text in a memory stream, so that seeking and telling agree with
+// what is read. Files without a '\r' are returned as they are.
+FILE *dos_text(FILE *f)
+{
+    std::string text;
+    char buf[8192];
+    for (size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;) text.append(buf, n);
+    if (std::ferror(f) || text.find('\r') == std::string::npos) {
+        std::rewind(f);
+        return f;
+    }
+    std::string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size(); i++)
+        if (!(text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')) out += text[i];
+    FILE *m = fmemopen(nullptr, out.size() + 1, "w+");
+    if (!m) {
+        std::rewind(f);
+        return f;
+    }
+    std::fclose(f);
+    std::fwrite(out.data(), 1, out.size(), m);
+    std::rewind(m);
+    return m;
+}
+
+bool plain_read_mode(const char *mode) { return mode[0] == 'r' && !std::strchr(mode, '+') && !std::strchr(mode, 'b'); }
 
 int fail()
 {
@@ -39,8 +69,11 @@ int fail()
 FILE *dos_open(const char *name, const char *mode)
 {
     FILE *f = std::fopen(resolve(name).c_str(), mode);
-    if (!f) fail();
-    return f;
+    if (!f) {
+        fail();
+        return nullptr;
+    }
+    return plain_read_mode(mode) ? dos_text(f) : f;
 }
 
 int dos_remove(const char *name) { return std::remove(resolve(name).c_str()) == 0 ? 0 : fail(); }

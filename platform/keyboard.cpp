@@ -1,16 +1,24 @@
 #include "keyboard.h"
 
+#include <poll.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <deque>
 
 #include "progend.h"
 #include "screen.h"
+#include "terminal.h"
+#include "termkeys.h"
 
 namespace {
 
 std::deque<unsigned> queue;  // 16-bit key codes
 int pending_scan = -1;       // scan code still owed after a 0 byte
+std::string pending_bytes;   // read from the terminal, not yet a key
+constexpr int ESCAPE_WAIT_MS = 25;  // a longer pause after ESC makes it the Esc key
 
 struct named_key { const char *name; unsigned code; };
 
@@ -37,9 +45,50 @@ bool lookup(const std::string &name, unsigned *code)
     return false;
 }
 
+// Reads what the terminal sends within timeout_ms (-1: until something
+// comes or a signal interrupts); true when bytes came.
+bool read_terminal(int timeout_ms)
+{
+    pollfd pf = {terminal_in_fd(), POLLIN, 0};
+    if (poll(&pf, 1, timeout_ms) <= 0) return false;
+    char buf[512];
+    ssize_t n = read(pf.fd, buf, sizeof buf);
+    if (n > 0) {
+        pending_bytes.append(buf, (size_t)n);
+        return true;
+    }
+    if (n < 0 && (errno == EINTR || errno == EAGAIN)) return false;
+    std::fputs("korvan: the terminal was closed\n", stderr);
+    end_program(1);
+}
+
+void decode_pending(bool settled)
+{
+    unsigned code;
+    while (key_decode(pending_bytes, settled, &code)) queue.push_back(code);
+}
+
+// Moves every key the terminal has sent into the queue; with wait, until
+// there is at least one. The screen is rendered before each wait.
+void fill_from_terminal(bool wait)
+{
+    for (;;) {
+        while (read_terminal(0)) {}
+        decode_pending(false);
+        if (!pending_bytes.empty()) {  // perhaps the start of a sequence
+            if (!read_terminal(ESCAPE_WAIT_MS)) decode_pending(true);
+            continue;
+        }
+        if (!queue.empty() || !wait) return;
+        screen_render();
+        read_terminal(-1);
+    }
+}
+
 unsigned next_code()
 {
     screen_render();
+    if (!screen_headless()) fill_from_terminal(true);
     if (queue.empty()) {
         std::fputs("korvan: the scripted keys ran out\n", stderr);
         end_program(2);
@@ -110,5 +159,6 @@ bool key_can_arrive() { return !screen_headless() || key_queued() > 0; }
 int key_waiting()
 {
     screen_render();
+    if (!screen_headless() && pending_scan < 0 && queue.empty()) fill_from_terminal(false);
     return pending_scan >= 0 || !queue.empty();
 }

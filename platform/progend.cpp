@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <exception>
 
+#include "printer.h"
 #include "screen.h"
 
 void end_program(int status) { throw program_end{status}; }
@@ -18,8 +19,13 @@ int run_program(int (*body)(int argc, char **argv), int argc, char **argv)
     } catch (const std::exception &e) {
         screen_stop();
         std::fprintf(stderr, "korvan: %s\n", e.what());
-        return 1;
+        status = 1;
+    } catch (...) {
+        screen_stop();
+        std::fputs("korvan: an unexpected failure ended the program\n", stderr);
+        status = 1;
     }
-    screen_stop();
+    screen_stop();  // a second stop does nothing
+    printer_close();
     return status;
 }

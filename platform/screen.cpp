@@ -1,18 +1,60 @@
 #include "screen.h"
 
-#include <cstdlib>
+#include <sys/ioctl.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
 #include <mutex>
+#include <sstream>
 
 #include "cp860.h"
+#include "keyboard.h"
+#include "progend.h"
+#include "terminal.h"
+#include "tick.h"
 
 namespace {
 
-cell_info cells[SCREEN_ROWS * SCREEN_COLS];
+constexpr int CELLS = SCREEN_ROWS * SCREEN_COLS;
+// Set by the program that enters the alternate screen; its children find it
+// and leave the screen switching to it.
+const char ALT_MARK[] = "KORVAN_TERMINAL";
+// Attributes, cursor shape and visibility back to the terminal's defaults.
+const char MODE_RESET[] = "\x1b[0m\x1b[0 q\x1b[?25h";
+const char LEAVE_ALT_SCREEN[] = "\x1b[?1049l";
+
+cell_info cells[CELLS];
 int cur_row, cur_col;
 cursor_shape cur_shape = cursor_shape::underline;
 bool started, headless = true;
 std::mutex screen_lock;
+
+// The terminal back end. The signal handlers read original, in_fd, out_fd and
+// restore_bytes, which are fixed before the handlers are installed.
+struct terminal {
+    int in_fd = -1, out_fd = -1;
+    termios original, raw;
+    bool active;       // raw mode, output ours
+    bool open;         // started and not stopped (also while a child runs)
+    bool alt_screen;   // this program entered the alternate screen
+    bool repaint;      // the next render sends every cell
+    bool too_small;    // the notice is showing instead of the screen
+    cell_info shown[CELLS];
+    int shown_row, shown_col;
+    cursor_shape shown_shape;
+    char restore_bytes[64];
+    size_t restore_len;
+} term;
+volatile std::sig_atomic_t resized;
+
+const int fatal_signals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
 
 void blank_screen()
 {
@@ -21,24 +63,234 @@ void blank_screen()
     cur_shape = cursor_shape::underline;
 }
 
+void write_all(int fd, const char *s, size_t n)
+{
+    while (n > 0) {
+        ssize_t w = write(fd, s, n);
+        if (w < 0 && errno == EINTR) continue;
+        if (w <= 0) return;
+        s += w;
+        n -= (size_t)w;
+    }
+}
+
+// Async-signal-safe: the mode and the screen as they were found.
+void restore_terminal_now()
+{
+    write_all(term.out_fd, term.restore_bytes, term.restore_len);
+    tcsetattr(term.in_fd, TCSANOW, &term.original);
+}
+
+void on_fatal_signal(int sig)
+{
+    if (term.open) restore_terminal_now();
+    std::signal(sig, SIG_DFL);
+    raise(sig);
+}
+
+void on_resize(int) { resized = 1; }
+
+void install_handlers()
+{
+    struct sigaction sa {};
+    sigemptyset(&sa.sa_mask);
+    sa.sa_handler = on_fatal_signal;
+    sa.sa_flags = SA_RESETHAND;
+    for (int sig : fatal_signals) sigaction(sig, &sa, nullptr);
+    sa.sa_handler = on_resize;
+    sa.sa_flags = 0;  // a wait for a key returns and repaints
+    sigaction(SIGWINCH, &sa, nullptr);
+}
+
+void remove_handlers()
+{
+    for (int sig : fatal_signals) std::signal(sig, SIG_DFL);
+    std::signal(SIGWINCH, SIG_DFL);
+}
+
+std::string move_to(int row, int col) { return "\x1b[" + std::to_string(row + 1) + ";" + std::to_string(col + 1) + "H"; }
+
+void append_cell(std::string &out, int i, int &color)
+{
+    if (cells[i].color != color) {
+        color = cells[i].color;
+        out += attr_sgr(cells[i].color);
+    }
+    out += cp860_utf8[cells[i].chr];
+    term.shown[i] = cells[i];
+}
+
+// The changed cells, each run of them after one cursor move.
+void append_changes(std::string &out)
+{
+    int color = -1, next = -1;  // next: where the terminal's cursor stands
+    for (int i = 0; i < CELLS; i++) {
+        if (!term.repaint && cells[i].chr == term.shown[i].chr && cells[i].color == term.shown[i].color) continue;
+        if (i != next || i % SCREEN_COLS == 0) out += move_to(i / SCREEN_COLS, i % SCREEN_COLS);
+        append_cell(out, i, color);
+        next = i + 1;
+    }
+}
+
+void append_cursor(std::string &out, bool moved)
+{
+    if (!moved && cur_row == term.shown_row && cur_col == term.shown_col && cur_shape == term.shown_shape) return;
+    if (cur_shape == cursor_shape::hidden) {
+        out += "\x1b[?25l";
+    } else {
+        out += move_to(cur_row, cur_col);
+        out += cur_shape == cursor_shape::block ? "\x1b[1 q" : "\x1b[3 q";
+        out += "\x1b[?25h";
+    }
+    term.shown_row = cur_row;
+    term.shown_col = cur_col;
+    term.shown_shape = cur_shape;
+}
+
+// True when the terminal can hold the screen; otherwise shows the notice once.
+bool check_size(std::string &out)
+{
+    if (resized) {
+        resized = 0;
+        term.repaint = true;
+    }
+    winsize ws {};
+    if (ioctl(term.out_fd, TIOCGWINSZ, &ws) != 0 || ws.ws_row == 0 || (ws.ws_row >= SCREEN_ROWS && ws.ws_col >= SCREEN_COLS)) {
+        if (term.too_small) term.repaint = true;
+        term.too_small = false;
+        return true;
+    }
+    if (!term.too_small || term.repaint) {
+        out += "\x1b[0m\x1b[2J\x1b[H\x1b[?25lThe terminal is " + std::to_string(ws.ws_col) + " x " + std::to_string(ws.ws_row) +
+               ": KORVAN needs 80 x 25. Enlarge it to go on.";
+    }
+    term.too_small = true;
+    term.repaint = false;
+    return false;
+}
+
+void render_locked()
+{
+    if (!term.active) return;
+    std::string out;
+    if (check_size(out)) {
+        bool full = term.repaint;
+        if (full) out += "\x1b[0m\x1b[2J";
+        append_changes(out);
+        term.repaint = false;
+        append_cursor(out, full || !out.empty());
+    }
+    write_all(term.out_fd, out.data(), out.size());
+}
+
+void set_restore_bytes()
+{
+    std::string s = MODE_RESET;
+    if (term.alt_screen) s += LEAVE_ALT_SCREEN;
+    std::memcpy(term.restore_bytes, s.data(), s.size());
+    term.restore_len = s.size();
+}
+
+void stop_terminal()
+{
+    std::lock_guard<std::mutex> hold(screen_lock);
+    if (!term.open) return;
+    restore_terminal_now();
+    if (term.alt_screen) unsetenv(ALT_MARK);
+    term.open = term.active = false;
+    remove_handlers();
+}
+
+void load_key_file(const char *path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    if (!in) {
+        std::fprintf(stderr, "korvan: cannot read the key file %s (KORVAN_KEYS): %s\n", path, std::strerror(errno));
+        end_program(2);
+    }
+    if (!key_push_notation(text.str())) {
+        std::fprintf(stderr, "korvan: the key file %s (KORVAN_KEYS) is malformed: use plain characters, "
+                     "{Enter} {Esc} {Tab} {Bksp} {Up} {Down} {Left} {Right} {Home} {End} {PgUp} {PgDn} "
+                     "{Ins} {Del} {F1}..{F10}, and {{ for a brace\n", path);
+        end_program(2);
+    }
+}
+
 }  // namespace
+
+std::string attr_sgr(unsigned char color)
+{
+    static const int ansi[8] = {0, 4, 2, 6, 1, 5, 3, 7};  // PC colour order to ANSI
+    int ink = color & 15, paper = (color >> 4) & 7;
+    std::string s = "\x1b[0;" + std::to_string(ink < 8 ? 30 + ansi[ink] : 90 + ansi[ink - 8]) + ";" +
+                    std::to_string(40 + ansi[paper]);
+    if (color & 0x80) s += ";5";
+    return s + "m";
+}
 
 void screen_start()
 {
     if (started) return;
-    screen_start_headless();
+    if (const char *keys = std::getenv("KORVAN_KEYS")) {
+        screen_start_headless();
+        load_key_file(keys);
+        return;
+    }
+    std::string error;
+    if (!screen_start_terminal(STDIN_FILENO, STDOUT_FILENO, &error)) {
+        std::fprintf(stderr, "korvan: %s; to run from a key file set KORVAN_KEYS\n", error.c_str());
+        end_program(2);
+    }
 }
 
 void screen_start_headless()
 {
+    stop_terminal();
     blank_screen();
     started = true;
     headless = true;
 }
 
+bool screen_start_terminal(int in_fd, int out_fd, std::string *error)
+{
+    stop_terminal();
+    std::lock_guard<std::mutex> hold(screen_lock);
+    termios found;
+    if (tcgetattr(in_fd, &found) != 0) {
+        *error = std::string("the input is not a terminal (") + std::strerror(errno) + ")";
+        return false;
+    }
+    term.in_fd = in_fd;
+    term.out_fd = out_fd;
+    term.original = term.raw = found;
+    cfmakeraw(&term.raw);
+    term.raw.c_oflag |= OPOST;  // a stray message on stderr still starts its lines at the left
+    term.raw.c_cc[VMIN] = 1;
+    term.raw.c_cc[VTIME] = 0;
+    term.alt_screen = std::getenv(ALT_MARK) == nullptr;
+    if (term.alt_screen) setenv(ALT_MARK, "1", 1);
+    set_restore_bytes();
+    term.open = term.active = term.repaint = true;
+    term.too_small = false;
+    term.shown_row = -1;
+    install_handlers();
+    tcsetattr(in_fd, TCSANOW, &term.raw);  // keys typed ahead stay queued
+    if (term.alt_screen) write_all(out_fd, "\x1b[?1049h", 8);
+    blank_screen();
+    started = true;
+    headless = false;
+    return true;
+}
+
 void screen_stop()
 {
     if (!started) return;
+    if (!headless) {
+        screen_render();
+        stop_terminal();
+    }
     if (const char *path = std::getenv("KORVAN_SCREEN")) {
         if (FILE *f = std::fopen(path, "w")) {
             std::fputs(screen_text().c_str(), f);
@@ -63,12 +315,54 @@ int screen_cursor_row() { return cur_row; }
 int screen_cursor_col() { return cur_col; }
 cursor_shape screen_cursor_get_shape() { return cur_shape; }
 
-void screen_render() {}
+void screen_render()
+{
+    std::lock_guard<std::mutex> hold(screen_lock);
+    render_locked();
+}
 
 void screen_put_direct(int row, int col, const cell_info *src, int n)
 {
     std::lock_guard<std::mutex> hold(screen_lock);
-    for (int i = 0; i < n && col + i < SCREEN_COLS; i++) cells[row * SCREEN_COLS + col + i] = src[i];
+    if (row < 0 || row >= SCREEN_ROWS || col < 0) return;
+    if (col + n > SCREEN_COLS) n = SCREEN_COLS - col;
+    int first = row * SCREEN_COLS + col;
+    for (int i = 0; i < n; i++) cells[first + i] = src[i];
+    // While a child runs the terminal is still ours to write these cells to,
+    // unless the child shows a picture there.
+    if (!term.open || term.too_small || n <= 0 || clock_mark_paused()) return;
+    std::string out = "\x1b" "7" + move_to(row, col);
+    int color = -1;
+    for (int i = 0; i < n; i++) append_cell(out, first + i, color);
+    out += "\x1b" "8";
+    write_all(term.out_fd, out.data(), out.size());
+}
+
+int terminal_in_fd() { return term.open ? term.in_fd : -1; }
+
+void terminal_write(const char *bytes, size_t n)
+{
+    std::lock_guard<std::mutex> hold(screen_lock);
+    if (term.open) write_all(term.out_fd, bytes, n);
+}
+
+void terminal_release()
+{
+    std::lock_guard<std::mutex> hold(screen_lock);
+    if (!term.active) return;
+    render_locked();
+    write_all(term.out_fd, MODE_RESET, sizeof MODE_RESET - 1);
+    tcsetattr(term.in_fd, TCSANOW, &term.original);
+    term.active = false;
+}
+
+void terminal_reclaim()
+{
+    std::lock_guard<std::mutex> hold(screen_lock);
+    if (!term.open || term.active) return;
+    tcsetattr(term.in_fd, TCSANOW, &term.raw);
+    term.active = term.repaint = true;
+    render_locked();
 }
 
 std::string screen_row_text(int row)

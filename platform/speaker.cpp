@@ -1,14 +1,9 @@
 #include "speaker.h"
 
-#include <unistd.h>
-
-#include "screen.h"
+#include "terminal.h"
 #include "tick.h"
 
-void speaker_bell()
-{
-    if (!screen_headless()) (void)!write(STDOUT_FILENO, "\a", 1);
-}
+void speaker_bell() { terminal_write("\a", 1); }
 
 void speaker_tone(int, int ms)
 {

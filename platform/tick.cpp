@@ -1,28 +1,145 @@
 #include "tick.h"
 
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <atomic>
 #include <chrono>
+#include <condition_variable>
+#include <csignal>
 #include <cstdlib>
 #include <ctime>
+#include <mutex>
+#include <string>
 #include <thread>
 
 #include "screen.h"
 
 namespace {
 
+// Held while the handler runs, so tick_fire and the thread never call it at
+// once and tick_detach returns only when no call is under way.
+std::mutex tick_lock;
+std::condition_variable ticker_wake;
 void (*handler)();
+std::thread *ticker;
+bool ticker_stop, ticker_exit_registered;
+
 bool fixed_time, fixed_date;
 time_of_day fixed_t;
 calendar_date fixed_d;
-const char MARK[] = "KORVAN_CLOCK";
+
+const char MARK[] = "KORVAN_CLOCK";  // value: the descriptor of the shared block
+
+// The block shared by every program of a run: the first maps it, children
+// find it through the descriptor the mark names.
+struct mark_block {
+    unsigned magic;
+    std::atomic<int> paused;
+};
+constexpr unsigned MARK_MAGIC = 0x4b4c4f43;
+std::atomic<mark_block *> block;
+int block_fd = -1;  // the descriptor of the block this program created
+
+void tick_loop()
+{
+    sigset_t all;
+    sigfillset(&all);
+    pthread_sigmask(SIG_BLOCK, &all, nullptr);  // signals are the main thread's
+    using namespace std::chrono;
+    const auto period = microseconds(54945);  // 1/18.2 s: 91 ticks make 5 s
+    auto next = steady_clock::now() + period;
+    std::unique_lock<std::mutex> hold(tick_lock);
+    while (!ticker_wake.wait_until(hold, next, [] { return ticker_stop; })) {
+        if (handler) handler();
+        next += period;
+        auto now = steady_clock::now();
+        if (next < now - seconds(1)) next = now;  // after a stall, no burst of ticks
+    }
+}
+
+void stop_ticker()
+{
+    std::thread *t;
+    {
+        std::lock_guard<std::mutex> hold(tick_lock);
+        t = ticker;
+        ticker = nullptr;
+        ticker_stop = true;
+    }
+    ticker_wake.notify_all();
+    if (t) {
+        t->join();
+        delete t;
+    }
+}
+
+mark_block *map_block(int fd)
+{
+    void *p = mmap(nullptr, sizeof(mark_block), PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
+    return p == MAP_FAILED ? nullptr : static_cast<mark_block *>(p);
+}
+
+mark_block *create_block(int *fd_out)
+{
+    int fd = memfd_create("korvan-clock", 0);  // inherited by children on purpose
+    if (fd < 0) return nullptr;
+    mark_block *b = ftruncate(fd, sizeof(mark_block)) == 0 ? map_block(fd) : nullptr;
+    if (!b) {
+        close(fd);
+        return nullptr;
+    }
+    b->magic = MARK_MAGIC;
+    b->paused = 0;
+    *fd_out = fd;
+    return b;
+}
+
+// The block the inherited mark names, when it is one.
+mark_block *find_block()
+{
+    const char *v = std::getenv(MARK);
+    char *end;
+    long fd = v ? std::strtol(v, &end, 10) : -1;
+    if (!v || *end || fd < 0 || lseek((int)fd, 0, SEEK_END) < (off_t)sizeof(mark_block)) return nullptr;
+    mark_block *b = map_block((int)fd);
+    if (b && b->magic != MARK_MAGIC) {
+        munmap(b, sizeof(mark_block));
+        b = nullptr;
+    }
+    return b;
+}
 
 }  // namespace
 
-void tick_attach(void (*h)()) { handler = h; }
-void tick_detach() { handler = nullptr; }
-bool tick_attached() { return handler != nullptr; }
+void tick_attach(void (*h)())
+{
+    std::lock_guard<std::mutex> hold(tick_lock);
+    handler = h;
+    if (ticker || screen_headless()) return;
+    if (!ticker_exit_registered) ticker_exit_registered = std::atexit(stop_ticker) == 0;
+    ticker_stop = false;
+    ticker = new std::thread(tick_loop);
+}
+
+void tick_detach()
+{
+    {
+        std::lock_guard<std::mutex> hold(tick_lock);
+        handler = nullptr;
+    }
+    stop_ticker();
+}
+
+bool tick_attached()
+{
+    std::lock_guard<std::mutex> hold(tick_lock);
+    return handler != nullptr;
+}
 
 void tick_fire(int n)
 {
+    std::lock_guard<std::mutex> hold(tick_lock);
     for (int i = 0; i < n && handler; i++) handler();
 }
 
@@ -61,5 +178,26 @@ void wait_ms(int ms)
 }
 
 bool clock_mark_found() { return std::getenv(MARK) != nullptr; }
-void clock_mark_set() { setenv(MARK, "1", 1); }
+
+void clock_mark_set()
+{
+    if (block_fd < 0) {
+        if (mark_block *b = create_block(&block_fd)) block = b;
+    }
+    // Without a block the mark still says a clock runs; nothing can pause it.
+    setenv(MARK, block_fd >= 0 ? std::to_string(block_fd).c_str() : "none", 1);
+}
+
 void clock_mark_clear() { unsetenv(MARK); }
+
+void clock_mark_pause(bool paused)
+{
+    if (!block && clock_mark_found()) block = find_block();
+    if (mark_block *b = block) b->paused = paused;
+}
+
+bool clock_mark_paused()
+{
+    mark_block *b = block;
+    return b && b->paused;
+}

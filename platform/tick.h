@@ -21,6 +21,14 @@ void time_override(const time_of_day *t, const calendar_date *d);
 void wait_ms(int ms);
 
 // The running-clock mark, inherited by every program started from this one.
+// It carries a small shared block through which a child that draws a picture
+// over the text screen tells the running clock to stop writing to the
+// terminal (it keeps writing into the screen array).
 bool clock_mark_found();
 void clock_mark_set();
 void clock_mark_clear();
+// In a program that found the mark: pause (true) or resume the clock's
+// terminal output. Does nothing when no usable mark is found.
+void clock_mark_pause(bool paused);
+// True while some program of the run has paused the clock's output.
+bool clock_mark_paused();

@@ -1,0 +1,21 @@
+// The terminal back end as the platform's own modules (and its tests) see it:
+// the descriptors, handing the terminal to a child and taking it back, and the
+// pieces of the rendering that are worth checking on their own.
+#pragma once
+#include <cstddef>
+#include <string>
+
+// Starts the terminal back end on in_fd (keys, modes) and out_fd (output);
+// false with *error set when in_fd is not a terminal. Tests pass a pty.
+bool screen_start_terminal(int in_fd, int out_fd, std::string *error);
+int terminal_in_fd();
+// Writes bytes to the terminal at once, serialised with the renderer; nothing
+// in the headless back end.
+void terminal_write(const char *bytes, size_t n);
+// Before a child program runs: the screen brought up to date, the terminal
+// put in the mode it was found in (the alternate screen is kept).
+void terminal_release();
+// After the child: raw mode again and a full repaint.
+void terminal_reclaim();
+// The SGR sequence that selects a cell attribute (ink, paper, blink).
+std::string attr_sgr(unsigned char color);

@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+#include <iconv.h>
+
+#include <set>
+#include <string>
+
+#include "cp860.h"
+#include "terminal.h"
+
+namespace {
+
+// The system's own converter is the independent reference for 128-255.
+std::string iconv_utf8(unsigned char byte)
+{
+    iconv_t cd = iconv_open("UTF-8", "CP860");
+    if (cd == (iconv_t)-1) return "";
+    char in[1] = {(char)byte}, out[8];
+    char *ip = in, *op = out;
+    size_t il = 1, ol = sizeof out;
+    size_t r = iconv(cd, &ip, &il, &op, &ol);
+    iconv_close(cd);
+    return r == (size_t)-1 ? "" : std::string(out, op - out);
+}
+
+// Number of code points in s, or -1 when s is not well-formed UTF-8.
+int code_points(const std::string &s)
+{
+    int n = 0;
+    for (size_t i = 0; i < s.size(); n++) {
+        unsigned char c = s[i];
+        size_t len = c < 0x80 ? 1 : c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC2 ? 2 : 0;
+        if (len == 0 || i + len > s.size()) return -1;
+        for (size_t k = 1; k < len; k++)
+            if (((unsigned char)s[i + k] & 0xC0) != 0x80) return -1;
+        i += len;
+    }
+    return n;
+}
+
+}  // namespace
+
+TEST(Cp860Table, UpperHalfAgreesWithTheSystemConverter)
+{
+    if (iconv_utf8(0x80).empty()) GTEST_SKIP() << "no CP860 converter on this system";
+    for (int b = 128; b < 256; b++) EXPECT_EQ(cp860_utf8[b], iconv_utf8((unsigned char)b)) << "byte " << b;
+}
+
+TEST(Cp860Table, ControlCodesShowTheirPcGlyphs)
+{
+    // The glyphs have no CP860 code, so they are written as their UTF-8 bytes.
+    const struct { int byte; const char *utf8; } cases[] = {
+        {1, "\xe2\x98\xba"},   // white smiling face
+        {2, "\xe2\x98\xbb"},   // black smiling face
+        {3, "\xe2\x99\xa5"},   // heart
+        {7, "\xe2\x80\xa2"},   // bullet
+        {13, "\xe2\x99\xaa"},  // eighth note
+        {16, "\xe2\x96\xba"},  // right-pointing pointer
+        {24, "\xe2\x86\x91"},  // up arrow
+        {27, "\xe2\x86\x90"},  // left arrow
+        {31, "\xe2\x96\xbc"},  // down-pointing triangle
+        {127, "\xe2\x8c\x82"}, // house
+        {0, " "},
+    };
+    for (const auto &c : cases) EXPECT_STREQ(cp860_utf8[c.byte], c.utf8) << c.byte;
+}
+
+TEST(Cp860Table, EveryCodeIsOneCharacterAndPrintableOnesAreThemselves)
+{
+    std::set<std::string> seen;
+    for (int b = 0; b < 256; b++) {
+        EXPECT_EQ(code_points(cp860_utf8[b]), 1) << "byte " << b;
+        if (b > 32 && b < 127) {
+            EXPECT_EQ(std::string(cp860_utf8[b]), std::string(1, (char)b));
+        }
+        if (b != 0) {
+            EXPECT_TRUE(seen.insert(cp860_utf8[b]).second) << "byte " << b << " shows as another byte";
+        }
+    }
+}
+
+TEST(Cp860Table, SourceLiteralsBecomeTheBytesTheTableShows)
+{
+    // "ã" and "╔" are written in UTF-8 here and compiled to CP860.
+    const unsigned char a_tilde = (unsigned char)"ã"[0], corner = (unsigned char)"╔"[0];
+    EXPECT_STREQ(cp860_utf8[a_tilde], "\xc3\xa3");
+    EXPECT_STREQ(cp860_utf8[corner], "\xe2\x95\x94");
+}
+
+TEST(AttributeSgr, PcColoursMapToAnsi)
+{
+    const struct { unsigned char color; const char *sgr; } cases[] = {
+        {0x07, "\x1b[0;37;40m"},  // light grey on black
+        {0x1F, "\x1b[0;97;44m"},  // white on blue
+        {0x4E, "\x1b[0;93;41m"},  // yellow on red
+        {0x30, "\x1b[0;30;46m"},  // black on cyan
+        {0x62, "\x1b[0;32;43m"},  // green on brown
+        {0x59, "\x1b[0;94;45m"},  // light blue on magenta
+        {0x08, "\x1b[0;90;40m"},  // dark grey
+        {0x8C, "\x1b[0;91;40;5m"},  // blinking light red
+        {0xF3, "\x1b[0;36;47;5m"},  // blinking cyan on light grey
+    };
+    for (const auto &c : cases) EXPECT_EQ(attr_sgr(c.color), c.sgr) << std::hex << (int)c.color;
+}

@@ -1,0 +1,261 @@
+// The terminal back end on a pseudo-terminal: modes, what is written, keys.
+#include <gtest/gtest.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <pty.h>
+#include <sys/wait.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <thread>
+
+#include "keyboard.h"
+#include "process.h"
+#include "screen.h"
+#include "terminal.h"
+#include "tick.h"
+
+namespace {
+
+bool same_mode(const termios &a, const termios &b)
+{
+    return a.c_iflag == b.c_iflag && a.c_oflag == b.c_oflag && a.c_cflag == b.c_cflag && a.c_lflag == b.c_lflag &&
+           std::equal(a.c_cc, a.c_cc + NCCS, b.c_cc);
+}
+
+class Pty : public testing::Test {
+protected:
+    int master = -1, slave = -1;
+    termios found;
+
+    void SetUp() override
+    {
+        unsetenv("KORVAN_TERMINAL");
+        unsetenv("KORVAN_CLOCK");
+        winsize ws = {25, 80, 0, 0};
+        ASSERT_EQ(openpty(&master, &slave, nullptr, nullptr, &ws), 0);
+        fcntl(master, F_SETFL, O_NONBLOCK);
+        ASSERT_EQ(tcgetattr(slave, &found), 0);
+    }
+    void TearDown() override
+    {
+        screen_start_headless();  // stops the terminal back end
+        unsetenv("KORVAN_TERMINAL");
+        close(master);
+        close(slave);
+    }
+    void start()
+    {
+        std::string error;
+        ASSERT_TRUE(screen_start_terminal(slave, slave, &error)) << error;
+    }
+    // Everything written to the terminal until it has been quiet for a while.
+    std::string output(int quiet_ms = 100)
+    {
+        std::string s;
+        pollfd pf = {master, POLLIN, 0};
+        while (poll(&pf, 1, quiet_ms) > 0) {
+            char buf[4096];
+            ssize_t n = read(master, buf, sizeof buf);
+            if (n <= 0) break;
+            s.append(buf, (size_t)n);
+        }
+        return s;
+    }
+    void type(const std::string &bytes) { ASSERT_EQ(write(master, bytes.data(), bytes.size()), (ssize_t)bytes.size()); }
+    void resize(int rows, int cols)
+    {
+        winsize ws = {(unsigned short)rows, (unsigned short)cols, 0, 0};
+        ioctl(master, TIOCSWINSZ, &ws);
+    }
+};
+
+bool contains(const std::string &s, const std::string &part) { return s.find(part) != std::string::npos; }
+
+}  // namespace
+
+TEST_F(Pty, RawModeAndAlternateScreenAreUndoneExactly)
+{
+    start();
+    termios now;
+    tcgetattr(slave, &now);
+    EXPECT_FALSE(now.c_lflag & (ICANON | ECHO | ISIG));
+    EXPECT_NE(getenv("KORVAN_TERMINAL"), nullptr) << "children must learn the screen is switched";
+    EXPECT_TRUE(contains(output(), "\x1b[?1049h"));
+    screen_stop();
+    tcgetattr(slave, &now);
+    EXPECT_TRUE(same_mode(now, found));
+    std::string out = output();
+    EXPECT_TRUE(contains(out, "\x1b[?25h"));
+    EXPECT_EQ(out.substr(out.size() - 8), "\x1b[?1049l");
+    EXPECT_EQ(getenv("KORVAN_TERMINAL"), nullptr);
+}
+
+TEST_F(Pty, AChildProgramLeavesTheScreenSwitchingToItsParent)
+{
+    setenv("KORVAN_TERMINAL", "1", 1);
+    start();
+    EXPECT_FALSE(contains(output(), "\x1b[?1049h"));
+    screen_stop();
+    EXPECT_FALSE(contains(output(), "\x1b[?1049l"));
+    EXPECT_NE(getenv("KORVAN_TERMINAL"), nullptr);
+}
+
+TEST_F(Pty, RendersGlyphsColoursCursorAndThenOnlyTheChanges)
+{
+    start();
+    output();
+    cell_info *cells = screen_cells();
+    cells[2 * 80 + 5] = {0x84, 0x1E};  // "ã", yellow on blue
+    screen_cursor_to(10, 20);
+    screen_cursor_set_shape(cursor_shape::block);
+    screen_render();
+    std::string full = output();
+    EXPECT_TRUE(contains(full, "\x1b[2J"));
+    EXPECT_TRUE(contains(full, "\x1b[3;1H     \x1b[0;93;44m\xc3\xa3\x1b[0;37;40m "));
+    EXPECT_TRUE(contains(full, "\x1b[11;21H\x1b[1 q\x1b[?25h"));
+
+    screen_render();
+    EXPECT_EQ(output(), "") << "nothing changed, nothing sent";
+
+    cells[24 * 80 + 79] = {0xCD, 0x07};  // "═" in the last cell
+    cells[24 * 80 + 78] = {' ', 0x8C};   // only the attribute changes: blinking red
+    screen_cursor_set_shape(cursor_shape::hidden);
+    screen_render();
+    EXPECT_EQ(output(), "\x1b[25;79H\x1b[0;91;40;5m \x1b[0;37;40m\xe2\x95\x90\x1b[?25l");
+}
+
+TEST_F(Pty, ASmallTerminalGetsANoticeAndTheScreenBackWhenLargeEnough)
+{
+    start();
+    screen_render();
+    output();
+    resize(20, 70);
+    screen_cells()[0] = {'@', 0x07};
+    screen_render();
+    std::string notice = output();
+    EXPECT_TRUE(contains(notice, "70 x 20")) << notice;
+    EXPECT_FALSE(contains(notice, "@"));
+    resize(25, 80);
+    screen_render();
+    std::string back = output();
+    EXPECT_TRUE(contains(back, "\x1b[2J"));
+    EXPECT_TRUE(contains(back, "\x1b[1;1H\x1b[0;37;40m@"));
+}
+
+TEST_F(Pty, KeysTypedTogetherSplitAndAlone)
+{
+    start();
+    type("ab\x1b[A\x1bOP");
+    EXPECT_EQ(key_read_code(), 0x1E61u);
+    EXPECT_EQ(key_read(), 'b');
+    EXPECT_EQ(key_read(), 0);
+    EXPECT_EQ(key_read(), SCAN_UP);
+    EXPECT_EQ(key_read_code(), (unsigned)SCAN_F1 << 8);
+    EXPECT_FALSE(key_waiting());
+
+    type("\x1b");  // a lone Escape: decided after a short wait
+    auto t0 = std::chrono::steady_clock::now();
+    EXPECT_EQ(key_read_code(), 0x011Bu);
+    EXPECT_GE(std::chrono::steady_clock::now() - t0, std::chrono::milliseconds(20));
+
+    type("\x1b[");  // two writes, read as they come
+    type("6~");
+    EXPECT_EQ(key_read_code(), (unsigned)SCAN_PGDN << 8);
+
+    type("\xc3\xa7");  // UTF-8 "ç"
+    EXPECT_EQ(key_read_code(), 0x87u);
+}
+
+TEST_F(Pty, DirectCellsGoStraightToTheTerminalUnlessPaused)
+{
+    start();
+    screen_render();
+    output();
+    const cell_info clock[2] = {{'1', 0x1F}, {'2', 0x1F}};
+    screen_put_direct(6, 62, clock, 2);
+    EXPECT_EQ(output(), "\x1b" "7\x1b[7;63H\x1b[0;97;44m12\x1b" "8");
+    EXPECT_EQ(screen_cells()[6 * 80 + 63].chr, '2');
+    screen_render();
+    EXPECT_EQ(output(), "") << "the renderer knows those cells are shown";
+
+    clock_mark_set();
+    clock_mark_pause(true);
+    const cell_info other[1] = {{'9', 0x1F}};
+    screen_put_direct(6, 62, other, 1);
+    EXPECT_EQ(output(), "");
+    EXPECT_EQ(screen_cells()[6 * 80 + 62].chr, '9');
+    clock_mark_pause(false);
+    clock_mark_clear();
+}
+
+TEST_F(Pty, TheTickRunsOnItsOwnAtItsRateUntilDetached)
+{
+    start();
+    static std::atomic<int> ticks;
+    ticks = 0;
+    auto t0 = std::chrono::steady_clock::now();
+    tick_attach([] { ticks++; });
+    while (ticks < 10 && std::chrono::steady_clock::now() - t0 < std::chrono::seconds(10))
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    auto elapsed = std::chrono::steady_clock::now() - t0;
+    ASSERT_GE(ticks, 10);
+    EXPECT_GE(elapsed, std::chrono::milliseconds(540)) << "ten ticks of 1/18.2 s take 0.55 s";
+    tick_detach();
+    int after = ticks;
+    std::this_thread::sleep_for(std::chrono::milliseconds(150));
+    EXPECT_EQ(ticks, after);
+    EXPECT_FALSE(tick_attached());
+}
+
+TEST_F(Pty, AFatalSignalPutsTheTerminalBack)
+{
+    for (int sig : {SIGTERM, SIGINT, SIGHUP, SIGSEGV}) {
+        pid_t pid = fork();
+        if (pid == 0) {
+            std::string error;
+            screen_start_terminal(slave, slave, &error);
+            screen_render();
+            raise(sig);
+            _exit(0);
+        }
+        int status;
+        waitpid(pid, &status, 0);
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == sig) << sig;
+        termios now;
+        tcgetattr(slave, &now);
+        EXPECT_TRUE(same_mode(now, found)) << sig;
+        std::string out = output();
+        EXPECT_TRUE(contains(out, "\x1b[?1049l")) << sig;
+    }
+}
+
+TEST_F(Pty, AChildGetsTheNormalModeAndTheScreenIsRepaintedAfter)
+{
+    char tmpl[] = "/tmp/korvan-pty-XXXXXX";
+    ASSERT_NE(mkdtemp(tmpl), nullptr);
+    std::string dir = tmpl, script = dir + "/modecheck";
+    // Status 7 when the terminal is still raw, 8 when the screen mark is lost.
+    std::ofstream(script) << "#!/bin/sh\nstty -F \"$PTY_UNDER_TEST\" -a | grep -q -- '-icanon' && exit 7\n"
+                             "[ -n \"$KORVAN_TERMINAL\" ] || exit 8\nexit 0\n";
+    std::filesystem::permissions(script, std::filesystem::perms::owner_all);
+    setenv("PTY_UNDER_TEST", ttyname(slave), 1);
+    start();
+    screen_render();
+    output();
+    std::string error;
+    EXPECT_EQ(dos_system(script.c_str(), &error), 0) << error;
+    termios now;
+    tcgetattr(slave, &now);
+    EXPECT_FALSE(now.c_lflag & ICANON) << "raw mode taken back";
+    EXPECT_TRUE(contains(output(), "\x1b[2J")) << "full repaint after the child";
+    unsetenv("PTY_UNDER_TEST");
+    std::filesystem::remove_all(dir);
+}
