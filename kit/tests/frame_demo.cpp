@@ -2,6 +2,7 @@
 // clock and status lines. Key c starts a copy of this program as a child
 // (which finds the clock already running), q ends.
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -12,6 +13,7 @@
 #include "process.h"
 #include "progend.h"
 #include "programa.h"
+#include "screen.h"
 
 namespace {
 
@@ -24,6 +26,10 @@ void estado(bool filho)
 
 int corpo(int argc, char **argv)
 {
+    if (screen_headless() && !std::getenv("KORVAN_KEYS")) {
+        std::puts("no terminal back end");
+        return 77;
+    }
     const bool filho = argc > 1;
     programa_set(programa::fendal);  // its end returns, without leaving the directory
     ini_text();

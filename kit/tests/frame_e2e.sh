@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The frame in a real 80 x 25 terminal: title screen, a ticking clock, the
 # status lines, and a child program whose clock window shows the parent's
-# clock. Usage: frame_e2e.sh PATH-TO-frame_demo. Exit 77 when tmux is absent.
+# clock. Usage: frame_e2e.sh PATH-TO-frame_demo. Exit 77 when tmux or the
+# terminal back end is absent.
 set -u
 export LC_ALL=C.UTF-8  # the screen is UTF-8; columns are characters
 demo=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
@@ -11,7 +12,7 @@ sock=korvan-frame-$$-$RANDOM
 t() { tmux -L "$sock" "$@"; }
 trap 't kill-server 2>/dev/null' EXIT
 cd "$(dirname "$demo")"
-t -f /dev/null new-session -d -x 80 -y 25 "env -u KORVAN_CLOCK -u KORVAN_KEYS $demo"
+t -f /dev/null new-session -d -x 80 -y 25 "env -u KORVAN_CLOCK -u KORVAN_KEYS $demo; sleep 30"
 
 screen() { t capture-pane -p -t 0; }
 fail() { echo "FAIL: $*"; echo "---- screen:"; screen; exit 1; }
@@ -20,6 +21,7 @@ fail() { echo "FAIL: $*"; echo "---- screen:"; screen; exit 1; }
 wait_for() {
     local pattern=$1 what=$2 n
     for n in $(seq 100); do
+        screen | grep -q 'no terminal back end' && { echo "no terminal back end: skipped"; exit 77; }
         screen | grep -Eq -- "$pattern" && return 0
         sleep 0.1
     done
@@ -33,14 +35,21 @@ clock_text() {
     echo "${line:62:10}"
 }
 
-# Waits until the clock shows a time other than the one it shows now.
+time_re='^ [0-2][0-9]:[0-5][0-9]:[0-5][0-9] $'
+
+# Waits until the clock cells show a time, then until they show another
+# (the first time appears a second after the clock starts).
 wait_tick() {
-    local first n now
-    first=$(clock_text)
-    [[ $first =~ ^\ [0-2][0-9]:[0-5][0-9]:[0-5][0-9]\ $ ]] || fail "no time in the clock cells: '$first'"
+    local first="" now n
+    for n in $(seq 40); do
+        first=$(clock_text)
+        [[ $first =~ $time_re ]] && break
+        sleep 0.1
+    done
+    [[ $first =~ $time_re ]] || fail "$1: no time in the clock cells: '$first'"
     for n in $(seq 40); do
         now=$(clock_text)
-        [[ $now != "$first" ]] && [[ $now =~ ^\ [0-2][0-9]:[0-5][0-9]:[0-5][0-9]\ $ ]] && return 0
+        [[ $now != "$first" && $now =~ $time_re ]] && return 0
         sleep 0.1
     done
     fail "$1: the clock did not move from '$first'"
@@ -62,7 +71,7 @@ wait_for 'PAI erro_clock=0' "back in the parent"
 wait_tick "parent after the child"
 t send-keys -t 0 q
 for n in $(seq 50); do
-    t has-session 2>/dev/null || { echo "ok"; exit 0; }
+    screen | grep -q 'erro_clock' || { echo "ok"; exit 0; }
     sleep 0.1
 done
 fail "the demo did not end"
