@@ -36,3 +36,17 @@ const char *const cp860_utf8[256] = {
     "\xe2\x89\xa1", "\xc2\xb1", "\xe2\x89\xa5", "\xe2\x89\xa4", "\xe2\x8c\xa0", "\xe2\x8c\xa1", "\xc3\xb7", "\xe2\x89\x88",
     "\xc2\xb0", "\xe2\x88\x99", "\xc2\xb7", "\xe2\x88\x9a", "\xe2\x81\xbf", "\xc2\xb2", "\xe2\x96\xa0", "\xc2\xa0",
 };
+
+int cp860_from_utf8(const std::string &text, size_t at, size_t *len)
+{
+    unsigned char lead = text[at];
+    size_t n = lead >= 0xF0 && lead <= 0xF4 ? 4 : lead >= 0xE0 && lead <= 0xEF ? 3 : lead >= 0xC2 && lead <= 0xDF ? 2 : 0;
+    for (size_t k = 1; k < n && at + k < text.size(); k++)
+        if (((unsigned char)text[at + k] & 0xC0) != 0x80) n = 0;
+    if (n == 0) return *len = 1, -1;
+    if (at + n > text.size()) return *len = 0, -1;
+    *len = n;
+    for (int b = 128; b < 256; b++)
+        if (text.compare(at, n, cp860_utf8[b]) == 0) return b;
+    return -1;
+}

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <deque>
 
+#include "cp860.h"
 #include "progend.h"
 #include "screen.h"
 #include "terminal.h"
@@ -103,6 +104,7 @@ unsigned next_code()
 bool key_push_notation(const std::string &keys)
 {
     std::deque<unsigned> parsed;
+    int code;
     for (size_t i = 0; i < keys.size(); i++) {
         unsigned char ch = keys[i];
         if (ch == '{') {
@@ -112,12 +114,15 @@ bool key_push_notation(const std::string &keys)
                 continue;
             }
             size_t close = keys.find('}', i);
-            unsigned code;
-            if (close == std::string::npos || !lookup(keys.substr(i + 1, close - i - 1), &code)) return false;
-            parsed.push_back(code);
+            unsigned named;
+            if (close == std::string::npos || !lookup(keys.substr(i + 1, close - i - 1), &named)) return false;
+            parsed.push_back(named);
             i = close;
         } else if (ch == '\n' || ch == '\r') {
             continue;  // line breaks only lay out a key file
+        } else if (size_t len; ch >= 0x80 && (code = cp860_from_utf8(keys, i, &len)) >= 0) {
+            parsed.push_back((unsigned)code);  // a key file written in UTF-8
+            i += len - 1;
         } else {
             parsed.push_back(ch);
         }

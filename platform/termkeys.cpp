@@ -105,21 +105,13 @@ step escape(std::string &p, unsigned *code)
 // A UTF-8 character: its code page 860 byte, or dropped when it has none.
 step utf8(std::string &p, unsigned *code)
 {
-    unsigned char lead = p[0];
-    size_t len = lead >= 0xF0 && lead <= 0xF7 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC2 && lead < 0xE0 ? 2 : 0;
-    if (lead >= 0xF8) len = 0;
-    for (size_t k = 1; k < len && k < p.size(); k++)
-        if (((unsigned char)p[k] & 0xC0) != 0x80) len = 0;
-    if (len == 0) {
-        p.erase(0, 1);
-        return step::none;
-    }
-    if (p.size() < len) return step::more;
-    std::string ch = p.substr(0, len);
+    size_t len;
+    int byte = cp860_from_utf8(p, 0, &len);
+    if (len == 0) return step::more;
     p.erase(0, len);
-    for (int b = 128; b < 256; b++)
-        if (ch == cp860_utf8[b]) return *code = (unsigned)b, step::key;
-    return step::none;
+    if (byte < 0) return step::none;
+    *code = (unsigned)byte;
+    return step::key;
 }
 
 }  // namespace

@@ -3,6 +3,9 @@
 #include "keyboard.h"
 #include "progend.h"
 #include "screen.h"
+#include "tempdir.h"
+
+#include <algorithm>
 
 TEST(KeyNotation, NamedKeysAndBraces)
 {
@@ -30,4 +33,78 @@ TEST(KeyNotation, RunningOutEndsTheProgram)
 {
     screen_start_headless();
     EXPECT_THROW(key_read(), program_end);
+}
+
+// Whole runs from a key file, through run_program as a program's main does.
+class KeyFile : public TempDir {
+protected:
+    void TearDown() override
+    {
+        unsetenv("KORVAN_KEYS");
+        unsetenv("KORVAN_SCREEN");
+        TempDir::TearDown();
+    }
+    int run(const std::string &keys, int (*body)(int, char **))
+    {
+        write_file("keys.txt", keys);
+        setenv("KORVAN_KEYS", (dir + "/keys.txt").c_str(), 1);
+        setenv("KORVAN_SCREEN", (dir + "/screen.txt").c_str(), 1);
+        screen_stop();
+        char name[] = "test";
+        char *argv[] = {name, nullptr};
+        return run_program(body, 1, argv);
+    }
+};
+
+namespace {
+
+// Shows every key it reads on row 0 until 'q'.
+int show_keys(int, char **)
+{
+    int col = 0;
+    for (int k; (k = key_read()) != 'q';) screen_cells()[col++] = {(unsigned char)(k ? k : '#'), 7};
+    return 5;
+}
+
+}  // namespace
+
+TEST_F(KeyFile, KeysAreReadAndTheFinalScreenIsWritten)
+{
+    // "ç" once as UTF-8 (a key file typed in an editor), once as the CP860
+    // byte the literal compiles to.
+    EXPECT_EQ(run("ab{{\n{Up}\xc3\xa7" "ç{Enter}q", show_keys), 5);
+    EXPECT_TRUE(screen_headless());
+    std::string screen = read_file("screen.txt");
+    // Up is 0 then scan code 72 ('H'); Enter is 13, shown as its PC glyph.
+    EXPECT_EQ(screen.substr(0, screen.find('\n')), "ab{#H\xc3\xa7\xc3\xa7\xe2\x99\xaa" + std::string(72, ' '));
+    EXPECT_EQ(std::count(screen.begin(), screen.end(), '\n'), 25);
+}
+
+TEST_F(KeyFile, RunningOutEndsWithAFailureStatus)
+{
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(run("ab", show_keys), 2);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("ran out"), std::string::npos);
+    EXPECT_EQ(read_file("screen.txt").substr(0, 2), "ab");
+}
+
+TEST_F(KeyFile, AMalformedOrMissingFileIsAClearErrorWithStatusTwo)
+{
+    static bool ran;
+    ran = false;
+    auto body = [](int, char **) { ran = true; return 0; };
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(run("ok{PgDown}", body), 2);
+    std::string message = testing::internal::GetCapturedStderr();
+    EXPECT_NE(message.find("malformed"), std::string::npos) << message;
+    EXPECT_FALSE(ran);
+
+    setenv("KORVAN_KEYS", (dir + "/none.txt").c_str(), 1);
+    screen_stop();
+    testing::internal::CaptureStderr();
+    char name[] = "test";
+    char *argv[] = {name, nullptr};
+    EXPECT_EQ(run_program(body, 1, argv), 2);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("none.txt"), std::string::npos);
+    EXPECT_FALSE(ran);
 }

@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <string>
+
+#include "files.h"
+#include "tempdir.h"
+
+namespace {
+
+std::string read_all(FILE *f)
+{
+    std::string s;
+    for (int c; (c = std::fgetc(f)) != EOF;) s += (char)c;
+    return s;
+}
+
+}  // namespace
+
+using DosFiles = TempDir;
+
+TEST_F(DosFiles, ReadingFindsANameInAnyCase)
+{
+    write_file("PORTICO.SOL", "1 2\n");
+    for (const char *name : {"PORTICO.SOL", "portico.sol", "Portico.Sol", "PORTICO.sol"}) {
+        FILE *f = dos_open(name, "r");
+        ASSERT_NE(f, nullptr) << name;
+        EXPECT_EQ(read_all(f), "1 2\n") << name;
+        std::fclose(f);
+        EXPECT_TRUE(dos_exists(name)) << name;
+    }
+    EXPECT_FALSE(dos_exists("PORTICO.DAT"));
+    EXPECT_EQ(dos_open("PORTICO.DAT", "r"), nullptr);
+    EXPECT_STRNE(dos_error_text(), "");
+}
+
+TEST_F(DosFiles, CreatingReusesTheExistingSpellingElseTakesTheGiven)
+{
+    write_file("x.Sol", "old\n");
+    FILE *f = dos_open("X.SOL", "w");
+    ASSERT_NE(f, nullptr);
+    std::fputs("new\n", f);
+    std::fclose(f);
+    EXPECT_EQ(read_file("x.Sol"), "new\n");
+    EXPECT_FALSE(std::filesystem::exists("X.SOL")) << "one file, not two";
+
+    f = dos_open("NOVO.DAT", "a");
+    ASSERT_NE(f, nullptr);
+    std::fclose(f);
+    EXPECT_TRUE(std::filesystem::exists("NOVO.DAT"));
+
+    EXPECT_EQ(dos_remove("novo.dat"), 0);
+    EXPECT_FALSE(std::filesystem::exists("NOVO.DAT"));
+    EXPECT_NE(dos_remove("novo.dat"), 0);
+}
+
+TEST_F(DosFiles, TheExactSpellingWinsOverOtherCases)
+{
+    write_file("a.res", "lower\n");
+    write_file("A.RES", "upper\n");
+    FILE *f = dos_open("A.RES", "r");
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(read_all(f), "upper\n");
+    std::fclose(f);
+}
+
+TEST_F(DosFiles, NamesInsideADirectoryAndDirectoryChanges)
+{
+    std::filesystem::create_directory("DATA");
+    write_file("DATA/EXEMPLO.dat", "x\n");
+    FILE *f = dos_open("DATA/exemplo.DAT", "r");
+    ASSERT_NE(f, nullptr);
+    std::fclose(f);
+
+    std::string top = dos_getcwd();
+    ASSERT_EQ(dos_chdir("data"), 0);
+    EXPECT_EQ(dos_getcwd(), top + "/DATA");
+    EXPECT_TRUE(dos_exists("exemplo.dat"));
+    ASSERT_EQ(dos_chdir(".."), 0);
+    EXPECT_EQ(dos_getcwd(), top);
+    EXPECT_NE(dos_chdir("FONTES"), 0);
+    EXPECT_EQ(dos_getcwd(), top);
+}
+
+TEST_F(DosFiles, TextReadDropsTheCarriageReturnOfEachLineEnd)
+{
+    write_file("T.DAT", "12 3.500000\r\nABC_D\r\n\r\nlast\rx\r");
+    FILE *f = dos_open("t.dat", "r");
+    ASSERT_NE(f, nullptr);
+    int n;
+    float v;
+    char word[16];
+    ASSERT_EQ(std::fscanf(f, "%d %f", &n, &v), 2);
+    EXPECT_EQ(n, 12);
+    EXPECT_EQ(v, 3.5f);
+    EXPECT_EQ(std::fgetc(f), '\n');
+    ASSERT_EQ(std::fscanf(f, "%15s", word), 1);
+    EXPECT_STREQ(word, "ABC_D");
+    // A lone '\r' is data, not a line end.
+    EXPECT_EQ(read_all(f), "\n\nlast\rx\r");
+    // Telling and seeking agree with what is read: the size is that of the text as read.
+    std::fseek(f, 0, SEEK_END);
+    EXPECT_EQ(std::ftell(f), 26);
+    std::fseek(f, 3, SEEK_SET);
+    EXPECT_EQ(std::fgetc(f), '3');
+    std::fclose(f);
+
+    // A binary read keeps every byte.
+    f = dos_open("T.DAT", "rb");
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(read_all(f), "12 3.500000\r\nABC_D\r\n\r\nlast\rx\r");
+    std::fclose(f);
+}
+
+TEST(DosNameSafe, RefusesNamesThatCouldLeaveTheDirectory)
+{
+    const struct { const char *name; bool safe; } cases[] = {
+        {"PORTICO", true}, {"a.b", true}, {"Pórtico", true}, {"x y", true},
+        {"", false}, {".", false}, {"..", false}, {".oculto", false}, {"../x", false}, {"a/b", false},
+        {"a\\b", false}, {"a\tb", false}, {"a\x7f", false}, {"\x1b[2J", false},
+    };
+    for (const auto &c : cases) EXPECT_EQ(dos_name_safe(c.name), c.safe) << testing::PrintToString(std::string(c.name));
+    EXPECT_FALSE(dos_name_safe(nullptr));
+}
