@@ -59,7 +59,7 @@ int quadro_ini()
 
 void fim_text() { cls(); }
 
-void fim_tudo()
+void fim_tudo(int status)
 {
     const forma_fim &f = forma();
     if (f.sai && dos_chdir("..") != 0) erro_fich("DATA", "QUINTARO");
@@ -71,5 +71,5 @@ void fim_tudo()
     if (erro_clock == 0 || (f.relogio_sempre && erro_clock == 1)) larga(jtime);
     if (f.fecha_mensagens) CloseScreen();
     fim_text();
-    if (f.sai) end_program(0);
+    if (f.sai) end_program(status);
 }

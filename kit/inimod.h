@@ -11,5 +11,6 @@ int quadro_ini();
 // Plain console: light grey on black, whole screen cleared.
 void fim_text();
 // Closes the frame, goes back to the parent directory and ends the program
-// with status 0; the launcher and the viewer only close the frame and return.
-void fim_tudo();
+// with status 0 (status 1 after a failed run, so that a caller can tell);
+// the launcher and the viewer only close the frame and return.
+void fim_tudo(int status = 0);

@@ -1,0 +1,96 @@
+#include "vesnado.h"
+
+#include <cstdio>
+
+#include "cargas.h"
+#include "erro.h"
+#include "fich.h"
+#include "files.h"
+#include "func.h"
+#include "inimod.h"
+#include "janelas.h"
+#include "mess.h"
+#include "modulo3.h"
+#include "portico.h"
+#include "programa.h"
+
+namespace {
+
+constexpr int NOME_MAX = 41;
+
+// Asks until the name of a structure whose two files exist is given; a
+// cancelled prompt ends the program.
+void pede_estrutura(char *name)
+{
+    for (;;) {
+        cursor_on();
+        name[0] = '\0';
+        if (ler_fich(13, 10, name, " RESOLUÇÃO ", NOME_MAX) != 0) fim_tudo();
+        if (!verify_fich(name, 1, 0)) {
+            erro(12, "VESNADO");
+        } else if (!verify_fich(name, 2, 0)) {
+            erro(13, "VESNADO");
+        } else {
+            return;
+        }
+    }
+}
+
+// The stages in their order; each has reported its own failure.
+int analisa(const char *name, const char *listing, FILE *g)
+{
+    if (daecon(name, g) != 0) return std::fclose(g), -1;
+    if (geom_des(coord, lnods, nelem, npoin, nandr, ntram, name) != 0) return std::fclose(g), -1;
+    FILE *des = Mseccao(eleng, tipo_barra, matno, props, nelem, nprop, nmats, name);
+    if (!des) return std::fclose(g), -1;
+    des = Apoio(des, nboun, ifpre, nores);
+    int r = intsol(g, name);
+    std::fclose(g);
+    if (r != 0) return std::fclose(des), -1;
+    r = mariec(name);
+    fim_1();
+    if (r != 0 || comput(name) != 0) return std::fclose(des), -1;
+    r = comsol(listing, des);
+    fim_2();
+    fim_cargas();
+    return r;
+}
+
+}  // namespace
+
+int vesnado(int, char **)
+{
+    programa_set(programa::vesnado);
+    ini_text();
+    DrawScreen();
+    if (dos_chdir("DATA") != 0) {
+        erro_fich("DATA", "VESNADO");
+        cursor_on();
+        close_window(jt);
+        if (erro_clock != 2) close_window(jtime);
+        fim_text();
+        return 0;
+    }
+    char name[NOME_MAX];
+    pede_estrutura(name);
+    cursor_off();
+    char listing[16];
+    std::snprintf(listing, sizeof listing, "%.8s.RES", name);
+    FILE *g = dos_open(listing, "w");
+    if (!g) {
+        erro_fich(listing, "VESNADO");
+        fim_tudo();
+    }
+    int espera = WAIT_PLEASE();
+    if (analisa(name, listing, g) != 0) {
+        close_window(espera);
+        erro(1, "VESNADO");
+        cursor_on();
+        fim_tudo(1);  // a failed run must not look like a success to its caller
+    }
+    close_window(espera);
+    suces(listing);
+    cursor_on();
+    fim_tudo();
+    return 0;
+}

@@ -1,0 +1,5 @@
+// The solver program: asks for a structure, checks its files and runs every
+// stage of the analysis behind a waiting notice.
+#pragma once
+
+int vesnado(int argc, char **argv);
