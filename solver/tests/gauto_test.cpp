@@ -1,0 +1,234 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "gauto.h"
+#include "modelo_teste.h"
+
+namespace {
+
+using par = std::pair<int, int>;
+
+struct frame {
+    int r = -1, npoin = 0, nelem = 0;
+    std::vector<float> coord;
+    std::vector<int> lnods;
+    par barra(int n) const { return {lnods[2 * (n - 1)], lnods[2 * (n - 1) + 1]}; }
+    bool tem(par p) const
+    {
+        for (int n = 1; n <= nelem; n++)
+            if (barra(n) == p)
+                return true;
+        return false;
+    }
+};
+
+// Bays of 5 m from x0 = 1, storeys of 3 m from y0 = 2, and the change
+// records that follow line e.
+frame gera(int ntram, int nandr, const std::string &mudancas = "", int neles = 0, int nnoin = 0,
+           int nelei = 0)
+{
+    std::string t = std::to_string(ntram) + " 1.0\n";
+    for (int k = 0; k < ntram; k++)
+        t += "5.0 ";
+    t += "\n" + std::to_string(nandr) + " 2.0\n";
+    for (int k = 0; k < nandr; k++)
+        t += "3.0 ";
+    t += "\n" + std::to_string(neles) + " " + std::to_string(nnoin) + " " + std::to_string(nelei) + "\n" + mudancas;
+    grelha g{ntram, nandr, neles, nnoin, nelei};
+    frame fr;
+    fr.coord.assign(2 * grelha_nos(g), -1);
+    fr.lnods.assign(2 * grelha_barras(g), -1);
+    FILE *f = fmemopen(t.data(), t.size(), "r");
+    fr.r = gauto(f, fr.coord.data(), fr.lnods.data(), &fr.nelem, &fr.npoin, g);
+    std::fclose(f);
+    return fr;
+}
+
+class Gauto : public Modelo {};
+
+TEST_F(Gauto, WideGridIsNumberedColumnLineByColumnLine)
+{
+    frame f = gera(3, 2);
+    ASSERT_EQ(f.r, 0);
+    EXPECT_EQ(f.npoin, 12);
+    EXPECT_EQ(f.nelem, 14);
+    // Node 1 at the origin, 2 above it, 4 at the foot of column line 1.
+    const float xy[12][2] = {{1, 2}, {1, 5}, {1, 8}, {6, 2}, {6, 5}, {6, 8},
+                             {11, 2}, {11, 5}, {11, 8}, {16, 2}, {16, 5}, {16, 8}};
+    for (int n = 0; n < 12; n++) {
+        EXPECT_EQ(f.coord[2 * n], xy[n][0]) << n + 1;
+        EXPECT_EQ(f.coord[2 * n + 1], xy[n][1]) << n + 1;
+    }
+    const par bars[14] = {{1, 2}, {2, 3}, {2, 5}, {3, 6}, {4, 5}, {5, 6}, {5, 8},
+                          {6, 9}, {7, 8}, {8, 9}, {8, 11}, {9, 12}, {10, 11}, {11, 12}};
+    for (int n = 1; n <= 14; n++)
+        EXPECT_EQ(f.barra(n), bars[n - 1]) << n;
+}
+
+TEST_F(Gauto, TallAndSquareGridsAreNumberedLevelByLevel)
+{
+    frame f = gera(2, 3);
+    ASSERT_EQ(f.r, 0);
+    EXPECT_EQ(f.npoin, 12);
+    EXPECT_EQ(f.nelem, 15);
+    EXPECT_EQ(f.coord[2 * 4], 6);  // node 5: column line 1, level 1
+    EXPECT_EQ(f.coord[2 * 4 + 1], 5);
+    const par bars[15] = {{1, 4}, {2, 5}, {3, 6}, {4, 5}, {5, 6}, {4, 7}, {5, 8}, {6, 9},
+                          {7, 8}, {8, 9}, {7, 10}, {8, 11}, {9, 12}, {10, 11}, {11, 12}};
+    for (int n = 1; n <= 15; n++)
+        EXPECT_EQ(f.barra(n), bars[n - 1]) << n;
+    frame q = gera(2, 2);
+    ASSERT_EQ(q.r, 0);
+    EXPECT_EQ(q.barra(4), par(4, 5));  // the first beam follows storey 1's three columns
+    EXPECT_EQ(q.coord[2], 6);          // node 2 is on the base, on column line 1
+}
+
+TEST_F(Gauto, CellSidesNameTheirBars)
+{
+    // Cell of bay 2, storey 2 in the 3 x 2 grid (nodes c.3 + r + 1) and in
+    // the 2 x 3 grid (nodes r.3 + c + 1). A removed side whose end is left
+    // with two bars in line has them joined, the node removed.
+    struct {
+        int ntram, nandr, lado;
+        par tirada;
+        int npoin, nelem;
+        par junta;
+    } casos[] = {
+        {3, 2, 1, {6, 9}, 12, 13, {0, 0}},   {3, 2, 3, {5, 8}, 12, 13, {0, 0}},
+        {3, 2, 4, {5, 6}, 11, 12, {3, 8}},   {3, 2, 2, {8, 9}, 11, 12, {6, 11}},
+        {2, 3, 1, {8, 9}, 11, 13, {6, 11}},  {2, 3, 2, {6, 9}, 12, 14, {0, 0}},
+        {2, 3, 3, {5, 6}, 11, 13, {3, 8}},   {2, 3, 4, {5, 8}, 12, 14, {0, 0}},
+    };
+    for (auto &c : casos) {
+        SCOPED_TRACE(testing::Message() << c.ntram << " x " << c.nandr << " side " << c.lado);
+        frame f = gera(c.ntram, c.nandr, "2 2 " + std::to_string(c.lado) + "\n", 1);
+        ASSERT_EQ(f.r, 0);
+        EXPECT_EQ(f.npoin, c.npoin);
+        EXPECT_EQ(f.nelem, c.nelem);
+        if (c.junta.first == 0)
+            EXPECT_FALSE(f.tem(c.tirada));
+        else
+            EXPECT_TRUE(f.tem(c.junta));
+    }
+}
+
+TEST_F(Gauto, BareFootNodeIsRemovedAndTheNodesAfterItRenumbered)
+{
+    // 2 x 2: the right side of bay 1, storey 1 is bar 2, the middle column;
+    // its foot, node 2, is left bare.
+    frame f = gera(2, 2, "1 1 2\n", 1);
+    ASSERT_EQ(f.r, 0);
+    EXPECT_EQ(f.npoin, 8);
+    EXPECT_EQ(f.nelem, 9);
+    const par bars[9] = {{1, 3}, {2, 5}, {3, 4}, {4, 5}, {3, 6}, {4, 7}, {5, 8}, {6, 7}, {7, 8}};
+    for (int n = 1; n <= 9; n++)
+        EXPECT_EQ(f.barra(n), bars[n - 1]) << n;
+    EXPECT_EQ(f.coord[2 * 1], 11);  // former node 3
+    EXPECT_EQ(f.coord[2 * 1 + 1], 2);
+}
+
+TEST_F(Gauto, CleanUpGoesOnPastCorners)
+{
+    // Both bars at the top right node of the 2 x 2 grid removed: that node,
+    // after the top left corner, is removed too.
+    frame f = gera(2, 2, "2 2 2\n2 2 1\n", 2);
+    ASSERT_EQ(f.r, 0);
+    EXPECT_EQ(f.npoin, 8);
+    EXPECT_EQ(f.nelem, 8);
+    // The middle column of storey 2 removed: the two top beams are in line at
+    // node 8 and become one bar from node 7 to node 8 (the former 9).
+    f = gera(2, 2, "1 2 2\n", 1);
+    ASSERT_EQ(f.r, 0);
+    EXPECT_EQ(f.npoin, 8);
+    EXPECT_EQ(f.nelem, 8);
+    EXPECT_TRUE(f.tem({7, 8}));
+    EXPECT_EQ(f.coord[2 * 7], 11);
+}
+
+TEST_F(Gauto, SideNamedTwiceRemovesTheBarBelowTheSecondTime)
+{
+    // 2 x 2, top of bay 2 storey 2 (bar 10, 8-9) twice: the second record,
+    // lowered by one, removes bar 9 (7-8); every top node keeps its column.
+    frame f = gera(2, 2, "2 2 1\n2 2 1\n", 2);
+    ASSERT_EQ(f.r, 0);
+    EXPECT_FALSE(f.tem({7, 8}));
+    EXPECT_FALSE(f.tem({8, 9}));
+    EXPECT_EQ(f.nelem, 8);
+}
+
+TEST_F(Gauto, InsertedNodesAndBars)
+{
+    // A node inserted as number 1 moves every other up; one appended after the
+    // last; a bar appended between them and one inserted as bar 1.
+    frame f = gera(1, 1, "0 -1.0 -1.0\n5 7.5 7.5\n3 1 6\n0 2 3\n", 0, 2, 2);
+    ASSERT_EQ(f.r, 0);
+    EXPECT_EQ(f.npoin, 6);
+    EXPECT_EQ(f.nelem, 5);
+    EXPECT_EQ(f.coord[0], -1);
+    EXPECT_EQ(f.coord[2 * 5], 7.5f);
+    EXPECT_EQ(f.coord[2 * 1], 1);  // the former node 1
+    const par bars[5] = {{2, 3}, {2, 4}, {3, 5}, {4, 5}, {1, 6}};
+    for (int n = 1; n <= 5; n++)
+        EXPECT_EQ(f.barra(n), bars[n - 1]) << n;
+}
+
+TEST_F(Gauto, RefusedDescriptions)
+{
+    struct {
+        const char *caso;
+        int ntram, nandr;
+        std::string mudancas;
+        int neles, nnoin, nelei;
+        relato esperado;
+    } casos[] = {
+        {"base has no beam", 2, 2, "1 1 3\n", 1, 0, 0, {"GAUGE 2", "Barra fict. incorrecta!"}},
+        {"bay outside", 2, 2, "3 1 1\n", 1, 0, 0, {"GAUGE 2", "Barra fict. incorrecta!"}},
+        {"storey outside", 2, 2, "1 3 1\n", 1, 0, 0, {"GAUGE 2", "Barra fict. incorrecta!"}},
+        {"side outside", 2, 2, "1 1 5\n", 1, 0, 0, {"GAUGE 2", "Barra fict. incorrecta!"}},
+        {"first bar twice", 1, 1, "1 1 4\n1 1 4\n", 2, 0, 0, {"GAUGE 2", "Barra fict. incorrecta!"}},
+        {"node two past the end", 1, 1, "5 0 0\n", 0, 1, 0, {"GAUGE 3", "Ponto incorrecto!"}},
+        {"bar to a missing node", 1, 1, "3 1 5\n", 0, 0, 1, {"GAUGE 4", "Nó incorrecto!"}},
+        {"bar two past the end", 1, 1, "4 1 2\n", 0, 0, 1, {"GAUGE 4", "Barra incorrecta!"}},
+        {"removal cut short", 2, 2, "1 1\n", 1, 0, 0, {"GAUGE 2", "Mal introdução dados!"}},
+    };
+    for (auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        EXPECT_EQ(relato_de([&] { gera(c.ntram, c.nandr, c.mudancas, c.neles, c.nnoin, c.nelei); }),
+                  c.esperado);
+        TearDown();
+        SetUp();
+    }
+}
+
+TEST_F(Gauto, RepeatedCountsMustAgree)
+{
+    struct {
+        const char *texto;
+        relato esperado;
+    } casos[] = {
+        {"3 1.0\n5 5\n1 2.0\n3\n0 0 0\n", {"GAUGE 1", "Mal introdução dados!"}},
+        {"2 1.0\n5 5\n2 2.0\n3\n0 0 0\n", {"GAUGE 1", "Mal introdução dados!"}},
+        {"2 1.0\n5 5\n1 2.0\n3\n1 0 0\n", {"GAUTO", "Mal introdução dados!"}},
+        {"2 1.0\n5 5\n1 2.0\n3\n", {"GAUTO", "Mal introdução dados!"}},
+        {"2 1.0\n5 5\n1 2.0\n", {"GAUGE 1", "Mal introdução dados!"}},
+    };
+    for (auto &c : casos) {
+        SCOPED_TRACE(c.texto);
+        grelha g{2, 1, 0, 0, 0};
+        std::vector<float> coord(2 * grelha_nos(g));
+        std::vector<int> lnods(2 * grelha_barras(g));
+        int nelem = 5, npoin = 6;
+        std::string t = c.texto;
+        FILE *f = fmemopen(t.data(), t.size(), "r");
+        EXPECT_EQ(relato_de([&] { gauto(f, coord.data(), lnods.data(), &nelem, &npoin, g); }), c.esperado);
+        std::fclose(f);
+        TearDown();
+        SetUp();
+    }
+}
+
+} // namespace
