@@ -1,0 +1,52 @@
+// A test-only program for the end-to-end check of the terminal back end: a
+// framed box in colour with accented letters, drawn straight into the screen
+// array, and the 16-bit code of every key read, until 'q'.
+#include <cstdio>
+#include <cstring>
+
+#include "keyboard.h"
+#include "progend.h"
+#include "screen.h"
+
+namespace {
+
+void put(int row, int col, const char *text, unsigned char color)
+{
+    for (int i = 0; text[i] && col + i < SCREEN_COLS; i++)
+        screen_cells()[row * SCREEN_COLS + col + i] = {(unsigned char)text[i], color};
+}
+
+void frame(int top, int left, int height, int width, unsigned char color)
+{
+    for (int r = top; r < top + height; r++)
+        for (int c = left; c < left + width; c++) {
+            bool edge_r = r == top || r == top + height - 1, edge_c = c == left || c == left + width - 1;
+            const char *ch = edge_r && edge_c ? (r == top ? (c == left ? "╔" : "╗") : (c == left ? "╚" : "╝"))
+                           : edge_r           ? "═"
+                           : edge_c           ? "║"
+                                              : " ";
+            put(r, c, ch, color);
+        }
+}
+
+int body(int, char **)
+{
+    frame(2, 10, 10, 40, 0x1E);
+    put(3, 12, "Versão 3.02", 0x1E);
+    put(4, 12, "Acção: teclas", 0x1F);
+    screen_cursor_to(5, 12);
+    screen_cursor_set_shape(cursor_shape::block);
+    for (int n = 0;;) {
+        unsigned code = key_read_code();
+        if ((code & 0xFF) == 'q') return 0;
+        char text[16];
+        std::snprintf(text, sizeof text, "tecla %04X", code);
+        put(5 + n % 6, 12, text, 0x1E);
+        n++;
+        screen_cursor_to(5 + n % 6, 12);
+    }
+}
+
+}  // namespace
+
+int main(int argc, char **argv) { return run_program(body, argc, argv); }
