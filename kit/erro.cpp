@@ -115,7 +115,7 @@ void erro_fich(const char *a_name, const char *name_f)
     if (f.fich == modo_fich::alterna) {
         alternate(f, a_name, text);
     } else {
-        SendMess(format(f.fich_fmt1, text.c_str(), a_name).c_str());
+        SendMessLarga(format(f.fich_fmt1, text.c_str(), a_name).c_str());
         sound(f.fich_som);
         key_read_code();
     }

@@ -36,6 +36,11 @@ void SendMess(const char *Message)
     send_line(MessWin, formas().mess_fmt, Message, formas().mess_cursor);
 }
 
+void SendMessLarga(const char *Message)
+{
+    send_line(MessWin, "%65.65s", Message, formas().mess_cursor);
+}
+
 void SendFunc(const char *Func)
 {
     if (formas().func) send_line(FuncWin, "%8.8s", Func, true);
