@@ -132,6 +132,28 @@ bool key_push_notation(const std::string &keys)
 }
 
 void key_push_code(unsigned code) { queue.push_back(code); }
+
+std::string key_queue_notation()
+{
+    std::string text;
+    for (unsigned code : queue) {
+        const named_key *named = nullptr;
+        for (const named_key &k : named_keys)
+            if (k.code == code) named = &k;
+        int scan = (int)(code >> 8);
+        if (named) text += std::string("{") + named->name + "}";
+        else if ((code & 0xFF) == 0 && scan >= SCAN_F1 && scan <= SCAN_F10) text += "{F" + std::to_string(scan - SCAN_F1 + 1) + "}";
+        else if ((code & 0xFF) == '{') text += "{{";
+        else text += (char)(code & 0xFF);
+    }
+    return text;
+}
+
+void key_queue_clear()
+{
+    queue.clear();
+    pending_scan = -1;
+}
 int key_queued() { return (int)queue.size() + (pending_scan >= 0); }
 
 int key_read()

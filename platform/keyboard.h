@@ -26,3 +26,8 @@ bool key_can_arrive();
 bool key_push_notation(const std::string &keys);
 void key_push_code(unsigned code);
 int key_queued();
+// The keys still queued, in the notation (a pending scan code is dropped);
+// with key_queue_clear, how a scripted run hands its keys to a child program
+// and takes back those the child left.
+std::string key_queue_notation();
+void key_queue_clear();

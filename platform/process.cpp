@@ -13,6 +13,7 @@
 #include <cstring>
 #include <vector>
 
+#include "keyboard.h"
 #include "screen.h"
 #include "terminal.h"
 #include "tick.h"
@@ -136,6 +137,50 @@ int spawn_and_wait(const std::string &path, std::vector<std::string> &words, std
     return status;
 }
 
+// A scripted run shares its keys with the child: the child reads those still
+// queued from a file of its own and writes back the ones it did not use.
+struct key_handover {
+    std::string file, parent_keys;
+    bool active;
+};
+
+key_handover hand_keys_over()
+{
+    key_handover h {};
+    const char *keys = std::getenv("KORVAN_KEYS");
+    if (!screen_headless() || !keys) return h;
+    char tmpl[] = "/tmp/korvan-keys-XXXXXX";
+    int fd = mkstemp(tmpl);
+    if (fd < 0) return h;
+    std::string text = key_queue_notation();
+    bool written = write(fd, text.data(), text.size()) == (ssize_t)text.size();
+    close(fd);
+    if (!written) {
+        unlink(tmpl);
+        return h;
+    }
+    h = {tmpl, keys, true};
+    setenv("KORVAN_KEYS", tmpl, 1);
+    setenv(KEYS_BACK, "1", 1);
+    return h;
+}
+
+void take_keys_back(const key_handover &h)
+{
+    if (!h.active) return;
+    std::string text;
+    if (FILE *f = std::fopen(h.file.c_str(), "rb")) {
+        char buf[4096];
+        for (size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;) text.append(buf, n);
+        std::fclose(f);
+    }
+    key_queue_clear();
+    key_push_notation(text);
+    unlink(h.file.c_str());
+    setenv("KORVAN_KEYS", h.parent_keys.c_str(), 1);
+    unsetenv(KEYS_BACK);
+}
+
 }  // namespace
 
 int dos_system(const char *line, std::string *error)
@@ -155,7 +200,9 @@ int dos_system(const char *line, std::string *error)
     // the clock silent.
     bool paused = clock_mark_paused();
     terminal_release();
+    key_handover keys = hand_keys_over();
     int status = spawn_and_wait(path, words, error);
+    take_keys_back(keys);
     terminal_reclaim();
     clock_mark_pause(paused);
     return status;

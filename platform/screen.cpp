@@ -291,6 +291,13 @@ void screen_stop()
         screen_render();
         stop_terminal();
     }
+    const char *keys = std::getenv("KORVAN_KEYS");
+    if (headless && keys && std::getenv(KEYS_BACK)) {
+        if (FILE *f = std::fopen(keys, "wb")) {
+            std::fputs(key_queue_notation().c_str(), f);
+            std::fclose(f);
+        }
+    }
     if (const char *path = std::getenv("KORVAN_SCREEN")) {
         if (FILE *f = std::fopen(path, "w")) {
             std::fputs(screen_text().c_str(), f);

@@ -19,3 +19,7 @@ void terminal_release();
 void terminal_reclaim();
 // The SGR sequence that selects a cell attribute (ink, paper, blink).
 std::string attr_sgr(unsigned char color);
+
+// Set for a child of a scripted run: at its end it writes the keys it left
+// back into its KORVAN_KEYS file, for the parent to go on with.
+constexpr char KEYS_BACK[] = "KORVAN_KEYS_BACK";

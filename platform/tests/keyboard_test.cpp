@@ -3,7 +3,12 @@
 #include "keyboard.h"
 #include "progend.h"
 #include "screen.h"
+#include "process.h"
 #include "tempdir.h"
+
+#include <unistd.h>
+#include <cstdio>
+#include <cstdlib>
 
 #include <algorithm>
 
@@ -107,4 +112,50 @@ TEST_F(KeyFile, AMalformedOrMissingFileIsAClearErrorWithStatusTwo)
     EXPECT_EQ(run_program(body, 1, argv), 2);
     EXPECT_NE(testing::internal::GetCapturedStderr().find("none.txt"), std::string::npos);
     EXPECT_FALSE(ran);
+}
+
+namespace {
+
+// The child of KeyFile.AChildProgramGoesOnWithTheKeysAndLeavesTheRest: notes
+// the codes it reads up to 'x' in child.txt.
+int child_keys(int, char **)
+{
+    FILE *f = std::fopen("child.txt", "w");
+    for (unsigned code; (code = key_read_code()) != 'x';) std::fprintf(f, "%04X ", code);
+    std::fclose(f);
+    return 4;
+}
+
+int parent_keys(int, char **)
+{
+    if (key_read() != '1') return 10;
+    char self[4096];
+    ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
+    if (n <= 0) return 11;
+    self[n] = 0;
+    std::string line = std::string(self) + " --gtest_filter=KeyFileChild.ReadsTheKeysItIsGiven", error;
+    if (dos_system(line.c_str(), &error) != 4) return 12;
+    std::string rest;
+    for (int k; (k = key_read()) != 'q';) rest += (char)k;
+    return rest == "yz" ? 0 : 13;
+}
+
+}  // namespace
+
+TEST(KeyFileChild, ReadsTheKeysItIsGiven)
+{
+    if (!getenv("KORVAN_KEYS_BACK")) GTEST_SKIP() << "only as a child of KeyFile";
+    screen_stop();
+    char name[] = "child";
+    char *argv[] = {name, nullptr};
+    std::exit(run_program(child_keys, 1, argv));
+}
+
+TEST_F(KeyFile, AChildProgramGoesOnWithTheKeysAndLeavesTheRest)
+{
+    std::string keys = "1c{F2}{{xyzq";
+    EXPECT_EQ(run(keys, parent_keys), 0);
+    EXPECT_EQ(read_file("child.txt"), "0063 3C00 007B ");
+    EXPECT_EQ(read_file("keys.txt"), keys) << "the user's key file is left alone";
+    EXPECT_EQ(getenv("KORVAN_KEYS_BACK"), nullptr);
 }
