@@ -108,7 +108,8 @@ bool le_materiais(FILE *f, int *cont)
         for (int p = 0; p < nprop; p++)
             if (!le(f, props[j * nprop + p]))
                 return false;
-        if (!le(f, cont[j], 0, nelem))
+        // Material 1 takes every bar not listed: its count is not used.
+        if (!le(f, cont[j]) || (j > 0 && (cont[j] < 0 || cont[j] > nelem)))
             return false;
     }
     return true;
