@@ -153,6 +153,7 @@ void key_queue_clear()
 {
     queue.clear();
     pending_scan = -1;
+    pending_bytes.clear();
 }
 int key_queued() { return (int)queue.size() + (pending_scan >= 0); }
 

@@ -98,7 +98,7 @@ void install_handlers()
     sa.sa_flags = SA_RESETHAND;
     for (int sig : fatal_signals) sigaction(sig, &sa, nullptr);
     sa.sa_handler = on_resize;
-    sa.sa_flags = 0;  // a wait for a key returns and repaints
+    sa.sa_flags = SA_RESTART;  // a wait for a key (poll) still returns and repaints
     sigaction(SIGWINCH, &sa, nullptr);
 }
 
@@ -248,6 +248,7 @@ void screen_start()
 void screen_start_headless()
 {
     stop_terminal();
+    key_queue_clear();
     blank_screen();
     started = true;
     headless = true;
@@ -276,6 +277,8 @@ bool screen_start_terminal(int in_fd, int out_fd, std::string *error)
     term.too_small = false;
     term.shown_row = -1;
     install_handlers();
+    static bool exit_registered;  // a program that calls exit() still restores
+    if (!exit_registered) exit_registered = std::atexit(stop_terminal) == 0;
     tcsetattr(in_fd, TCSANOW, &term.raw);  // keys typed ahead stay queued
     if (term.alt_screen) write_all(out_fd, "\x1b[?1049h", 8);
     blank_screen();

@@ -43,9 +43,12 @@ int block_fd = -1;  // the descriptor of the block this program created
 
 void tick_loop()
 {
-    sigset_t all;
-    sigfillset(&all);
-    pthread_sigmask(SIG_BLOCK, &all, nullptr);  // signals are the main thread's
+    // Signals from outside are the main thread's; a fault here still reaches
+    // the handler that puts the terminal back.
+    sigset_t outside;
+    sigemptyset(&outside);
+    for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGWINCH, SIGPIPE, SIGCHLD}) sigaddset(&outside, sig);
+    pthread_sigmask(SIG_BLOCK, &outside, nullptr);
     using namespace std::chrono;
     const auto period = microseconds(54945);  // 1/18.2 s: 91 ticks make 5 s
     auto next = steady_clock::now() + period;

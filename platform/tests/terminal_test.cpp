@@ -215,20 +215,25 @@ TEST_F(Pty, TheTickRunsOnItsOwnAtItsRateUntilDetached)
     EXPECT_FALSE(tick_attached());
 }
 
-TEST_F(Pty, AFatalSignalPutsTheTerminalBack)
+TEST_F(Pty, AFatalSignalOrAnExitPutsTheTerminalBack)
 {
-    for (int sig : {SIGTERM, SIGINT, SIGHUP, SIGSEGV}) {
+    for (int sig : {SIGTERM, SIGINT, SIGHUP, SIGSEGV, 0}) {  // 0: exit() from inside the program
         pid_t pid = fork();
         if (pid == 0) {
             std::string error;
             screen_start_terminal(slave, slave, &error);
             screen_render();
+            if (sig == 0) std::exit(3);
             raise(sig);
             _exit(0);
         }
         int status;
         waitpid(pid, &status, 0);
-        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == sig) << sig;
+        if (sig == 0) {
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 3);
+        } else {
+            EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == sig) << sig;
+        }
         termios now;
         tcgetattr(slave, &now);
         EXPECT_TRUE(same_mode(now, found)) << sig;
