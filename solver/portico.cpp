@@ -273,7 +273,9 @@ int glengh()
         int t = tipo_barra[i];
         if (t >= 1 && t <= 4) {
             l[0] = l[0] - l[1] - l[2];
-            if (!(l[0] > 0) || (t <= 3 && !(garea[i] > 0))) {
+            // Type 1 divides by G.A' as well: E and Poisson's ratio must give G > 0.
+            float E = props[(matno[i] - 1) * nprop];
+            if (!(l[0] > 0) || (t <= 3 && !(garea[i] > 0)) || (t == 1 && !(E > 0 && poisson > -1))) {
                 erro(2, "GLENGH");
                 return -1;
             }

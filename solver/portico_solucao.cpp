@@ -154,7 +154,7 @@ int gredoc(float *astif, float *aslod, float *pefix)
         int fim = tband(ie, LBAND, nsvab);
         if (ifpre[ie] == 0) {
             float pivot = linha[0];
-            if (std::fabs(pivot) < 1e-10) {
+            if (!(std::fabs(pivot) >= 1e-10)) {  // a NaN pivot is no pivot either
                 erro(10, "GREDOC");
                 return -1;
             }
