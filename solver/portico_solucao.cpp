@@ -74,19 +74,14 @@ void espalha(const float Kg[6][6], int bar, float *astif)
                 }
 }
 
-template <class T> void liberta(T *&p)
-{
-    delete[] p;
-    p = nullptr;
-}
-
 } // namespace
 
 void liberta_matrizes()
 {
-    liberta(mat_T);
-    liberta(mat_KT);
-    liberta(banda);
+    for (float **p : {&mat_T, &mat_KT, &banda}) {
+        delete[] *p;
+        *p = nullptr;
+    }
 }
 
 int mariec(const char *)
