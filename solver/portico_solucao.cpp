@@ -5,6 +5,7 @@
 // results depend on that rounding.
 #include <cmath>
 #include <cstdio>
+#include <initializer_list>
 #include <new>
 
 #include "arred6.h"
