@@ -9,7 +9,7 @@
 
 namespace {
 
-int last_errno;
+std::string last_text = std::strerror(0);
 
 // The existing entry whose last component matches without regard to case
 // (the exact spelling first, then the first match in name order), or the
@@ -60,7 +60,7 @@ bool plain_read_mode(const char *mode) { return mode[0] == 'r' && !std::strchr(m
 
 int fail()
 {
-    last_errno = errno;
+    last_text = std::strerror(errno);
     return -1;
 }
 
@@ -88,7 +88,9 @@ std::string dos_getcwd()
     return getcwd(buf, sizeof buf) ? buf : "";
 }
 
-const char *dos_error_text() { return std::strerror(last_errno); }
+const char *dos_error_text() { return last_text.c_str(); }
+
+void dos_set_error_text(const std::string &text) { last_text = text; }
 
 bool dos_name_safe(const char *name)
 {

@@ -13,6 +13,8 @@ int dos_chdir(const char *dir);
 std::string dos_getcwd();
 // The system's text for the last failed file or directory operation.
 const char *dos_error_text();
+// Sets that text for a failure that is not a file operation (a command).
+void dos_set_error_text(const std::string &text);
 // False for a structure name that could leave the directory: a '/', a '\\',
 // a leading '.', a control character, or an empty name.
 bool dos_name_safe(const char *name);

@@ -1,5 +1,7 @@
 #include "process.h"
 
+#include "files.h"
+
 #include <dirent.h>
 #include <spawn.h>
 #include <strings.h>
@@ -188,11 +190,13 @@ int dos_system(const char *line, std::string *error)
     std::vector<std::string> words = split_words(line ? line : "");
     if (words.empty()) {
         *error = "empty command line";
+        dos_set_error_text(*error);
         return -1;
     }
     std::string path = find_program(program_name(words[0]));
     if (path.empty()) {
-        *error = std::string(std::strerror(ENOENT)) + ": " + words[0];
+        *error = std::strerror(ENOENT);
+        dos_set_error_text(*error);
         return -1;
     }
     words[0] = program_name(words[0]);
@@ -205,5 +209,7 @@ int dos_system(const char *line, std::string *error)
     take_keys_back(keys);
     terminal_reclaim();
     clock_mark_pause(paused);
+    if (status > 0 && error->empty()) *error = "Exit status " + std::to_string(status);
+    if (status != 0) dos_set_error_text(*error);
     return status;
 }

@@ -6,5 +6,8 @@
 #include <string>
 
 // Runs the line and returns the child's exit status; when the program could
-// not be started, returns -1 and sets *error to the system's text.
+// not be started, returns -1 and sets *error to the system's text. A child
+// that ended with a non-zero status gets "Exit status N" as its text. Either
+// text also becomes the last failure's text of files.h, which file error
+// reports show.
 int dos_system(const char *line, std::string *error);

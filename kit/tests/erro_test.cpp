@@ -176,7 +176,7 @@ TEST_F(ErroFich, OneLineForms)
 {
     struct {
         programa p;
-        std::string line;  // interior columns 1 to 50
+        std::string line;  // right-aligned in interior columns 1 to 65, never cut
     } cases[] = {
         {programa::fendal, "ERRO: " + text + " , FILE: [ X.RES ]"},
         {programa::korvan, "ERRO: " + text + " in File [         X.RES ] "},
@@ -184,8 +184,7 @@ TEST_F(ErroFich, OneLineForms)
     for (auto &t : cases) {
         start(t.p);
         until_the_wait([] { erro_fich("X.RES", "MAIN"); });
-        std::string cut = t.line.substr(0, 50);
-        EXPECT_EQ(message_line().substr(1, 50), std::string(50 - cut.size(), ' ') + cut) << (int)t.p;
+        EXPECT_EQ(message_line().substr(1, 65), std::string(65 - t.line.size(), ' ') + t.line) << (int)t.p;
         EXPECT_EQ(func_line(), "     MAIN ") << (int)t.p;
         key_push_notation("k");
         erro_fich("X.RES", "MAIN");
