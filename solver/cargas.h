@@ -3,6 +3,7 @@
 #pragma once
 #include <cstdio>
 #include <memory>
+#include <vector>
 
 // Sizes in elements; every array is one block, zero at start.
 extern int nacao;         // number of actions
@@ -61,6 +62,18 @@ void forcas_vao(const vao &b, int ntcar, const float *v, int codigo, float f[6])
 // Analyses every action of structure fich; the results replace the action's
 // loads in ffact, fqact and setno. 0, or -1 after its own report.
 int comput(const char *fich);
+// The work arrays of one action's analysis, allocated once for the run.
+struct accao_trab {
+    std::vector<float> sfelem, treac, disp, qload, pefix, fload, aslod;
+};
+// Sizes them for the model; false when memory is short.
+bool reserva_accao(accao_trab &w);
+// The loads of action i in w: fload, qload, the prescribed values pefix and
+// the load vector aslod.
+void carga_accao(int i, accao_trab &w);
+// From the reduced aslod on the eliminated band ast: the displacements,
+// reactions and end forces of action i, which replace its loads; 0 or -1.
+int recupera_accao(int i, float *ast, accao_trab &w);
 // Load vector aslod = qload - the assembled fixed-end forces fload (6 x nelem,
 // component-major) carried to global axes.
 void resfor(const float *fload, float *aslod, const float *qload);

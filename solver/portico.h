@@ -50,8 +50,17 @@ void liberta_matrizes();
 // Copies the stored band (nsvab rows of LBAND) into p; 0, or -1 after its
 // report when no band is stored for structure nome.
 int le_astif(float *p, const char *nome);
+// Hands over the stored band itself (the caller releases it with delete[]);
+// no band after its report when none is stored for structure nome.
+float *toma_astif(const char *nome);
 void ini_astif(int lband, int nsvab, float *astif);
-// Forward elimination in the band; 0, or -1 after the pivot error.
+// Forward elimination of the band alone, the same for every right-hand side;
+// 0, or -1 after the pivot error.
+int elimina_banda(float *astif);
+// The same elimination applied to one right-hand side aslod, with the
+// prescribed values pefix, on a band that elimina_banda has reduced.
+void reduz_carga(const float *astif, float *aslod, const float *pefix);
+// Forward elimination of the band and of aslod; 0, or -1 after the pivot error.
 int gredoc(float *astif, float *aslod, float *pefix);
 // Back substitution; xdisp and react (zeroed by the caller) get the
 // displacements and the reactions of the restrained degrees of freedom.

@@ -1,6 +1,7 @@
 // Analysis of every action on the stored stiffness, then the listing of the
 // results, the drawing-description records, combinations and envelopes.
 #include <algorithm>
+#include <memory>
 #include <new>
 #include <vector>
 
@@ -93,44 +94,65 @@ int baksuc(float *s, float *tr, float *td, float *astif, float *aslod, float *pe
     return 0;
 }
 
+bool reserva_accao(accao_trab &w)
+{
+    return reserva({{&w.sfelem, size_t(nelem) * 6}, {&w.treac, size_t(npoin) * 3}, {&w.disp, size_t(npoin) * 3},
+                    {&w.qload, nsvab}, {&w.pefix, nsvab}, {&w.fload, size_t(nelem) * 6}, {&w.aslod, nsvab}});
+}
+
+void carga_accao(int i, accao_trab &w)
+{
+    const float *ff = accao(ffact, i, nelem * 6), *fq = accao(fqact, i, npoin * 3);
+    const float *st = accao(setno, i, nboun * 3);
+    zera(w.qload);
+    zera(w.pefix);
+    zera(w.fload);
+    for (int bar = 0; bar < nelem; bar++)
+        for (int k = 0; k < 6; k++)
+            w.fload[k * nelem + bar] = ff[6 * bar + k];
+    std::copy(fq, fq + nsvab, w.qload.begin());
+    for (int s = 0; s < nboun; s++)
+        for (int k = 0; k < 3; k++)
+            w.pefix[3 * nores[s] + k] = st[3 * s + k];
+    resfor(w.fload.data(), w.aslod.data(), w.qload.data());
+}
+
+int recupera_accao(int i, float *ast, accao_trab &w)
+{
+    zera(w.treac);
+    zera(w.disp);
+    zera(w.sfelem);
+    if (baksuc(w.sfelem.data(), w.treac.data(), w.disp.data(), ast, w.aslod.data(), w.pefix.data(),
+               w.fload.data()))
+        return -1;
+    std::copy(w.disp.begin(), w.disp.end(), accao(fqact, i, npoin * 3));
+    float *st = accao(setno, i, nboun * 3);
+    for (int s = 0; s < nboun; s++)
+        std::copy_n(&w.treac[3 * nores[s]], 3, st + 3 * s);
+    troca_f(nelem, w.sfelem.data());
+    std::copy(w.sfelem.begin(), w.sfelem.end(), accao(ffact, i, nelem * 6));
+    return 0;
+}
+
+// The band is eliminated once, in place, and is then the only copy: every
+// action applies the same steps to its own right-hand side.
 int comput(const char *fich)
 {
-    std::vector<float> sfelem, treac, disp, ast, qload, pefix, fload, aslod;
-    if (!reserva({{&sfelem, size_t(nelem) * 6}, {&treac, size_t(npoin) * 3}, {&disp, size_t(npoin) * 3},
-                  {&ast, size_t(LBAND) * nsvab}, {&qload, nsvab}, {&pefix, nsvab},
-                  {&fload, size_t(nelem) * 6}, {&aslod, nsvab}})) {
+    accao_trab w;
+    if (!reserva_accao(w)) {
         erro(11, "COMPUT");
         return -1;
     }
+    if (nacao == 0)
+        return 0;
+    std::unique_ptr<float[]> ast(toma_astif(fich));
+    if (!ast || elimina_banda(ast.get()) != 0)
+        return -1;
     for (int i = 0; i < nacao; i++) {
-        const float *ff = accao(ffact, i, nelem * 6), *fq = accao(fqact, i, npoin * 3);
-        float *st = accao(setno, i, nboun * 3);
-        zera(qload);
-        zera(pefix);
-        zera(fload);
-        for (int bar = 0; bar < nelem; bar++)
-            for (int k = 0; k < 6; k++)
-                fload[k * nelem + bar] = ff[6 * bar + k];
-        std::copy(fq, fq + nsvab, qload.begin());
-        for (int s = 0; s < nboun; s++)
-            for (int k = 0; k < 3; k++)
-                pefix[3 * nores[s] + k] = st[3 * s + k];
-        zera(ast);
-        zera(treac);
-        zera(disp);
-        zera(sfelem);
-        if (le_astif(ast.data(), fich))
+        carga_accao(i, w);
+        reduz_carga(ast.get(), w.aslod.data(), w.pefix.data());
+        if (recupera_accao(i, ast.get(), w) != 0)
             return -1;
-        resfor(fload.data(), aslod.data(), qload.data());
-        if (gredoc(ast.data(), aslod.data(), pefix.data()) ||
-            baksuc(sfelem.data(), treac.data(), disp.data(), ast.data(), aslod.data(), pefix.data(),
-                   fload.data()))
-            return -1;
-        std::copy(disp.begin(), disp.end(), accao(fqact, i, npoin * 3));
-        for (int s = 0; s < nboun; s++)
-            std::copy_n(&treac[3 * nores[s]], 3, st + 3 * s);
-        troca_f(nelem, sfelem.data());
-        std::copy(sfelem.begin(), sfelem.end(), accao(ffact, i, nelem * 6));
     }
     return 0;
 }

@@ -124,17 +124,46 @@ void le_T(int bar, float T[6][6]) { copia(T, mat_T + 36LL * bar); }
 
 void le_KT(int bar, float B[6][6]) { copia(B, mat_KT + 36LL * bar); }
 
+namespace {
+
+void falta_astif(const char *nome)
+{
+    char fich[16];
+    std::snprintf(fich, sizeof fich, "%.8s.003", nome);
+    erro_fich(fich, "L_ASTIF");
+}
+
+// Row ir of a step of the elimination: e[k] = e[k] - factor * r[k], k < n.
+// Each entry is rounded after the product and after the difference, so the
+// vector forms give the scalar results bit for bit (no fused forms: the
+// build forbids contraction and neither clone enables it).
+[[gnu::target_clones("avx2", "default")]] void resta_linha(float *__restrict e, const float *__restrict r,
+                                                           float factor, int n)
+{
+    for (int k = 0; k < n; k++)
+        e[k] = e[k] - factor * r[k];
+}
+
+} // namespace
+
 int le_astif(float *p, const char *nome)
 {
     if (!banda) {
-        char fich[16];
-        std::snprintf(fich, sizeof fich, "%.8s.003", nome);
-        erro_fich(fich, "L_ASTIF");
+        falta_astif(nome);
         return -1;
     }
     for (long long k = 0; k < (long long)LBAND * nsvab; k++)
         p[k] = banda[k];
     return 0;
+}
+
+float *toma_astif(const char *nome)
+{
+    if (!banda)
+        falta_astif(nome);
+    float *p = banda;
+    banda = nullptr;
+    return p;
 }
 
 void ini_astif(int lband, int nsvab, float *astif)
@@ -143,31 +172,53 @@ void ini_astif(int lband, int nsvab, float *astif)
         astif[k] = 0;
 }
 
-int gredoc(float *astif, float *aslod, float *pefix)
+// Step ie changes rows ie+1 .. only, so row ie is final once its step comes:
+// the eliminated band holds every pivot row as the right-hand sides need it.
+int elimina_banda(float *astif)
+{
+    for (int ie = 0; ie < nsvab; ie++) {
+        if (ifpre[ie] != 0)
+            continue;
+        const float *linha = astif + (long long)ie * LBAND;
+        int fim = tband(ie, LBAND, nsvab);
+        float pivot = linha[0];
+        if (!(std::fabs(pivot) >= 1e-10)) {  // a NaN pivot is no pivot either
+            erro(10, "GREDOC");
+            return -1;
+        }
+        for (int ir = ie + 1; ir < fim; ir++) {
+            float factor = linha[nfunc(ie, ir)] / pivot;
+            if (factor != 0)
+                resta_linha(astif + (long long)ir * LBAND, linha + nfunc(ie, ir), factor, fim - ir);
+        }
+    }
+    return 0;
+}
+
+void reduz_carga(const float *astif, float *aslod, const float *pefix)
 {
     for (int ie = 0; ie < nsvab; ie++) {
         const float *linha = astif + (long long)ie * LBAND;
         int fim = tband(ie, LBAND, nsvab);
         if (ifpre[ie] == 0) {
-            float pivot = linha[0];
-            if (!(std::fabs(pivot) >= 1e-10)) {  // a NaN pivot is no pivot either
-                erro(10, "GREDOC");
-                return -1;
-            }
+            float pivot = linha[0], a = aslod[ie];
             for (int ir = ie + 1; ir < fim; ir++) {
                 float factor = linha[nfunc(ie, ir)] / pivot;
-                if (factor == 0)
-                    continue;
-                float *outra = astif + (long long)ir * LBAND;
-                for (int ic = ir; ic < fim; ic++)
-                    outra[nfunc(ir, ic)] = outra[nfunc(ir, ic)] - factor * linha[nfunc(ie, ic)];
-                aslod[ir] = aslod[ir] - factor * aslod[ie];
+                if (factor != 0)
+                    aslod[ir] = aslod[ir] - factor * a;
             }
         } else if (ifpre[ie] == 1) {
             for (int ir = ie; ir < fim; ir++)
                 aslod[ir] = aslod[ir] - pefix[ie] * linha[nfunc(ie, ir)];
         }
     }
+}
+
+int gredoc(float *astif, float *aslod, float *pefix)
+{
+    if (elimina_banda(astif) != 0)
+        return -1;
+    reduz_carga(astif, aslod, pefix);
     return 0;
 }
 
