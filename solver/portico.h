@@ -57,6 +57,9 @@ void ini_astif(int lband, int nsvab, float *astif);
 // Forward elimination of the band alone, the same for every right-hand side;
 // 0, or -1 after the pivot error.
 int elimina_banda(float *astif);
+// One row's share of a step of the elimination: e[k] = e[k] - factor * r[k]
+// for k < n, e and r apart.
+void resta_linha(float *e, const float *r, float factor, int n);
 // The same elimination applied to one right-hand side aslod, with the
 // prescribed values pefix, on a band that elimina_banda has reduced.
 void reduz_carga(const float *astif, float *aslod, const float *pefix);

@@ -133,7 +133,8 @@ void falta_astif(const char *nome)
     erro_fich(fich, "L_ASTIF");
 }
 
-// Row ir of a step of the elimination: e[k] = e[k] - factor * r[k], k < n.
+} // namespace
+
 // Each entry is rounded after the product and after the difference, so the
 // vector forms give the scalar results bit for bit (no fused forms: the
 // build forbids contraction and neither clone enables it).
@@ -143,8 +144,6 @@ void falta_astif(const char *nome)
     for (int k = 0; k < n; k++)
         e[k] = e[k] - factor * r[k];
 }
-
-} // namespace
 
 int le_astif(float *p, const char *nome)
 {
