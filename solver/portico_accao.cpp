@@ -1,6 +1,7 @@
 // Analysis of every action on the stored stiffness, then the listing of the
 // results, the drawing-description records, combinations and envelopes.
 #include <algorithm>
+#include <cstdio>
 #include <memory>
 #include <new>
 #include <vector>
@@ -222,6 +223,7 @@ int comsol(const char *fich, FILE *dess)
         erro_fich(fich, "COMSOL");
         return -1;
     }
+    std::setvbuf(g, nullptr, _IOFBF, 1 << 20);  // the results are most of the listing
     quadro_result(g);
     if (ifcar != 0) {
         quadro_caract(g);
