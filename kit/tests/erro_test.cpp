@@ -28,9 +28,6 @@ std::string trim(const std::string &s)
     return a == std::string::npos ? "" : s.substr(a, b - a + 1);
 }
 
-std::string message_line() { return text_at(23, 13, 66); }
-std::string func_line() { return text_at(23, 1, 10); }
-
 class Erro : public KitScreen {
 protected:
     void SetUp() override

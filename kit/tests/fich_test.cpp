@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "ecra_teste.h"
 #include "fich.h"
 #include "files.h"
 #include "janelas.h"
@@ -17,19 +18,6 @@
 
 namespace {
 
-std::string cells(int row, int col, int n)
-{
-    std::string s;
-    for (int k = 0; k < n; k++) s += (char)screen_cells()[row * SCREEN_COLS + col + k].chr;
-    return s;
-}
-
-std::string dump()
-{
-    const cell_info *c = screen_cells();
-    return std::string((const char *)c, SCREEN_ROWS * SCREEN_COLS * sizeof *c);
-}
-
 struct Ficheiros : testing::Test {
     std::string dir;
     void SetUp() override
@@ -38,7 +26,7 @@ struct Ficheiros : testing::Test {
         ASSERT_NE(mkdtemp(tmpl), nullptr);
         dir = tmpl;
         ASSERT_EQ(chdir(dir.c_str()), 0);
-        usa(programa::vesnado);
+        fresh_screen(programa::vesnado);
     }
     void TearDown() override
     {
@@ -46,13 +34,6 @@ struct Ficheiros : testing::Test {
         (void)!chdir("/");
         std::string cmd = "rm -rf '" + dir + "'";
         (void)!std::system(cmd.c_str());
-    }
-    void usa(programa p)
-    {
-        screen_start_headless();
-        wreset();
-        init_CRT();
-        programa_set(p);
     }
     static void cria(const char *name)
     {
@@ -68,12 +49,12 @@ constexpr int PROMPT_ROW = 14, PROMPT_COL = 11;
 
 TEST_F(Ficheiros, NameWithoutTheEnterCode)
 {
-    std::string before = dump();
+    auto before = snapshot();
     ASSERT_TRUE(key_push_notation("EXEMPLO2{Enter}"));
     char nome[32];
     EXPECT_EQ(ler_fich(13, 10, nome, " RESOLUÇÃO ", sizeof nome), 0);
     EXPECT_STREQ(nome, "EXEMPLO2");
-    EXPECT_TRUE(dump() == before);  // window closed
+    EXPECT_EQ(differs(before), "");  // window closed
 }
 
 TEST_F(Ficheiros, LongNameNamesFilesByItsFirstEight)
@@ -94,8 +75,8 @@ TEST_F(Ficheiros, EmptyNameIsAskedAgain)
     ASSERT_TRUE(key_push_notation("AB{Bksp}{Bksp}{Enter}"));
     char nome[32];
     EXPECT_THROW(ler_fich(13, 10, nome, " RESOLUÇÃO ", sizeof nome), program_end);
-    EXPECT_EQ(cells(13, 26, 11), " RESOLUÇÃO ");  // still open
-    EXPECT_EQ(cells(PROMPT_ROW, PROMPT_COL + 1, 26), "Ficheiro Dados :          ");
+    EXPECT_EQ(text_at(13, 26, 11), " RESOLUÇÃO ");  // still open
+    EXPECT_EQ(text_at(PROMPT_ROW, PROMPT_COL + 1, 26), "Ficheiro Dados :          ");
     EXPECT_EQ(screen_cursor_row(), PROMPT_ROW);
     EXPECT_EQ(screen_cursor_col(), PROMPT_COL + 18);
 }
@@ -104,7 +85,7 @@ TEST_F(Ficheiros, NameThatLeavesTheDirectoryIsAskedAgain)
 {
     // The solver's field takes every byte, control codes too.
     for (const char *bad : {"../X{Enter}", "..{Enter}", "A/B{Enter}", "A\\B{Enter}", ".X{Enter}"}) {
-        usa(programa::vesnado);
+        fresh_screen(programa::vesnado);
         ASSERT_TRUE(key_push_notation(bad));
         ASSERT_TRUE(key_push_notation("OK{Enter}"));
         char nome[32];
@@ -130,16 +111,16 @@ TEST_F(Ficheiros, KeyThatEndsTheTextEarlyGivesNoName)
 
 TEST_F(Ficheiros, EscapeClosesThePrompt)
 {
-    std::string before = dump();
+    auto before = snapshot();
     ASSERT_TRUE(key_push_notation("AB{Esc}"));
     char nome[32];
     EXPECT_EQ(ler_fich(13, 10, nome, " RESOLUÇÃO ", sizeof nome), -1);
-    EXPECT_TRUE(dump() == before);
+    EXPECT_EQ(differs(before), "");
 }
 
 TEST_F(Ficheiros, EditorKeepsTheEnterCodeForItsCheck)
 {
-    usa(programa::quintaro);
+    fresh_screen(programa::quintaro);
     cria("PORT.dat");
     ASSERT_TRUE(key_push_notation("PORT{Enter}"));
     char nome[32];
@@ -155,14 +136,14 @@ TEST_F(Ficheiros, EditorKeepsTheEnterCodeForItsCheck)
 
 TEST_F(Ficheiros, PlotterPrompt)
 {
-    usa(programa::lumbrax);
+    fresh_screen(programa::lumbrax);
     ASSERT_TRUE(key_push_notation("{Enter}"));
     char nome[32];
     EXPECT_THROW(ler_fich(nome, sizeof nome), program_end);
-    EXPECT_EQ(cells(13, 28, 7), " DRAWK ");
-    EXPECT_EQ(cells(PROMPT_ROW, PROMPT_COL, 17), "Ficheiro Dados : ");
+    EXPECT_EQ(text_at(13, 28, 7), " DRAWK ");
+    EXPECT_EQ(text_at(PROMPT_ROW, PROMPT_COL, 17), "Ficheiro Dados : ");
 
-    usa(programa::lumbrax);
+    fresh_screen(programa::lumbrax);
     ASSERT_TRUE(key_push_notation("DES{Enter}"));
     EXPECT_EQ(ler_fich(nome, sizeof nome), 0);
     EXPECT_STREQ(nome, "DES\r");
@@ -174,16 +155,16 @@ TEST_F(Ficheiros, CheckAsksBeforeReplacing)
     ASSERT_TRUE(key_push_notation("{Down}"));
     char nome[] = "X";
     EXPECT_THROW(verify_fich(nome, 1, 1), program_end);  // the question is open
-    EXPECT_EQ(cells(12, 29, 7), " ERROR ");
-    EXPECT_EQ(cells(13, 10, 31), "Ficheiro < X.dat > já existe ! ");
-    EXPECT_EQ(cells(14, 10, 22), "Criar NOVO Ficheiro ! ");
+    EXPECT_EQ(text_at(12, 29, 7), " ERROR ");
+    EXPECT_EQ(text_at(13, 10, 31), "Ficheiro < X.dat > já existe ! ");
+    EXPECT_EQ(text_at(14, 10, 22), "Criar NOVO Ficheiro ! ");
 
-    usa(programa::vesnado);
-    std::string before = dump();
+    fresh_screen(programa::vesnado);
+    auto before = snapshot();
     ASSERT_TRUE(key_push_notation("{Down}{Enter}"));
     EXPECT_EQ(verify_fich(nome, 1, 1), -1);
     EXPECT_TRUE(dos_exists("X.dat"));
-    EXPECT_TRUE(dump() == before);
+    EXPECT_EQ(differs(before), "");
 
     ASSERT_TRUE(key_push_notation("{Enter}"));
     EXPECT_EQ(verify_fich(nome, 1, 1), 0);
@@ -208,8 +189,8 @@ TEST_F(Ficheiros, ChecksWithoutQuestion)
         {programa::orbexa, "S.vet", 3, 0, 0},  // code 3 is .sis here
     };
     for (const CheckCase &c : cases) {
-        usa(c.p);
-        std::string before = dump();
+        fresh_screen(c.p);
+        auto before = snapshot();
         char nome[] = "S\r";
         char sem_enter[] = "S";
         EXPECT_EQ(c.p == programa::orbexa ? verify_fich(nome, c.ext) : verify_fich(sem_enter, c.ext, 0),
@@ -220,7 +201,7 @@ TEST_F(Ficheiros, ChecksWithoutQuestion)
         EXPECT_EQ(c.p == programa::orbexa ? verify_fich(nome2, c.ext) : verify_fich(sem_enter, c.ext, 0),
                   c.found)
             << c.file;
-        EXPECT_TRUE(dump() == before) << c.file;
+        EXPECT_EQ(differs(before), "") << c.file;
         std::remove(c.file);
     }
 }

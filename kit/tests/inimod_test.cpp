@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "ecra_teste.h"
 #include "fich.h"
 #include "files.h"
 #include "func.h"
@@ -22,20 +23,11 @@
 
 namespace {
 
-std::string cells(int row, int col, int n)
-{
-    std::string s;
-    for (int k = 0; k < n; k++) s += (char)screen_cells()[row * SCREEN_COLS + col + k].chr;
-    return s;
-}
-
 struct Moldura : testing::Test {
     std::string top, data;
     void SetUp() override
     {
-        screen_start_headless();
-        wreset();
-        init_CRT();
+        fresh_screen(programa::vesnado);
         tick_detach();
         clock_mark_clear();
         char tmpl[] = "/tmp/inimodXXXXXX";
@@ -69,11 +61,11 @@ TEST_F(Moldura, TitleScreenDateLine)
     jt = quadro_ini();
     EXPECT_EQ(jt, 0);
     // Interior row 5 is screen row 6; interior columns start at screen column 1.
-    EXPECT_EQ(cells(6, 11, 16), " Versão nº 3.02 ");
-    EXPECT_EQ(cells(6, 31, 24), " DATE : 1993 /  4 / 27  ");
-    EXPECT_EQ(cells(0, 0, 2), "╔═");
-    EXPECT_EQ(cells(8, 78, 2), "═╝");
-    EXPECT_EQ(screen_cells()[3 * SCREEN_COLS + 40].color, 0x1F);
+    EXPECT_EQ(text_at(6, 11, 16), " Versão nº 3.02 ");
+    EXPECT_EQ(text_at(6, 31, 24), " DATE : 1993 /  4 / 27  ");
+    EXPECT_EQ(text_at(0, 0, 2), "╔═");
+    EXPECT_EQ(text_at(8, 78, 2), "═╝");
+    EXPECT_EQ(cell_at(3, 40).color, 0x1F);
 }
 
 TEST_F(Moldura, BannerLinesStartAtColumnSix)
@@ -82,13 +74,13 @@ TEST_F(Moldura, BannerLinesStartAtColumnSix)
     quadro_ini();
     const std::string blocks = "▄█▀ ";
     for (int row = 1; row <= 4; row++) {
-        EXPECT_EQ(cells(row, 1, 6), "      ") << row;
-        std::string line = cells(row, 7, 72);
+        EXPECT_EQ(text_at(row, 1, 6), "      ") << row;
+        std::string line = text_at(row, 7, 72);
         EXPECT_NE(line[0], ' ') << row;
         EXPECT_EQ(line.find_first_not_of(blocks), std::string::npos) << row;
-        EXPECT_EQ(cells(row, 79, 1), "║") << row;
+        EXPECT_EQ(text_at(row, 79, 1), "║") << row;
     }
-    EXPECT_EQ(cells(5, 1, 78), std::string(78, ' '));
+    EXPECT_EQ(text_at(5, 1, 78), std::string(78, ' '));
 }
 
 TEST_F(Moldura, FrameOpensWithTitleClockWindowAndClock)
@@ -96,16 +88,16 @@ TEST_F(Moldura, FrameOpensWithTitleClockWindowAndClock)
     programa_set(programa::vesnado);
     ini_text();
     EXPECT_EQ(erro_clock, 0);
-    EXPECT_EQ(cells(5, 60, 2), "╔═");
-    EXPECT_EQ(cells(7, 74, 1), "╝");
-    EXPECT_EQ(screen_cells()[24 * SCREEN_COLS].color, 0x1F);  // the blue screen
+    EXPECT_EQ(text_at(5, 60, 2), "╔═");
+    EXPECT_EQ(text_at(7, 74, 1), "╝");
+    EXPECT_EQ(cell_at(24, 0).color, 0x1F);  // the blue screen
     tick_fire(18);
-    EXPECT_EQ(cells(6, 62, 10), " 10:20:31 ");
+    EXPECT_EQ(clock_cells(), " 10:20:31 ");
     // A window over the clock is written over once a second.
     int w = open_window(4, 55, 5, 25, 14, 0, "", 0, nullptr);
-    EXPECT_EQ(cells(6, 62, 10), std::string(10, ' '));
+    EXPECT_EQ(clock_cells(), std::string(10, ' '));
     tick_fire(18);
-    EXPECT_EQ(cells(6, 62, 10), " 10:20:32 ");
+    EXPECT_EQ(clock_cells(), " 10:20:32 ");
     close_window(w);
 }
 
@@ -132,7 +124,7 @@ TEST_F(Moldura, ClockWindowKeptOrClosedAtStart)
         programa_set(c.p);
         ini_text();
         EXPECT_EQ(erro_clock, c.erro_clock);
-        EXPECT_EQ(cells(5, 60, 1) == "╔", c.picture) << (int)c.p << " " << c.mark;
+        EXPECT_EQ(text_at(5, 60, 1) == "╔", c.picture) << (int)c.p << " " << c.mark;
         EXPECT_EQ(open_window(10, 10, 3, 10, 15, 1, "", 0, nullptr), c.kept ? 2 : 1) << (int)c.p << " " << c.mark;
         relogio::prog_libertar();
     }
@@ -213,13 +205,13 @@ TEST_F(Moldura, CreatedNoticeWaitsForAKey)
     DrawScreen();
     // Message line interior: screen row 23 from column 13.
     EXPECT_THROW(suces("EXEMPLO.RES"), program_end);  // no key yet
-    std::string line = cells(23, 13, 66);
+    std::string line = message_line();
     EXPECT_NE(line.find("   SUCESS!!  : File <   EXEMPLO.RES > Created! "), std::string::npos) << line;
 
     ASSERT_TRUE(key_push_notation("{F1}"));  // an extended key is one key
     suces("EXEMPLO.RES");
     EXPECT_EQ(key_queued(), 0);
-    EXPECT_EQ(cells(23, 13, 66), std::string(66, ' '));
+    EXPECT_EQ(message_line(), std::string(66, ' '));
 }
 
 TEST_F(Moldura, WaitNoticeBlinks)
@@ -227,9 +219,9 @@ TEST_F(Moldura, WaitNoticeBlinks)
     programa_set(programa::vesnado);
     int w = WAIT_PLEASE();
     // Interior row 1, column 10 of a window at (14, 18).
-    EXPECT_EQ(cells(16, 29, 24), "U M   M O M E N T O ... ");
-    for (int c = 29; c < 53; c++) EXPECT_EQ(screen_cells()[16 * SCREEN_COLS + c].color, 12 * 16 + 15);
-    EXPECT_EQ(screen_cells()[15 * SCREEN_COLS + 19].color, 0x4F);
+    EXPECT_EQ(text_at(16, 29, 24), "U M   M O M E N T O ... ");
+    for (int c = 29; c < 53; c++) EXPECT_EQ(cell_at(16, c).color, 12 * 16 + 15);
+    EXPECT_EQ(cell_at(15, 19).color, 0x4F);
     close_window(w);
 }
 

@@ -11,6 +11,20 @@ using Janelas = KitScreen;
 
 constexpr unsigned char WHITE = 15, BLUE = 1, YELLOW = 14;
 
+// The shadow of a window framed by rows top..bottom and columns left..right:
+// blue on black over the characters of `under`, in the two columns right of
+// rows top+1..bottom+1 and on row bottom+1 from column left+2.
+void expect_shadow(const std::vector<cell_info> &under, int top, int left, int bottom, int right)
+{
+    auto shaded = [&](int r, int c) {
+        EXPECT_EQ(cell_at(r, c).chr, under[r * SCREEN_COLS + c].chr) << r << "," << c;
+        EXPECT_EQ(cell_at(r, c).color, 1) << r << "," << c;
+    };
+    for (int r = top + 1; r <= bottom + 1; r++)
+        for (int c = right + 1; c <= right + 2; c++) shaded(r, c);
+    for (int c = left + 2; c <= right; c++) shaded(bottom + 1, c);
+}
+
 TEST_F(Janelas, SeventeenthWindowIsRefusedAndFreedSlotsAreReusedLowestFirst)
 {
     for (int i = 0; i < MAX_WINDOWS; i++) ASSERT_EQ(open_window(0, 0, 3, 5, 7, 0, nullptr, 0, nullptr), i);
@@ -51,13 +65,7 @@ TEST_F(Janelas, DoubleFrameWithShadowKeepsShadowCharacters)
     EXPECT_EQ(text_at(6, 3, 10), "\xC8\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xBC");
     for (int r = 2; r <= 6; r++)
         for (int c = 3; c <= 12; c++) EXPECT_EQ(cell_at(r, c).color, attr) << r << "," << c;
-    // Shadow: two columns right of rows 3..7 and row 7 from column 5.
-    for (int r = 3; r <= 7; r++)
-        for (int c = 13; c <= 14; c++) {
-            EXPECT_EQ(cell_at(r, c).color, 1) << r << "," << c;
-            EXPECT_EQ(cell_at(r, c).chr, before[r * 80 + c].chr);
-        }
-    for (int c = 5; c <= 12; c++) EXPECT_EQ(cell_at(7, c).color, 1) << c;
+    expect_shadow(before, 2, 3, 6, 12);  // columns 13-14 of rows 3..7, row 7 from column 5
     // The corners of the save area outside the shadow are untouched.
     for (auto [r, c] : {std::pair{2, 13}, {2, 14}, {7, 3}, {7, 4}})
         EXPECT_EQ(cell_at(r, c).color, before[r * 80 + c].color) << r << "," << c;
@@ -461,15 +469,7 @@ TEST_F(Janelas, MovingAShadowedWindowCastsItsShadowOnTheNewBackground)
     // The window at its new place, its shadow over the new background.
     EXPECT_EQ(cell_at(5, 15).chr, 0xC9);
     EXPECT_EQ(text_at(6, 16, 6), "inside");
-    for (int r = 6; r <= 11; r++)
-        for (int c = 35; c <= 36; c++) {
-            EXPECT_EQ(cell_at(r, c).chr, start[r * 80 + c].chr) << r << "," << c;
-            EXPECT_EQ(cell_at(r, c).color, 1) << r << "," << c;
-        }
-    for (int c = 17; c <= 36; c++) {
-        EXPECT_EQ(cell_at(11, c).chr, start[11 * 80 + c].chr) << c;
-        EXPECT_EQ(cell_at(11, c).color, 1) << c;
-    }
+    expect_shadow(start, 5, 15, 10, 34);
     for (int c = 15; c <= 16; c++) EXPECT_EQ(cell_at(11, c).color, start[11 * 80 + c].color) << c;
     close_window(w);
     EXPECT_EQ(differs(start), "");

@@ -8,11 +8,6 @@ namespace {
 
 using Mess = KitScreen;
 
-// The Message line's interior is screen row 23, columns 13 to 78 (interior
-// column k at screen column 13 + k); the Func line's is columns 1 to 10.
-std::string message_line() { return text_at(23, 13, 66); }
-std::string func_line() { return text_at(23, 1, 10); }
-
 // The 66 interior columns: lead blanks, the text, blanks to the end.
 std::string padded(int lead, const std::string &text)
 {

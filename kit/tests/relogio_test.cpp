@@ -3,19 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "ecra_teste.h"
 #include "relogio.h"
 #include "screen.h"
 #include "tick.h"
 
 namespace {
-
-// The clock's ten cells: row 6, columns 62-71.
-std::string clock_cells()
-{
-    std::string s;
-    for (int c = 62; c < 72; c++) s += (char)screen_cells()[6 * SCREEN_COLS + c].chr;
-    return s;
-}
 
 struct Relogio : testing::Test {
     void SetUp() override
@@ -50,11 +43,11 @@ TEST_F(Relogio, MidnightRollsOver)
     EXPECT_EQ(clock_cells(), " 23:59:59 ");
     tick_fire(18);
     EXPECT_EQ(clock_cells(), " 00:00:00 ");
-    for (int c = 62; c < 72; c++) EXPECT_EQ(screen_cells()[6 * SCREEN_COLS + c].color, 0x1F);
+    for (int c = 62; c < 72; c++) EXPECT_EQ(cell_at(6, c).color, 0x1F);
     // Only the ten cells are written.
-    EXPECT_EQ(screen_cells()[6 * SCREEN_COLS + 61].chr, 'Q');
-    EXPECT_EQ(screen_cells()[6 * SCREEN_COLS + 72].chr, 'Q');
-    EXPECT_EQ(screen_cells()[5 * SCREEN_COLS + 62].chr, 'Q');
+    EXPECT_EQ(cell_at(6, 61).chr, 'Q');
+    EXPECT_EQ(cell_at(6, 72).chr, 'Q');
+    EXPECT_EQ(cell_at(5, 62).chr, 'Q');
 }
 
 TEST_F(Relogio, MinutesAndHoursCarry)

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "ecra_teste.h"
 #include "janelas.h"
 #include "keyboard.h"
 #include "progend.h"
@@ -10,28 +11,6 @@
 #include "verify.h"
 
 namespace {
-
-std::string cells(int row, int col, int n)
-{
-    std::string s;
-    for (int k = 0; k < n; k++) s += (char)screen_cells()[row * SCREEN_COLS + col + k].chr;
-    return s;
-}
-
-// Characters and attributes of the whole screen.
-std::string dump()
-{
-    const cell_info *c = screen_cells();
-    return std::string((const char *)c, SCREEN_ROWS * SCREEN_COLS * sizeof *c);
-}
-
-void fresh(programa p)
-{
-    screen_start_headless();
-    wreset();
-    init_CRT();
-    programa_set(p);
-}
 
 struct AnswerCase { programa p; const char *keys; int answer; };
 
@@ -50,26 +29,26 @@ TEST(Verify, AnswersByProgram)
         {programa::esbovin, "{Down}{Enter}", 0},
     };
     for (const AnswerCase &c : cases) {
-        fresh(c.p);
-        std::string before = dump();
+        fresh_screen(c.p);
+        auto before = snapshot();
         ASSERT_TRUE(key_push_notation(c.keys));
         EXPECT_EQ(verify(), c.answer) << (int)c.p << " " << c.keys;
         EXPECT_EQ(key_queued(), 0);
-        EXPECT_TRUE(dump() == before) << (int)c.p;  // window closed, shadow included
+        EXPECT_EQ(differs(before), "") << (int)c.p;  // window closed, shadow included
     }
 }
 
 TEST(Verify, WindowShowsBothAnswers)
 {
-    fresh(programa::vesnado);
+    fresh_screen(programa::vesnado);
     ASSERT_TRUE(key_push_notation("{Down}"));
     EXPECT_THROW(verify(), program_end);  // still open when the keys run out
-    EXPECT_EQ(cells(20, 62, 8), " VERIFY ");
-    EXPECT_EQ(cells(21, 61, 11), "    Sim    ");
-    EXPECT_EQ(cells(22, 61, 11), "    Não    ");
+    EXPECT_EQ(text_at(20, 62, 8), " VERIFY ");
+    EXPECT_EQ(text_at(21, 61, 11), "    Sim    ");
+    EXPECT_EQ(text_at(22, 61, 11), "    Não    ");
     // The bar stays where Down left it: on "Não", ink and paper exchanged.
-    EXPECT_EQ(screen_cells()[22 * SCREEN_COLS + 61].color, 0xF4);
-    EXPECT_EQ(screen_cells()[21 * SCREEN_COLS + 61].color, 0x4F);
+    EXPECT_EQ(cell_at(22, 61).color, 0xF4);
+    EXPECT_EQ(cell_at(21, 61).color, 0x4F);
 }
 
 struct CursorCase { programa p; cursor_shape while_open; cursor_shape after; };
@@ -85,11 +64,11 @@ TEST(Verify, CursorByProgram)
         {programa::esbovin, cursor_shape::block, cursor_shape::block},
     };
     for (const CursorCase &c : cases) {
-        fresh(c.p);
+        fresh_screen(c.p);
         cursor_block();
         EXPECT_THROW(verify(), program_end);
         EXPECT_EQ(screen_cursor_get_shape(), c.while_open) << (int)c.p;
-        fresh(c.p);
+        fresh_screen(c.p);
         cursor_block();
         ASSERT_TRUE(key_push_notation("{Enter}"));
         verify();

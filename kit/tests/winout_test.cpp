@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string>
 
+#include "ecra_teste.h"
 #include "janelas.h"
 #include "keyboard.h"
 #include "progend.h"
@@ -15,21 +16,11 @@ namespace {
 // A window whose interior starts at screen row 3, column 3.
 constexpr int ROW = 3, COL = 3;
 
-std::string cells(int row, int col, int n)
-{
-    std::string s;
-    for (int k = 0; k < n; k++) s += (char)screen_cells()[row * SCREEN_COLS + col + k].chr;
-    return s;
-}
-
 struct Campo : testing::Test {
     int w = -1;
     void abre(programa p)
     {
-        screen_start_headless();
-        programa_set(p);
-        wreset();
-        init_CRT();
+        fresh_screen(p);
         w = open_window(ROW - 1, COL - 1, 6, 40, 15, 1, "", 1, nullptr);
     }
     void SetUp() override { abre(programa::quintaro); }
@@ -40,6 +31,20 @@ struct Campo : testing::Test {
         wprintf(w, "%s", std::string(30, 'Z').c_str());
     }
 };
+
+// Each case's keys typed into a field read by read(&erro): the value, no
+// error, every key taken.
+template <class Case, size_t N, class Read>
+void expect_reads(const Case (&cases)[N], Read read)
+{
+    for (const Case &c : cases) {
+        ASSERT_TRUE(key_push_notation(c.keys));
+        int erro = 99;
+        EXPECT_EQ(read(&erro), c.value) << c.keys;
+        EXPECT_EQ(erro, 0) << c.keys;
+        EXPECT_EQ(key_queued(), 0) << c.keys;
+    }
+}
 
 struct IntCase { const char *keys; int value; };
 
@@ -60,13 +65,7 @@ TEST_F(Campo, IntegerFieldAcceptsOrAsksAgain)
         {"12345{Enter}", 12345},
         {"ab{Bksp}{Bksp}-1{Enter}", -1},
     };
-    for (const IntCase &c : cases) {
-        ASSERT_TRUE(key_push_notation(c.keys));
-        int erro = 99;
-        EXPECT_EQ(wle_int(w, 0, 0, &erro), c.value) << c.keys;
-        EXPECT_EQ(erro, 0) << c.keys;
-        EXPECT_EQ(key_queued(), 0) << c.keys;
-    }
+    expect_reads(cases, [&](int *erro) { return wle_int(w, 0, 0, erro); });
 }
 
 TEST_F(Campo, IntegerZeroNeedsPlainEnter)
@@ -98,13 +97,7 @@ TEST_F(Campo, RealFieldAcceptsOrAsksAgain)
         {"inf{Enter}nan{Enter}0x10{Enter}5{Enter}", 5.0f},  // no 0x10 read as 16
         {"1e39{Enter}6{Enter}", 6.0f},  // beyond single precision
     };
-    for (const RealCase &c : cases) {
-        ASSERT_TRUE(key_push_notation(c.keys));
-        int erro = 99;
-        EXPECT_EQ(wle_float(w, 0, 0, &erro), c.value) << c.keys;
-        EXPECT_EQ(erro, 0) << c.keys;
-        EXPECT_EQ(key_queued(), 0) << c.keys;
-    }
+    expect_reads(cases, [&](int *erro) { return wle_float(w, 0, 0, erro); });
 }
 
 TEST_F(Campo, PlotterRealFieldTakesNineCharacters)
@@ -122,7 +115,7 @@ TEST_F(Campo, EscapeIsToldFromTypedMinusOne)
     ASSERT_TRUE(key_push_notation("12{Esc}"));
     EXPECT_EQ(wle_int(w, 0, 0, &erro), -1);
     EXPECT_EQ(erro, -1);
-    EXPECT_EQ(cells(ROW, COL, 2), "12");  // left on the screen for the caller
+    EXPECT_EQ(text_at(ROW, COL, 2), "12");  // left on the screen for the caller
 
     ASSERT_TRUE(key_push_notation("-1{Enter}"));
     EXPECT_EQ(wle_int(w, 1, 0, &erro), -1);
@@ -154,7 +147,7 @@ TEST_F(Campo, RejectedEntryIsBlankedToTheFieldWidth)
             wle_float(w, 0, 0, &erro);
         else
             wle_int(w, 0, 0, &erro);
-        EXPECT_EQ(cells(ROW, COL, c.width + 1), std::string(c.width, ' ') + "Z") << c.keys;
+        EXPECT_EQ(text_at(ROW, COL, c.width + 1), std::string(c.width, ' ') + "Z") << c.keys;
         EXPECT_EQ(screen_cursor_col(), COL) << c.keys;
     }
 }
@@ -164,7 +157,7 @@ TEST_F(Campo, RetryStartsAtTheFirstCell)
     int erro;
     ASSERT_TRUE(key_push_notation("xyz{Enter}7{Enter}"));
     EXPECT_EQ(wle_int(w, 1, 4, &erro), 7);
-    EXPECT_EQ(cells(ROW + 1, COL + 4, 6), "7     ");
+    EXPECT_EQ(text_at(ROW + 1, COL + 4, 6), "7     ");
 }
 
 struct TextCase { programa p; const char *keys; std::string text; int dig; };
@@ -213,14 +206,14 @@ TEST_F(Campo, BackspaceTakesBackTheLastCharacter)
     char str[8];
     int dig;
     EXPECT_THROW(wgstring(w, 1, 2, str, &dig, sizeof str), program_end);  // keys ran out mid-entry
-    EXPECT_EQ(cells(ROW + 1, COL + 2, 3), "a  ");
+    EXPECT_EQ(text_at(ROW + 1, COL + 2, 3), "a  ");
     EXPECT_EQ(screen_cursor_row(), ROW + 1);
     EXPECT_EQ(screen_cursor_col(), COL + 3);  // where b was
 
     ASSERT_TRUE(key_push_notation("ab{Bksp}c{Enter}"));
     EXPECT_EQ(wgstring(w, 1, 2, str, &dig, sizeof str), 0);
     EXPECT_STREQ(str, "ac\r");
-    EXPECT_EQ(cells(ROW + 1, COL + 2, 3), "ac ");
+    EXPECT_EQ(text_at(ROW + 1, COL + 2, 3), "ac ");
 }
 
 TEST_F(Campo, EscapeLeavesTheCountAlone)
@@ -243,17 +236,17 @@ TEST_F(Campo, KeysPastTheBufferAreIgnored)
     EXPECT_EQ(wgstring(w, 0, 0, str, &dig, 5), 0);
     EXPECT_EQ(std::string(str, 6), std::string("abz\r\0Q", 6));
     EXPECT_EQ(dig, 3);
-    EXPECT_EQ(cells(ROW, COL, 4), "abz ");
+    EXPECT_EQ(text_at(ROW, COL, 4), "abz ");
 }
 
 TEST_F(Campo, BlankingCoversTheLongerOfTwoWidths)
 {
     marca();
     wlinha(w, 0, 2, 9, 4);
-    EXPECT_EQ(cells(ROW, COL, 12), "ZZ         Z");
+    EXPECT_EQ(text_at(ROW, COL, 12), "ZZ         Z");
     marca();
     wlinha(w, 0, 2, 1, 4);
-    EXPECT_EQ(cells(ROW, COL, 7), "ZZ    Z");
+    EXPECT_EQ(text_at(ROW, COL, 7), "ZZ    Z");
     EXPECT_EQ(screen_cursor_col(), COL + 2);
     EXPECT_EQ(screen_cursor_row(), ROW);
 }
