@@ -169,7 +169,7 @@ int gauge2(FILE *f, obra &o)
     const grelha &g = o.g;
     std::unique_ptr<int[]> nota(new (std::nothrow) int[g.neles]);
     if (!nota)
-        return falha(11, "GAUGE 2");
+        return falha(11, "GAUGE 1");
     for (int k = 0; k < g.neles; k++) {
         int b, s, iside;
         if (!le(f, b) || !le(f, s) || !le(f, iside))

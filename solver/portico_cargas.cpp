@@ -180,13 +180,44 @@ void rotulas(const vao &b, float f[6])
     }
 }
 
+// A uniform or a point load on a bar with rigid zones and no hinge: the
+// closed forms with the rigid zones in them, evaluated in their own order.
+void encastre_rigido(const vao &b, int ntcar, const float *v, int codigo, float f[6])
+{
+    float l = b.l, le = b.le, ld = b.ld;
+    if (ntcar == 1) {
+        float p = v[0];
+        if (codigo == 2) {
+            f[0] = -p * l * (l + 6 * le) / 12;
+            f[3] = p * l * (l + 6 * ld) / 12;
+            f[1] = -p * l / 2;
+            f[4] = -p * l / 2;
+        } else {
+            f[0] = -p * (l * l + 6 * l * le + 6 * le * le) / 12;
+            f[3] = p * (l * l + 6 * l * ld + 6 * ld * ld) / 12;
+            f[1] = -p * (l + 2 * le) / 2;
+            f[4] = -p * (l + 2 * ld) / 2;
+        }
+        return;
+    }
+    float P = v[0], a = v[1], bb = l - a;
+    f[1] = -P * bb * bb * (2 * a + l) / (l * l * l);
+    f[4] = -P * a * a * (2 * bb + l) / (l * l * l);
+    f[0] = -P * bb * bb * (3 * le * a + a * l + le * bb) / (l * l * l);
+    f[3] = P * a * a * (3 * ld * bb + bb * l + ld * a) / (l * l * l);
+}
+
 } // namespace
 
 void forcas_vao(const vao &b, int ntcar, const float *v, int codigo, float f[6])
 {
     float e[6] = {};
-    encastre(ntcar, v, b.l, e);
-    if (b.tipo != 0) {
+    if (b.tipo == 1 && (ntcar == 1 || ntcar == 4)) {
+        encastre_rigido(b, ntcar, v, codigo, e);
+    } else {
+        encastre(ntcar, v, b.l, e);
+    }
+    if (b.tipo > 1 || (b.tipo == 1 && ntcar != 1 && ntcar != 4)) {
         rotulas(b, e);
         // The rigid zones carry the forces of the flexible part to the nodes.
         e[0] += e[1] * b.le;

@@ -124,6 +124,17 @@ TEST(ForcasVao, ZonasRigidasLevamAsForcasAosNos)
     perto(f, esperado, 1e-4f, "zonas rigidas");
 }
 
+TEST(ForcasVao, BarraComZonasRigidasTomaAsFormasFechadas)
+{
+    // A uniform p = 10 over a flexible length of 4 with le = 0.3, ld = 0.2:
+    // -p(l + 2le)/2 = -23 and -p(l + 2ld)/2 = -22 exactly; summing the flexible
+    // part and the rigid zones separately gives -22.999998.
+    float v[1] = {10}, f[6] = {};
+    forcas_vao(vao{1, 4, 0.3f, 0.2f, 1}, 1, v, 0, f);
+    EXPECT_EQ(f[1], -23.0f);
+    EXPECT_EQ(f[4], -22.0f);
+}
+
 TEST(ForcasVao, EquilibrioDeTodasAsCargasEmTodasAsBarras)
 {
     struct carga {
