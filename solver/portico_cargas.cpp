@@ -514,10 +514,14 @@ int le_accao(FILE *f, FILE *g, int ii)
     quadro_acc(g, ii);
     for (int k = 0; k < ncarg; k++) {
         int ntcar, kelem;
-        if (!le(f, ntcar) || !le(f, kelem) || kelem < 0)
+        if (!le(f, ntcar) || !le(f, kelem))
             return mal_lido();
         if (ntcar < 1 || ntcar > 10)
             return carga_errada();
+        if (ntcar == 10)
+            kelem = nelem;  // one entry for every bar, whatever the count says
+        if (kelem < 0)
+            return mal_lido();
         bool f0 = ntcar <= 4 || ntcar == 6;
         if ((f0 ? func : func1)(f, g, ii, kelem, ntcar))
             return -1;

@@ -74,7 +74,8 @@ TEST_F(Accao, AssentamentoSozinhoNumaVigaHiperestatica)
 
 TEST_F(Accao, TemperaturaNumaBarraImpedida)
 {
-    // Two bars in line between fixed nodes, dT = 20 on every bar: no
+    // Two bars in line between fixed nodes, dT = 20 on every bar (the group
+    // count, -1 in the file, means nothing for this load type): no
     // displacement, N = -alpha dT E A = -400 (compression) in both.
     resolve("TERM");
     EXPECT_NEAR(desl(0, 1)[2], 0, 1e-9);
