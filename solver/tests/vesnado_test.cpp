@@ -1,0 +1,330 @@
+// The whole solver program driven by scripted keys on the headless screen,
+// in a suite folder of the test's own whose DATA holds the structure files.
+#include <set>
+#include <vector>
+
+#include "estrutura_teste.h"
+#include "inimod.h"
+#include "relogio.h"
+#include "tick.h"
+#include "vesnado.h"
+
+namespace {
+
+fs::path exemplos() { return fs::path(__FILE__).parent_path().parent_path().parent_path() / "examples/DATA"; }
+fs::path fixtures() { return fs::path(__FILE__).parent_path() / "data_vesnado"; }
+
+std::vector<std::string> linhas(const std::string &texto)
+{
+    std::vector<std::string> v;
+    std::istringstream in(texto);
+    for (std::string l; std::getline(in, l);)
+        v.push_back(l);
+    return v;
+}
+
+std::vector<float> valores(const std::string &linha)
+{
+    std::vector<float> v;
+    std::istringstream in(linha);
+    for (float x; in >> x;)
+        v.push_back(x);
+    return v;
+}
+
+// The heading lines of the listing's sections: a text that marks each one,
+// and whether a number (of an action or combination) follows the text.
+struct marca {
+    std::string texto, nome;
+    bool numerada;
+};
+
+const std::vector<marca> marcas = {
+    {"║  TÍTULO :", "titulo", false},
+    {" Nº de Nós ", "contagens", false},
+    {"║    MATERIAL ", "materiais", false},
+    {"║   BARRA     NÓS    MAT. ║", "barras", false},
+    {"║  NÓS      COORDENADAS   ║", "nos", false},
+    {"║   BARRA       TIPO      ║", "tipos", false},
+    {"║  NÓ DE APOIO ", "apoios", false},
+    {"Nº de Acções Diferentes (Nacao)  =", "nacao", false},
+    {"║      ACÇÃO nº :", "carga", true},
+    {"RESULTADOS" + std::string(33, ' ') + "║", "resultados", false},
+    {"RESULTADOS CARACTERíSTICOS", "caracteristicos", false},
+    {"║   ACÇÃO nº :", "accao", true},
+    {" DESLOCAMENTOS DOS NÓS ", "desl", false},
+    {" ESFORÇOS FINAIS NAS BARRAS ", "esforcos", false},
+    {"REACÇÕES NOS APOIOS", "reaccoes", false},
+    {"COMBINAÇÕES DE ACÇÕES", "combinacoes", false},
+    {"║   COMBINAÇÃO nº :", "comb", true},
+    {"ESFORÇOS MÁXIMOS - POSITIVOS", "positivos", false},
+    {"ESFORÇOS MÁXIMOS - NEGATIVOS", "negativos", false},
+};
+
+// The sections of a listing in the order they stand, one name per heading.
+std::vector<std::string> seccoes(const std::string &listagem)
+{
+    std::vector<std::string> v;
+    for (const std::string &l : linhas(listagem))
+        for (const marca &m : marcas) {
+            size_t p = l.find(m.texto);
+            if (p == std::string::npos)
+                continue;
+            v.push_back(m.numerada ? m.nome + " " + std::to_string(std::atoi(l.c_str() + p + m.texto.size())) : m.nome);
+        }
+    return v;
+}
+
+// The data and loads part of a listing with n actions.
+std::vector<std::string> seccoes_dos_dados(int n)
+{
+    std::vector<std::string> v = {"titulo", "contagens", "materiais", "barras", "nos", "tipos", "apoios", "nacao"};
+    for (int i = 1; i <= n; i++)
+        v.push_back("carga " + std::to_string(i));
+    return v;
+}
+
+// The structure records of the example's drawing description, from its
+// numbering: bars storey by storey (columns, then beams, the right-hand roof
+// beam removed), nodes level by level, beams of material 2, the rigid zones
+// of each bar, the three fixed base nodes.
+const char *const EXEMPLO_MODELO =
+    "14 12 3 2\n"
+    "1 4\n2 5\n3 6\n4 5\n5 6\n4 7\n5 8\n6 9\n7 8\n8 9\n7 10\n8 11\n9 12\n10 11\n"
+    "0.000000 0.000000\n5.000000 0.000000\n10.000000 0.000000\n"
+    "0.000000 3.000000\n5.000000 3.000000\n10.000000 3.000000\n"
+    "0.000000 6.000000\n5.000000 6.000000\n10.000000 6.000000\n"
+    "0.000000 9.000000\n5.000000 9.000000\n10.000000 9.000000\n"
+    "2 3\n"
+    "1 29000000.000000 0.120000 0.001600 \n"
+    "2 29000000.000000 0.125000 0.002604 \n"
+    "1 1 1 2 2 1 1 1 2 2 1 1 1 2 \n"
+    "0 1 0.000000 0.250000\n1 1 0.000000 0.250000\n2 1 0.000000 0.250000\n"
+    "3 1 0.200000 0.200000\n4 1 0.200000 0.200000\n"
+    "5 1 0.250000 0.250000\n6 1 0.250000 0.250000\n7 1 0.250000 0.250000\n"
+    "8 1 0.200000 0.200000\n9 1 0.200000 0.200000\n"
+    "10 1 0.250000 0.250000\n11 1 0.250000 0.250000\n12 1 0.250000 0.000000\n"
+    "13 1 0.200000 0.200000\n"
+    "3\n"
+    "0 1 1 1 \n1 1 1 1 \n2 1 1 1 \n";
+
+} // namespace
+
+class Vesnado : public Estrutura {
+protected:
+    fs::path data;
+
+    void SetUp() override
+    {
+        Estrutura::SetUp();
+        data = pasta / "DATA";
+        fs::create_directory(data);
+        novo_processo();
+    }
+    void TearDown() override
+    {
+        novo_processo();
+        Estrutura::TearDown();
+    }
+    // What a new process starts from: no windows, no clock, no model, the
+    // suite folder as working directory.
+    void novo_processo()
+    {
+        relogio::prog_libertar();
+        tick_detach();
+        clock_mark_clear();
+        wreset();
+        init_CRT();
+        MessWin = FuncWin = -1;
+        fim_cargas();
+        liberta_modelo();
+        fs::current_path(pasta);
+    }
+    void poe(const fs::path &origem, const std::string &nome)
+    {
+        fs::copy_file(origem / nome, data / nome, fs::copy_options::overwrite_existing);
+    }
+    // Runs the program on keys: the status it ended with (2 when the keys ran
+    // out in a wait), the screen left as it stood.
+    int corre(const std::string &teclas)
+    {
+        novo_processo();
+        EXPECT_TRUE(key_push_notation(teclas));
+        try {
+            vesnado(0, nullptr);
+        } catch (const program_end &fim) {
+            return fim.status;
+        }
+        ADD_FAILURE() << "the program returned instead of ending";
+        return -1;
+    }
+    std::set<std::string> ficheiros()
+    {
+        std::set<std::string> s;
+        for (auto &e : fs::directory_iterator(data))
+            s.insert(e.path().filename().string());
+        return s;
+    }
+    bool na_pasta_da_suite() { return fs::equivalent(fs::current_path(), pasta); }
+    // The Message line, as the code-page-860 bytes the screen holds.
+    static std::string mensagem()
+    {
+        std::string s;
+        for (int c = 0; c < SCREEN_COLS; c++)
+            s += char(screen_cells()[23 * SCREEN_COLS + c].chr);
+        return s;
+    }
+};
+
+TEST_F(Vesnado, ExemploResolvido)
+{
+    poe(exemplos(), "EXEMPLO.dat");
+    poe(exemplos(), "EXEMPLO.SOL");
+    // The keys run out at the wait of the success message.
+    ASSERT_EQ(corre("EXEMPLO{Enter}"), 2);
+    EXPECT_NE(mensagem().find("   SUCESS!!  : File <   EXEMPLO.RES > Created! "), std::string::npos) << mensagem();
+    // The stored matrices stay in memory: no scratch file is left.
+    EXPECT_EQ(ficheiros(), (std::set<std::string>{"EXEMPLO.dat", "EXEMPLO.SOL", "EXEMPLO.RES", "EXEMPLO.DES"}));
+
+    std::string res = conteudo(data / "EXEMPLO.RES");
+    std::vector<std::string> esperadas = seccoes_dos_dados(3);
+    esperadas.insert(esperadas.end(), {"resultados", "caracteristicos"});
+    for (int i = 1; i <= 3; i++)
+        esperadas.insert(esperadas.end(), {"accao " + std::to_string(i), "desl", "esforcos", "reaccoes"});
+    esperadas.push_back("combinacoes");
+    for (int i = 1; i <= 3; i++)
+        esperadas.insert(esperadas.end(), {"comb " + std::to_string(i), "desl", "esforcos", "reaccoes"});
+    esperadas.insert(esperadas.end(), {"positivos", "negativos"});
+    EXPECT_EQ(seccoes(res), esperadas);
+    EXPECT_NE(res.find(" Nº de Nós             =   12      Nº de Barras                   =   14\n"
+                       " Nº Nós por Barra      =    2      Nº de Graus de Libiberdade     =    3\n"
+                       " Nº de Apoios          =    3      Nº de materiais                =    2\n"
+                       " Nº de propriedades    =    3      Tipo de Saída de Resultados    =    3\n"
+                       " Coeficiente de Poisson   ( Barras de Extremidades Rígidas )   =    0.200  \n\n"),
+              std::string::npos);
+    EXPECT_EQ(res.substr(0, 4), "╔═══");
+    EXPECT_EQ(res.substr(res.size() - 4), "═╝\n\n");
+
+    // The drawing description: the model records, then per action one
+    // displacement line per node and one end-force line per bar.
+    std::string des = conteudo(data / "EXEMPLO.DES");
+    std::string modelo = EXEMPLO_MODELO;
+    ASSERT_EQ(des.substr(0, modelo.size()), modelo);
+    std::vector<std::string> resultados = linhas(des.substr(modelo.size()));
+    ASSERT_EQ(resultados.size(), 3u * (12 + 14));
+    const std::set<int> vigas = {4, 5, 9, 10, 14};
+    for (int a = 0; a < 3; a++) {
+        const std::string *bloco = &resultados[a * 26];
+        for (int no = 1; no <= 12; no++) {
+            std::vector<float> d = valores(bloco[no - 1]);
+            ASSERT_EQ(d.size(), 2u) << bloco[no - 1];
+            if (no <= 3) {  // fixed bases
+                EXPECT_EQ(d[0], 0) << a << " " << no;
+                EXPECT_EQ(d[1], 0) << a << " " << no;
+            } else if (a == 0) {  // dead load: every column shortens, so every node goes down
+                EXPECT_GT(d[0], 0) << no;
+            } else if (a == 2) {  // wind from the left: every node moves to the right
+                EXPECT_GT(d[1], 0) << no;
+            }
+        }
+        // Transverse end forces of a bar balance its own load: 25 kN/m (dead)
+        // and 10 kN/m (live) over the 5 m beams, plus 20 kN on beam 10; the
+        // wind loads nodes only. Axial end forces balance (no axial load).
+        for (int b = 1; b <= 14; b++) {
+            std::vector<float> s = valores(bloco[12 + b - 1]);
+            ASSERT_EQ(s.size(), 6u) << bloco[12 + b - 1];
+            double carga = 0;
+            if (vigas.count(b))
+                carga = a == 0 ? 125 : a == 1 ? 50 + (b == 10 ? 20 : 0) : 0;
+            EXPECT_NEAR(s[2] + s[3], -carga, 0.01) << "action " << a + 1 << " bar " << b;
+            EXPECT_NEAR(s[4] + s[5], 0, 0.01) << "action " << a + 1 << " bar " << b;
+        }
+    }
+
+    // The same run answered: the program ends with status 0 in the suite folder.
+    EXPECT_EQ(corre("EXEMPLO{Enter}{Enter}"), 0);
+    EXPECT_TRUE(na_pasta_da_suite());
+    EXPECT_EQ(mensagem().find("SUCESS"), std::string::npos);
+}
+
+TEST_F(Vesnado, FicheiroEmFaltaPedeOutroNome)
+{
+    struct {
+        const char *presente, *nome, *mensagem;
+    } casos[] = {
+        {"EXEMPLO.SOL", "EXEMPLO", " Ficheiro .DAT Inexistente!"},
+        {"EXEMPLO.dat", "EXEMPLO", " Ficheiro .SOL Inexistente!"},
+        {"EXEMPLO.dat", "NADA", " Ficheiro .DAT Inexistente!"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.presente + std::string(" / ") + c.nome);
+        fs::remove_all(data);
+        fs::create_directory(data);
+        poe(exemplos(), c.presente);
+        const std::string nome = c.nome;
+        EXPECT_EQ(corre(nome + "{Enter}"), 2);  // the keys run out at the report's wait
+        EXPECT_NE(mensagem().find(c.mensagem), std::string::npos) << mensagem();
+        EXPECT_NE(mensagem().find("VESNADO"), std::string::npos) << mensagem();
+        // The prompt comes back: Escape there ends the program normally.
+        EXPECT_EQ(corre(nome + "{Enter}{Enter}{Esc}"), 0);
+        EXPECT_TRUE(na_pasta_da_suite());
+        EXPECT_EQ(ficheiros(), std::set<std::string>{c.presente});
+    }
+}
+
+TEST_F(Vesnado, NomeDadoDepoisDeUmErro)
+{
+    poe(exemplos(), "EXEMPLO.dat");
+    poe(exemplos(), "EXEMPLO.SOL");
+    // A mistyped name, the report answered, then the right name from an
+    // empty prompt.
+    EXPECT_EQ(corre("EXEMPL{Enter}{Enter}EXEMPLO{Enter}{Enter}"), 0);
+    EXPECT_TRUE(fs::exists(data / "EXEMPLO.RES"));
+    EXPECT_TRUE(fs::exists(data / "EXEMPLO.DES"));
+    EXPECT_FALSE(fs::exists(data / "EXEMPL.RES"));
+}
+
+TEST_F(Vesnado, EscapeNoPedidoTerminaSemCriarNada)
+{
+    poe(exemplos(), "EXEMPLO.dat");
+    poe(exemplos(), "EXEMPLO.SOL");
+    EXPECT_EQ(corre("{Esc}"), 0);
+    EXPECT_TRUE(na_pasta_da_suite());
+    EXPECT_EQ(ficheiros(), (std::set<std::string>{"EXEMPLO.dat", "EXEMPLO.SOL"}));
+}
+
+TEST_F(Vesnado, MecanismoTerminaComErroFatal)
+{
+    // A beam on two pins with a hinge at its middle node, where both bars are
+    // hinged (Ld = 0 and Le = 0): that rotation has no stiffness at all, so
+    // its pivot is exactly 0.
+    poe(fixtures(), "ROTULA.dat");
+    poe(fixtures(), "ROTULA.SOL");
+    struct {
+        const char *teclas, *origem, *mensagem;
+        int estado;
+    } passos[] = {
+        {"ROTULA{Enter}", "GREDOC", " Pivot incorrecto!", 2},
+        {"ROTULA{Enter}{Enter}", "VESNADO", " System Error: Fatal !", 2},
+    };
+    for (const auto &p : passos) {
+        SCOPED_TRACE(p.teclas);
+        EXPECT_EQ(corre(p.teclas), p.estado);
+        EXPECT_NE(mensagem().find(p.mensagem), std::string::npos) << mensagem();
+        EXPECT_NE(mensagem().find(p.origem), std::string::npos) << mensagem();
+    }
+    // Both reports answered: a failure is not a success to the caller.
+    EXPECT_EQ(corre("ROTULA{Enter}{Enter}{Enter}"), 1);
+    EXPECT_TRUE(na_pasta_da_suite());
+
+    std::string res = conteudo(data / "ROTULA.RES");
+    EXPECT_EQ(seccoes(res), seccoes_dos_dados(1));
+    EXPECT_EQ(res.substr(res.size() - 2), "\n\n");
+    // The drawing description holds the model records only.
+    EXPECT_EQ(conteudo(data / "ROTULA.DES"),
+              "2 3 0 0\n1 2\n2 3\n0.000000 0.000000\n2.000000 0.000000\n4.000000 0.000000\n"
+              "1 3\n1 1024.000000 0.500000 1.000000 \n1 1 \n"
+              "0 2 0.000000 0.000000\n1 3 0.000000 0.000000\n"
+              "2\n0 0 1 1 \n2 0 1 1 \n");
+    EXPECT_EQ(ficheiros(), (std::set<std::string>{"ROTULA.dat", "ROTULA.SOL", "ROTULA.RES", "ROTULA.DES"}));
+}
