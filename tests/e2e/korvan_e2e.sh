@@ -1,0 +1,92 @@
+#!/usr/bin/env bash
+# The launcher solving the shipped example from a private copy of the suite,
+# laid out as a user's: in a real terminal (tmux), or as a scripted run
+# (KORVAN_KEYS, KORVAN_SCREEN), where a solver that fails is reported too.
+# Usage: korvan_e2e.sh PATH-TO-korvan PATH-TO-vesnado tmux|keys
+# Exit 77 in the tmux mode when tmux is absent.
+set -u
+here=$(cd "$(dirname "$0")" && pwd)
+top=$(cd "$here/../.." && pwd)
+run=$here/tmuxrun
+korvan=$1 vesnado=$2 mode=$3
+
+# Marks a parent program passes on; none may reach the programs under test.
+clean_env=(env -u KORVAN_KEYS -u KORVAN_SCREEN -u KORVAN_TERMINAL -u KORVAN_CLOCK -u KORVAN_KEYS_BACK)
+
+work=$(mktemp -d)
+sock=
+trap '[ -n "$sock" ] && "$run" stop "$sock"; rm -rf "$work"' EXIT
+mkdir "$work/build"
+cp "$korvan" "$vesnado" "$work/build/"
+"$top/scripts/layout" "$work/build" >/dev/null 2>&1 || { echo "FAIL: layout"; exit 1; }
+suite=$work/build/suite
+data=$suite/DATA
+
+fail() {
+    echo "FAIL: $*"
+    if [ -n "$sock" ]; then echo "---- screen:"; "$run" screen "$sock"; fi
+    exit 1
+}
+
+# The example's listing, complete to its last section, and its drawing
+# description: 49 model lines, then 12 node and 14 bar lines per action (3).
+check_solved() {
+    [ -f "$data/EXEMPLO.RES" ] || fail "no listing"
+    [ -f "$data/EXEMPLO.DES" ] || fail "no drawing description"
+    iconv -f CP860 -t UTF-8 "$data/EXEMPLO.RES" | grep -q 'ESFORÇOS MÁXIMOS - NEGATIVOS' || fail "the listing is not complete"
+    [ "$(wc -l < "$data/EXEMPLO.DES")" -eq 127 ] || fail "drawing description of $(wc -l < "$data/EXEMPLO.DES") lines"
+    [ "$(head -n 1 "$data/EXEMPLO.DES")" = "14 12 3 2" ] || fail "drawing description counts"
+}
+
+menu='║ RESOLVER   ESTRUTURA  ║'
+
+case $mode in
+tmux)
+    sock=$("$run" start "$suite" "${clean_env[*]} ./korvan; echo status=\$?; sleep 60")
+    rc=$?
+    [ $rc -eq 77 ] && { sock=; echo "tmux not found: skipped"; exit 77; }
+    [ $rc -eq 0 ] || { sock=; fail "tmux did not start"; }
+    "$run" wait "$sock" "$menu" || fail "the menu"
+    "$run" keys "$sock" Down Enter
+    "$run" wait "$sock" ' RESOLUÇÃO ' || fail "the solver's prompt"
+    "$run" keys "$sock" EXEMPLO Enter
+    "$run" wait "$sock" 'SUCESS!!  : File <   EXEMPLO\.RES > Created!' 30 || fail "the success message"
+    "$run" keys "$sock" Enter
+    # The menu was released while the solver ran: it shows again only once
+    # the solver has ended.
+    "$run" wait "$sock" "$menu" || fail "the menu after the solver"
+    "$run" keys "$sock" Up Enter
+    "$run" wait "$sock" '    Sim    ' || fail "the exit question"
+    "$run" keys "$sock" Enter
+    "$run" wait "$sock" '^status=' || fail "the launcher did not end"
+    "$run" screen "$sock" | grep -q '^status=0$' || fail "exit status"
+    check_solved
+    ;;
+keys)
+    cd "$suite" || exit 1
+    # Solve, answer the message, leave with EXIT - DOS and "Sim"; the solver
+    # reads its keys from the same script.
+    printf '%s' '{Down}{Enter}EXEMPLO{Enter}{Enter}{Up}{Enter}{Enter}' > keys.txt
+    "${clean_env[@]}" KORVAN_KEYS=keys.txt KORVAN_SCREEN=last.txt ./korvan < /dev/null > out.txt 2>&1
+    status=$?
+    [ $status -eq 0 ] || { cat out.txt; fail "exit status $status"; }
+    check_solved
+    [ -f last.txt ] || fail "no screen written"
+    [ "$(wc -l < last.txt)" -eq 25 ] || fail "the screen has $(wc -l < last.txt) lines"
+
+    # A structure the solver cannot solve: it ends with status 1 and the
+    # launcher reports it; the keys run out at that report.
+    cp "$top/solver/tests/data_vesnado/ROTULA.dat" "$top/solver/tests/data_vesnado/ROTULA.SOL" DATA/
+    printf '%s' '{Down}{Enter}ROTULA{Enter}{Enter}{Enter}' > keys.txt
+    "${clean_env[@]}" KORVAN_KEYS=keys.txt KORVAN_SCREEN=last.txt ./korvan < /dev/null > out.txt 2>&1
+    status=$?
+    [ $status -eq 2 ] || { cat out.txt; fail "exit status $status after the failed solver"; }
+    grep -q 'Exit status 1' last.txt && grep -q 'File \[   Vesnado\.exe \]' last.txt || { cat last.txt; fail "the failure report"; }
+    iconv -f CP860 -t UTF-8 DATA/ROTULA.RES | grep -q 'RESULTADOS' && fail "results listed for a mechanism"
+    ;;
+*)
+    sed -n '2,/^set -u$/{/^#/p}' "$0" >&2
+    exit 2
+    ;;
+esac
+echo ok
