@@ -58,6 +58,8 @@ int analisa(const char *name, const char *listing, FILE *g)
 
 }  // namespace
 
+// Every failed run ends with status 1: it must not look like a success to
+// its caller.
 int vesnado(int, char **)
 {
     programa_set(programa::vesnado);
@@ -69,7 +71,7 @@ int vesnado(int, char **)
         close_window(jt);
         if (erro_clock != 2) close_window(jtime);
         fim_text();
-        return 0;
+        return 1;
     }
     char name[NOME_MAX];
     pede_estrutura(name);
@@ -79,14 +81,14 @@ int vesnado(int, char **)
     FILE *g = dos_open(listing, "w");
     if (!g) {
         erro_fich(listing, "VESNADO");
-        fim_tudo();
+        fim_tudo(1);
     }
     int espera = WAIT_PLEASE();
     if (analisa(name, listing, g) != 0) {
         close_window(espera);
         erro(1, "VESNADO");
         cursor_on();
-        fim_tudo(1);  // a failed run must not look like a success to its caller
+        fim_tudo(1);
     }
     close_window(espera);
     suces(listing);

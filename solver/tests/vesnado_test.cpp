@@ -151,12 +151,10 @@ protected:
         novo_processo();
         EXPECT_TRUE(key_push_notation(teclas));
         try {
-            vesnado(0, nullptr);
+            return vesnado(0, nullptr);
         } catch (const program_end &fim) {
             return fim.status;
         }
-        ADD_FAILURE() << "the program returned instead of ending";
-        return -1;
     }
     std::set<std::string> ficheiros()
     {
@@ -327,4 +325,39 @@ TEST_F(Vesnado, MecanismoTerminaComErroFatal)
               "0 2 0.000000 0.000000\n1 3 0.000000 0.000000\n"
               "2\n0 0 1 1 \n2 0 1 1 \n");
     EXPECT_EQ(ficheiros(), (std::set<std::string>{"ROTULA.dat", "ROTULA.SOL", "ROTULA.RES", "ROTULA.DES"}));
+}
+
+TEST_F(Vesnado, FalhaAntesDaAnaliseTerminaComEstado1)
+{
+    // No DATA folder; a listing that cannot be created (a folder holds its
+    // name). Each failure is reported and the program ends with status 1.
+    struct {
+        const char *caso, *teclas, *causa;
+        bool com_data;
+    } casos[] = {
+        {"sem DATA", "{Enter}", "ERRO : No such file or directory", false},
+        {"listagem bloqueada", "EXEMPLO{Enter}{Enter}", "ERRO : Is a directory", true},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        fs::remove_all(data);
+        if (c.com_data) {
+            fs::create_directory(data);
+            poe(exemplos(), "EXEMPLO.dat");
+            poe(exemplos(), "EXEMPLO.SOL");
+            fs::create_directory(data / "EXEMPLO.RES");
+        }
+        const std::string teclas = c.teclas;
+        // Without the last key the run stops at the report's wait, which
+        // shows the system's reason last.
+        EXPECT_EQ(corre(teclas.substr(0, teclas.size() - 7)), 2);
+        EXPECT_NE(mensagem().find(c.causa), std::string::npos) << mensagem();
+        EXPECT_NE(mensagem().find("VESNADO"), std::string::npos) << mensagem();
+        EXPECT_EQ(corre(teclas), 1);
+        EXPECT_TRUE(na_pasta_da_suite());
+        if (c.com_data)
+            EXPECT_EQ(ficheiros(), (std::set<std::string>{"EXEMPLO.dat", "EXEMPLO.SOL", "EXEMPLO.RES"}));
+        else
+            EXPECT_FALSE(fs::exists(data));
+    }
 }
