@@ -224,8 +224,9 @@ std::vector<frame_box> opening_frames(int y1, int x1, int y2, int x2)
     std::vector<frame_box> frames;
     float py = dy, px = dx;
     for (int k = 1; k < n; k++) {
-        frames.push_back({yc - (int)(py + 0.5f), xc - (int)(px + 0.5f), (int)(2 * py + 0.05f) + 2,
-                          (int)(2 * px + 0.5f) + 2});
+        // Only the steps are single precision: the sums are in double.
+        frames.push_back({yc - (int)(py + 0.5), xc - (int)(px + 0.5), (int)(2 * py + 0.05) + 2,
+                          (int)(2 * px + 0.5) + 2});
         py += dy;
         px += dx;
     }
@@ -503,7 +504,5 @@ void cls()
 
 void exit_mem()
 {
-    std::puts("Out of memory!");
-    std::fflush(stdout);
-    end_program(1);
+    end_program(1, "Out of memory!");
 }

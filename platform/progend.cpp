@@ -6,16 +6,18 @@
 #include "printer.h"
 #include "screen.h"
 
-void end_program(int status) { throw program_end{status}; }
+void end_program(int status, const char *line) { throw program_end{status, line}; }
 
 int run_program(int (*body)(int argc, char **argv), int argc, char **argv)
 {
     int status;
+    const char *line = nullptr;
     try {
         screen_start();
         status = body(argc, argv);
     } catch (const program_end &end) {
         status = end.status;
+        line = end.line;
     } catch (const std::exception &e) {
         screen_stop();
         std::fprintf(stderr, "korvan: %s\n", e.what());
@@ -26,6 +28,7 @@ int run_program(int (*body)(int argc, char **argv), int argc, char **argv)
         status = 1;
     }
     screen_stop();  // a second stop does nothing
+    if (line) std::puts(line);
     printer_close();
     return status;
 }

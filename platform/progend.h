@@ -4,9 +4,10 @@
 
 struct program_end {
     int status;
+    const char *line;  // written on the standard output once the terminal is back, or null
 };
 
-[[noreturn]] void end_program(int status);
+[[noreturn]] void end_program(int status, const char *line = nullptr);
 
 // Starts the screen back end, runs body, restores the terminal on every way
 // out (normal end, program_end, exception, fatal signal) and returns the exit

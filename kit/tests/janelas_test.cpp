@@ -182,6 +182,9 @@ TEST_F(Janelas, OpeningAnimationFrameSizes)
         EXPECT_EQ(t[k].width, tall[k].width) << k;
     }
     EXPECT_TRUE(opening_frames(0, 0, 3, 4).empty());  // n = 1: only the final frame
+    // 21 x 42 (interior 19 x 40): dy = 0.475 in single precision, just below
+    // 0.475, so 2 dy + 0.05 stays below 1 and the first frame is 2 rows high.
+    EXPECT_EQ(opening_frames(0, 0, 21, 42).front().height, 2);
 }
 
 TEST_F(Janelas, AnimationLeavesOnlyTheFinalPicture)
@@ -518,13 +521,10 @@ TEST_F(Janelas, HiddenWindowShowsBlackCellsWhenFirstShown)
 
 TEST_F(Janelas, ExitMemWritesALineAndEndsWithOne)
 {
+    // The line comes once the program has ended and the terminal is back,
+    // so that it stays visible.
     testing::internal::CaptureStdout();
-    int status = 0;
-    try {
-        exit_mem();
-    } catch (const program_end &e) {
-        status = e.status;
-    }
+    int status = run_program([](int, char **) -> int { exit_mem(); }, 0, nullptr);
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "Out of memory!\n");
     EXPECT_EQ(status, 1);
 }
