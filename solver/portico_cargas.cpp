@@ -374,6 +374,25 @@ int le_no(FILE *f, int &no, int &comp, float &valor)
     return 0;
 }
 
+// A node group: its heading, then each entry echoed in the format of its
+// component and handed to poe; the first failure ends the group.
+template <class F>
+int grupo_nos(FILE *f, FILE *g, int ke, const char *cabeca, const char *const (&eco)[3], F poe)
+{
+    std::fputs(cabeca, g);
+    for (int n = 0; n < ke; n++) {
+        int no, comp;
+        float valor;
+        if (le_no(f, no, comp, valor))
+            return -1;
+        std::fprintf(g, eco[comp], no + 1, valor);
+        if (poe(no, comp, valor))
+            return -1;
+    }
+    std::fputs("\n", g);
+    return 0;
+}
+
 int cargas_nos(FILE *f, FILE *g, int ii, int ke)
 {
     static const char *const eco[3] = {
@@ -381,17 +400,33 @@ int cargas_nos(FILE *f, FILE *g, int ii, int ke)
         "    %2d                           %8.3f\n",
         "    %2d                                             %8.3f\n",
     };
-    std::fputs("FORÇAS EXTERNAS NOS NÓS \n\n"
-               "    NÓ      Momento (KN.m)     Vertical (KN)     Horizontal (KN)\n\n", g);
-    for (int n = 0; n < ke; n++) {
-        int no, comp;
-        float valor;
-        if (le_no(f, no, comp, valor))
-            return -1;
-        std::fprintf(g, eco[comp], no + 1, valor);
-        fqact[(size_t(ii) * npoin + no) * 3 + comp] += valor;
+    return grupo_nos(f, g, ke,
+                     "FORÇAS EXTERNAS NOS NÓS \n\n"
+                     "    NÓ      Momento (KN.m)     Vertical (KN)     Horizontal (KN)\n\n",
+                     eco, [ii](int no, int comp, float valor) {
+                         fqact[(size_t(ii) * npoin + no) * 3 + comp] += valor;
+                         return 0;
+                     });
+}
+
+// A settlement stands at a support, on a restrained component; the two
+// displacements are given in millimetres.
+int assentamento(int ii, int no, int comp, float valor)
+{
+    int s = 0;
+    while (s < nboun && nores[s] != no)
+        s++;
+    if (s == nboun) {
+        erro(10, "INTSOL");
+        return -1;
     }
-    std::fputs("\n", g);
+    if (ifpre[3 * no + comp] != 1) {
+        erro(9, "INTSOL");
+        return -1;
+    }
+    if (comp > 0)
+        valor /= 1000;
+    setno[(size_t(ii) * nboun + s) * 3 + comp] = valor;
     return 0;
 }
 
@@ -402,31 +437,10 @@ int assentamentos(FILE *f, FILE *g, int ii, int ke)
         "     %2d                     %6.3f\n",
         "     %2d                                        %6.3f\n",
     };
-    std::fputs("ASSENTAMENTO DE APOIO\n\n"
-               "   Nó         Rotação (Rad)     Vertical (mm)     Horzontal (mm)\n\n", g);
-    for (int n = 0; n < ke; n++) {
-        int no, comp;
-        float valor;
-        if (le_no(f, no, comp, valor))
-            return -1;
-        std::fprintf(g, eco[comp], no + 1, valor);
-        int s = 0;
-        while (s < nboun && nores[s] != no)
-            s++;
-        if (s == nboun) {
-            erro(10, "INTSOL");
-            return -1;
-        }
-        if (ifpre[3 * no + comp] != 1) {
-            erro(9, "INTSOL");
-            return -1;
-        }
-        if (comp > 0)
-            valor /= 1000;
-        setno[(size_t(ii) * nboun + s) * 3 + comp] = valor;
-    }
-    std::fputs("\n", g);
-    return 0;
+    return grupo_nos(f, g, ke,
+                     "ASSENTAMENTO DE APOIO\n\n"
+                     "   Nó         Rotação (Rad)     Vertical (mm)     Horzontal (mm)\n\n",
+                     eco, [ii](int no, int comp, float valor) { return assentamento(ii, no, comp, valor); });
 }
 
 void temperatura(int ii, int bar, float dt)

@@ -2,12 +2,9 @@
 // stand-in programs that log how they were started.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "janelas.h"
@@ -15,44 +12,29 @@
 #include "korvan.h"
 #include "progend.h"
 #include "screen.h"
+#include "tempdir.h"
 
 namespace {
 
-class Launcher : public testing::Test {
+class Launcher : public TempDir {
 protected:
-    std::filesystem::path dir, previous;
     void SetUp() override
     {
-        char tmpl[] = "/tmp/korvan-launcher-XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
-        dir = tmpl;
-        previous = std::filesystem::current_path();
-        std::filesystem::current_path(dir);
+        TempDir::SetUp();
         screen_start_headless();
         while (key_queued() > 0) key_read_code();
-    }
-    void TearDown() override
-    {
-        std::filesystem::current_path(previous);
-        std::filesystem::remove_all(dir);
     }
     // A program that appends its name to log and ends with status.
     void stand_in(const std::string &name, int status = 0)
     {
-        std::ofstream(name) << "#!/bin/sh\necho " << name << " \"$@\" >> log\nexit " << status << "\n";
+        write_file(name, "#!/bin/sh\necho " + name + " \"$@\" >> log\nexit " + std::to_string(status) + "\n");
         chmod(name.c_str(), 0755);
     }
     void all_stand_ins()
     {
         for (const char *p : {"quintaro", "vesnado", "orbexa", "fendal", "lumbrax"}) stand_in(p);
     }
-    std::string log()
-    {
-        std::ifstream in("log");
-        std::stringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
+    std::string log() { return read_file("log"); }
     // Runs the launcher on keys; the status it ended with, or -1 when the
     // keys ran out inside it.
     int run(const std::string &keys)

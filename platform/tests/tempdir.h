@@ -14,7 +14,7 @@ protected:
     std::string dir, previous;
     void SetUp() override
     {
-        char tmpl[] = "/tmp/korvan-platform-XXXXXX";
+        char tmpl[] = "/tmp/korvan-test-XXXXXX";
         ASSERT_NE(mkdtemp(tmpl), nullptr);
         dir = tmpl;
         previous = std::filesystem::current_path();

@@ -1,35 +1,16 @@
 // A structure read from fixture files into the solver's model, in a folder of
-// the test's own, on a fresh headless screen.
+// the test's own, on a fresh headless screen: the Modelo fixture, its loads
+// and listing released too.
 #pragma once
-#include <gtest/gtest.h>
-
-#include <cstdlib>
-#include <filesystem>
+#include <cstdio>
 #include <fstream>
-#include <sstream>
 #include <string>
 
 #include "cargas.h"
 #include "cp860.h"
-#include "janelas.h"
-#include "keyboard.h"
-#include "mess.h"
-#include "portico.h"
-#include "progend.h"
-#include "programa.h"
-#include "screen.h"
-
-namespace fs = std::filesystem;
+#include "modelo_teste.h"
 
 inline fs::path dados2() { return fs::path(__FILE__).parent_path() / "data2"; }
-
-inline std::string conteudo(const fs::path &p)
-{
-    std::ifstream f(p, std::ios::binary);
-    std::stringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
 
 // A text of the program (code page 860) as the screen text shows it (UTF-8).
 inline std::string utf8(const std::string &cp860)
@@ -45,34 +26,16 @@ inline void escreve(const fs::path &p, const std::string &texto)
     std::ofstream(p, std::ios::binary) << texto;
 }
 
-class Estrutura : public testing::Test {
+class Estrutura : public Modelo {
 protected:
-    fs::path antes, pasta;
     FILE *lista = nullptr;
 
-    void SetUp() override
-    {
-        screen_start_headless();
-        while (key_queued() > 0)
-            key_read_code();
-        init_CRT();
-        MessWin = FuncWin = -1;
-        programa_set(programa::vesnado);
-        DrawScreen();
-        antes = fs::current_path();
-        std::string modelo = (fs::temp_directory_path() / "solver2-XXXXXX").string();
-        pasta = mkdtemp(modelo.data());
-        fs::current_path(pasta);
-    }
     void TearDown() override
     {
         if (lista)
             std::fclose(lista);
         fim_cargas();
-        liberta_modelo();
-        wreset();
-        fs::current_path(antes);
-        fs::remove_all(pasta);
+        Modelo::TearDown();
     }
     // Copies the fixture files of structure nome (every extension) here.
     void copia(const std::string &nome)

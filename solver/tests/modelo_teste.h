@@ -72,7 +72,7 @@ protected:
         programa_set(programa::vesnado);
         DrawScreen();
         antes = fs::current_path();
-        std::string modelo = (fs::temp_directory_path() / "solver1-XXXXXX").string();
+        std::string modelo = (fs::temp_directory_path() / "solver-XXXXXX").string();
         pasta = mkdtemp(modelo.data());
         fs::current_path(pasta);
     }
