@@ -1,7 +1,8 @@
 // The results section of the listing, table by table, in code page 860.
 #include <algorithm>
+#include <cctype>
 #include <initializer_list>
-#include <regex>
+#include <sstream>
 
 #include "estrutura_teste.h"
 #include "modulo1_result.h"
@@ -187,9 +188,16 @@ TEST_F(Listagem, CombinacoesDeUmaAnaliseCompleta)
     EXPECT_EQ(accao1, comb1);
     std::string zero = bloco("COMBINAÇÃO nº :   2", "COMBINAÇÃO nº :   3");
     zero = zero.substr(zero.find(desl));
-    const std::regex real("[-+]?[0-9]+\\.[0-9]+(E[-+][0-9]+)?");
+    // Every real of the tables (a word that starts with a digit or a signed
+    // digit and has a decimal point) is zero.
+    std::istringstream palavras(zero);
     int valores = 0;
-    for (std::sregex_iterator i(zero.begin(), zero.end(), real), fim; i != fim; ++i, valores++)
-        EXPECT_EQ(std::stod(i->str()), 0) << i->str();
+    for (std::string w; palavras >> w;) {
+        size_t d = w[0] == '+' || w[0] == '-';
+        if (w.size() > d && std::isdigit((unsigned char)w[d]) && w.find('.') != std::string::npos) {
+            EXPECT_EQ(std::stod(w), 0) << w;
+            valores++;
+        }
+    }
     EXPECT_EQ(valores, 9 + 12 + 6);
 }
