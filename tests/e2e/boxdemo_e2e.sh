@@ -3,6 +3,7 @@
 # codes of the keys decoded, and the terminal as it was once the program ends.
 # Usage: boxdemo_e2e.sh PATH-TO-boxdemo. Exit 77 when tmux is absent.
 set -u
+export LC_ALL=C.UTF-8  # the screen is UTF-8; patterns count characters
 here=$(cd "$(dirname "$0")" && pwd)
 run=$here/tmuxrun
 demo=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")

@@ -5,6 +5,7 @@
 # Usage: korvan_e2e.sh PATH-TO-korvan PATH-TO-vesnado tmux|keys
 # Exit 77 in the tmux mode when tmux is absent.
 set -u
+export LC_ALL=C.UTF-8  # the screen is UTF-8; patterns count characters
 here=$(cd "$(dirname "$0")" && pwd)
 top=$(cd "$here/../.." && pwd)
 run=$here/tmuxrun
