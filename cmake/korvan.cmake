@@ -1,10 +1,12 @@
 # korvan_tests(NAME SOURCES... LIBS libs...): one GoogleTest executable, its
-# tests registered with ctest and run from the build directory.
+# tests registered with ctest and run from the build directory. A test suite
+# whose name ends in "Child" is a child process that another test starts, so
+# ctest leaves it out.
 function(korvan_tests name)
   cmake_parse_arguments(T "" "" "LIBS" ${ARGN})
   add_executable(${name} ${T_UNPARSED_ARGUMENTS})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main)
-  gtest_discover_tests(${name} WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
+  gtest_discover_tests(${name} WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR} TEST_FILTER "-*Child.*"
                        DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
 endfunction()
 
