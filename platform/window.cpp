@@ -7,6 +7,7 @@
 #ifdef KORVAN_SDL
 #include <SDL.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -81,6 +82,7 @@ void draw()
 bool window_open()
 {
     if (window) return true;
+    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) return false;
     // The terminal's own handlers must keep putting it back on a signal.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
