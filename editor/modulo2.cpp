@@ -1,0 +1,65 @@
+#include "modulo2.h"
+
+#include <cctype>
+
+#include "janelas.h"
+#include "keyboard.h"
+
+namespace {
+
+// A popup of options, asked until one is chosen; its index.
+int escolhe(unsigned char y, unsigned char x, unsigned char h, unsigned char w, const char *title,
+            const char *const *opcoes, int n)
+{
+    int j = open_window(y, x, h, w, 15, 1, title, 3, nullptr);
+    for (int i = 0; i < n; i++) {
+        wgotoxy(j, (unsigned char)i, 0);
+        wprintf(j, "%s", opcoes[i]);
+    }
+    cursor_off();
+    int op;
+    while ((op = select(j)) < 0) {
+    }
+    close_window(j);
+    return op;
+}
+
+void mostra(int wj, int row, int v)
+{
+    wgotoxy(wj, (unsigned char)row, 35);
+    wprintf(wj, "%d", v);
+}
+
+}  // namespace
+
+char get_opccao()
+{
+    cursor_off();
+    int c;
+    for (;;) {
+        c = key_read();
+        if (c == 0) {
+            key_read();  // an extended key answers nothing
+            continue;
+        }
+        c = std::toupper(c);
+        if (c == 'S' || c == 'N' || c == 27) break;
+    }
+    cursor_on();
+    return (char)c;
+}
+
+void M_nprop(int wj, int *nprop)
+{
+    static const char *const opcoes[] = {"     EXISTE     ", "   NÃO EXISTE   "};
+    *nprop = escolhe(13, 45, 4, 18, " Delta T ", opcoes, 2) == 0 ? 4 : 3;
+    mostra(wj, 2, *nprop);
+}
+
+void M_noutp(int wj, int *noutp)
+{
+    static const char *const opcoes[] = {" Esforços + Reacções                 ", " Deslocamentos + Reacções            ",
+                                         " Deslocamentos + Esforços + Reacções "};
+    *noutp = escolhe(13, 38, 5, 39, " RESULTADOS ", opcoes, 3) + 1;
+    mostra(wj, 3, *noutp);
+}
