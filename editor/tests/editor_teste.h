@@ -3,6 +3,9 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -64,6 +67,16 @@ protected:
         fs::current_path(suite);
         return status;
     }
+    // Solves structure nome with the solver program: its exit status.
+    int resolve(const std::string &nome)
+    {
+        write_file((suite / "resolve.keys").string(), nome + "{Enter}{Enter}");
+        std::string cmd = "cd '" + suite.string() + "' && KORVAN_KEYS=resolve.keys " VESNADO_EXE " >/dev/null 2>&1";
+        int r = std::system(cmd.c_str());
+        return WIFEXITED(r) ? WEXITSTATUS(r) : -1;
+    }
+    // The stand-in plotter laid out beside DATA, as the suite lays out the real one.
+    void poe_plotter() { fs::copy_file(ESBOVIN_STUB, suite / "esbovin", fs::copy_options::overwrite_existing); }
     std::string le(const std::string &nome) { return read_file((data / nome).string()); }
     void poe(const std::string &nome, const std::string &texto) { write_file((data / nome).string(), texto); }
     // The Message line's interior, as the code-page-860 bytes the screen holds.
