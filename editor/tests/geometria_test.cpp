@@ -12,58 +12,6 @@ namespace {
 
 using namespace teclas;
 
-// A portal 4 m wide and 3 m high, fixed at both feet, typed node by node,
-// as named steps so that a case can put keys before any of them.
-struct passo {
-    const char *nome;
-    std::string teclas;
-};
-std::vector<passo> portal_passos(const std::string &nome)
-{
-    return {
-        {"nome", geometria(nome)},
-        {"titulo", sim("Portal simples") + "N"},
-        {"contagens", n("4") + sim("3")},
-        {"barra1", n("1") + n("1") + sim("2")},
-        {"barra2", n("2") + n("2") + sim("3")},
-        {"barra3", n("3") + n("4") + sim("3")},
-        {"no1", n("1") + n("0") + sim("0")},
-        {"no2", n("2") + n("0") + sim("3")},
-        {"no3", n("3") + n("4") + sim("3")},
-        {"no4", n("4") + n("4") + sim("0")},
-        {"oferta", "N"},
-        {"nboun", n("2")},
-        {"nmats", n("1") + NAO + "{Down}{Down}{Enter}"},
-        {"poisson", n("0.2") + SIM + SIM},
-        {"betao", sim("B25")},
-        {"aco", sim("A400")},
-        {"B", n("0.3")},
-        {"H", n("0.5")},
-        {"rec", n("0.03") + SIM},
-        {"tipos", sim("0")},
-        {"apoio1", n("1") + n("1") + n("1") + sim("1")},
-        {"apoio2", n("4") + n("1") + n("1") + sim("1")},
-        {"fim", SIM},
-    };
-}
-// The keys of the steps, with extra keys before the step named antes, or
-// the steps named in troca replaced.
-std::string chaves(const std::vector<passo> &passos, const std::string &antes, const std::string &extra,
-                   const std::map<std::string, std::string> &troca = {})
-{
-    std::string k;
-    for (const passo &p : passos) {
-        auto t = troca.find(p.nome);
-        k += (antes == p.nome ? extra : "") + (t == troca.end() ? p.teclas : t->second);
-    }
-    return k;
-}
-std::string portal(const std::string &antes = "", const std::string &extra = "", const std::string &nome = "PORTAL")
-{
-    return chaves(portal_passos(nome), antes, extra);
-}
-// The key that acknowledges an error report.
-const std::string AVISO = "{Esc}";
 
 const char *const PORTAL_DAT =
     "Portal_simples\n0\n4 3\n1\n1 2\n2\n2 3\n3\n4 3\n"
