@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "cp860.h"
 #include "janelas.h"
 #include "keyboard.h"
 #include "mess.h"
@@ -81,6 +82,19 @@ protected:
     void poe_plotter() { fs::copy_file(ESBOVIN_STUB, suite / "esbovin", fs::copy_options::overwrite_existing); }
     std::string le(const std::string &nome) { return read_file((data / nome).string()); }
     void poe(const std::string &nome, const std::string &texto) { write_file((data / nome).string(), texto); }
+    // Screen row r, or the whole screen, as UTF-8 text.
+    static std::string utf8_linha(int r)
+    {
+        std::string s;
+        for (int c = 0; c < SCREEN_COLS; c++) s += cp860_utf8[screen_cells()[r * SCREEN_COLS + c].chr];
+        return s;
+    }
+    static std::string tela()
+    {
+        std::string s;
+        for (int r = 0; r < SCREEN_ROWS; r++) s += utf8_linha(r) + "\n";
+        return s;
+    }
     // The Message line's interior, as the code-page-860 bytes the screen holds.
     static std::string mensagem()
     {

@@ -201,3 +201,59 @@ TEST_F(Editor, ChangeRecordsRefused)
     EXPECT_EQ(le("SEMCOL.cfg"), SEMCOL_CFG);
     EXPECT_EQ(key_queued(), 0);
 }
+
+// The preview hands the screen to the structure plotter in the suite folder
+// with the structure file as it stands, takes the frame back and goes on
+// appending where the entry stood.
+TEST_F(Editor, PreviewRunsThePlotterAndTheEntryGoesOn)
+{
+    poe_plotter();
+    ASSERT_EQ(corre(chaves(portal_passos("PORTAL"), "", "", {{"oferta", "S"}}) + SAIR), 0) << mensagem();
+    EXPECT_EQ(read_file((suite / "stub.log").string()), "ttt PORTAL\n" + suite.string() + "\n");
+    std::string dat = PORTAL_DAT;
+    EXPECT_EQ(read_file((suite / "stub.dat").string()), dat.substr(0, dat.find("2 1 3 3")) + "----\n");
+    EXPECT_EQ(le("PORTAL.dat"), PORTAL_DAT);
+    EXPECT_EQ(le("PORTAL.cfg"), PORTAL_CFG);
+}
+
+TEST_F(Editor, PreviewGivesTheFrameBackWithItsStatusLines)
+{
+    poe_plotter();
+    // The keys run out at the global counts, after the preview.
+    EXPECT_EQ(corre(chaves(portal_passos("PORTAL"), "", "", {{"oferta", "S"}}).substr(0, portal().find(n("2") + n("1") + NAO))),
+              2);
+    EXPECT_NE(utf8_linha(22).find(" Message "), std::string::npos) << tela();
+    EXPECT_NE(utf8_linha(22).find(" Func "), std::string::npos) << tela();
+    EXPECT_NE(utf8_linha(10).find(" DADOS "), std::string::npos) << tela();
+}
+
+// A plotter that fails, or none at all, is reported with the failure's text
+// and the entry goes on.
+TEST_F(Editor, FailedPreviewIsShown)
+{
+    const std::string antes = chaves(portal_passos("PORTAL"), "", "", {{"oferta", "S"}});
+    const std::string ate_oferta = antes.substr(0, antes.find(n("2") + n("1") + NAO));
+    poe_plotter();
+    write_file((suite / "stub.falha").string(), "");
+    EXPECT_EQ(corre(ate_oferta), 2);
+    EXPECT_NE(tela().find("VIZUALIZ : File [   ESBOVIN.EXE ]"), std::string::npos) << tela();
+    EXPECT_NE(tela().find("ERRO : Exit status 1"), std::string::npos) << tela();
+
+    fs::remove(suite / "esbovin");
+    fs::remove_all(data);
+    fs::create_directory(data);
+    EXPECT_EQ(corre(ate_oferta), 2);
+    EXPECT_NE(tela().find("VIZUALIZ : File [   ESBOVIN.EXE ]"), std::string::npos) << tela();
+    // The report waits for a key, then the entry goes on.
+    fs::remove_all(data);
+    fs::create_directory(data);
+    EXPECT_EQ(corre(ate_oferta + AVISO + portal().substr(portal().find(n("2") + n("1") + NAO)) + SAIR), 0) << tela();
+    EXPECT_EQ(le("PORTAL.dat"), PORTAL_DAT);
+}
+
+// Escape at the offer declines the drawing: the entry goes on.
+TEST_F(Editor, EscapeAtThePreviewOfferDeclinesIt)
+{
+    ASSERT_EQ(corre(chaves(portal_passos("PORTAL"), "", "", {{"oferta", "{Esc}"}}) + SAIR), 0) << mensagem();
+    EXPECT_EQ(le("PORTAL.dat"), PORTAL_DAT);
+}
