@@ -70,15 +70,8 @@ template <size_t N> const classe *le_classe(const char *titulo, const char *prom
 
 int get_seccao(int wj)
 {
-    int j = open_window(13, 38, 5, 17, 15, 1, " SECÇÃO ", 3, nullptr);
-    for (int i = 0; i < 3; i++) {
-        wgotoxy(j, (unsigned char)i, 0);
-        wprintf(j, "%s", FORMAS[i]);
-    }
-    int tipo;
-    while ((tipo = select(j)) < 0) {
-    }
-    close_window(j);
+    int tipo = escolhe(13, 38, 5, 17, " SECÇÃO ", FORMAS, 3);
+    cursor_on();
     wcls(wj);
     wgotoxy(wj, 0, 1);
     wprintf(wj, "Tipo - %16.16s", FORMAS[tipo]);
