@@ -5,7 +5,6 @@
 #include "calsism.h"
 #include "erro.h"
 #include "fich.h"
-#include "files.h"
 #include "inimod.h"
 #include "janelas.h"
 #include "mess.h"
@@ -50,14 +49,7 @@ int orbexa(int, char **)
     programa_set(programa::orbexa);
     ini_text();
     DrawScreen();
-    if (dos_chdir("DATA") != 0) {
-        erro_fich("DATA", "ORBEXA");
-        cursor_on();
-        close_window(jt);
-        if (erro_clock != 2) close_window(jtime);
-        fim_text();
-        return 1;
-    }
+    if (!entra_data("ORBEXA")) return 1;
     for (;;) {
         cursor_off();
         int menu = open_window(12, 19, 4, 19, 15, 1, " ORBEXA", 3, nullptr);

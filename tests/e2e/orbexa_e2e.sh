@@ -6,31 +6,11 @@
 # Usage: orbexa_e2e.sh PATH-TO-korvan PATH-TO-orbexa tmux|keys
 # Exit 77 in the tmux mode when tmux is absent.
 set -u
-export LC_ALL=C.UTF-8  # the screen is UTF-8; patterns count characters
-here=$(cd "$(dirname "$0")" && pwd)
-top=$(cd "$here/../.." && pwd)
-run=$here/tmuxrun
+. "$(dirname "$0")/suite.sh"
 korvan=$1 orbexa=$2 mode=$3
-
-# Marks a parent program passes on; none may reach the programs under test.
-clean_env=(env -u KORVAN_KEYS -u KORVAN_SCREEN -u KORVAN_TERMINAL -u KORVAN_CLOCK -u KORVAN_KEYS_BACK)
-
-work=$(mktemp -d)
-sock=
-trap '[ -n "$sock" ] && "$run" stop "$sock"; rm -rf "$work"' EXIT
-mkdir "$work/build"
-cp "$korvan" "$orbexa" "$work/build/"
-"$top/scripts/layout" "$work/build" >/dev/null 2>&1 || { echo "FAIL: layout"; exit 1; }
-suite=$work/build/suite
-data=$suite/DATA
+suite_start "$korvan" "$orbexa"
 # Three storeys of 3 m, weights 100, 100 and 50 kN, frame, terrain I, zone A.
 printf '3\n9.000000\n3.000000 3.000000 3.000000 \n1\n1\n100.000000 100.000000 50.000000 \nA\n1 1\n' > "$data/PORT3.SIS"
-
-fail() {
-    echo "FAIL: $*"
-    if [ -n "$sock" ]; then echo "---- screen:"; "$run" screen "$sock"; fi
-    exit 1
-}
 
 # The report with its force table: F = G h * 0.136 * 250 / 1350, top storey first.
 check_report() {
@@ -44,10 +24,7 @@ menu='║ RESOLVER   ESTRUTURA  ║'
 
 case $mode in
 tmux)
-    sock=$("$run" start "$suite" "${clean_env[*]} ./korvan; echo status=\$?; sleep 60")
-    rc=$?
-    [ $rc -eq 77 ] && { sock=; echo "tmux not found: skipped"; exit 77; }
-    [ $rc -eq 0 ] || { sock=; fail "tmux did not start"; }
+    launcher_in_tmux
     "$run" wait "$sock" "$menu" || fail "the menu"
     "$run" keys "$sock" Down Down Enter
     "$run" wait "$sock" '║    EXIT         ║' || fail "the program's menu"
@@ -63,11 +40,7 @@ tmux)
     "$run" wait "$sock" '    Sim    ' || fail "the exit question"
     "$run" keys "$sock" Enter
     "$run" wait "$sock" "$menu" || fail "the launcher's menu after the program"
-    "$run" keys "$sock" Up Enter
-    "$run" wait "$sock" '    Sim    ' || fail "the launcher's exit question"
-    "$run" keys "$sock" Enter
-    "$run" wait "$sock" '^status=' || fail "the launcher did not end"
-    "$run" screen "$sock" | grep -q '^status=0$' || fail "exit status"
+    launcher_exit
     check_report
     ;;
 keys)
@@ -75,9 +48,7 @@ keys)
     # The program reads its keys from the launcher's script: the analysis,
     # the success message answered, EXIT and "Sim" in the program, then in
     # the launcher.
-    printf '%s' '{Down}{Down}{Enter}{Enter}PORT3{Enter}{Enter}{Enter}{Down}{Enter}{Enter}{Up}{Enter}{Enter}' > keys.txt
-    "${clean_env[@]}" KORVAN_KEYS=keys.txt KORVAN_SCREEN=last.txt ./korvan < /dev/null > out.txt 2>&1
-    status=$?
+    launcher_keys '{Down}{Down}{Enter}{Enter}PORT3{Enter}{Enter}{Enter}{Down}{Enter}{Enter}{Up}{Enter}{Enter}'
     [ $status -eq 0 ] || { cat out.txt; cat last.txt; fail "exit status $status"; }
     check_report
     ;;
