@@ -110,3 +110,17 @@ TEST_F(Programa, NoDataFolder)
     fs::remove_all("DATA");
     EXPECT_EQ(corre("{Enter}"), 1);
 }
+
+// The shipped example: terrain II at its bound 4 Hz, beta = 0.16 at the
+// upper limit; 100 kN shared as G h / 3375 kN m: 22.222, 44.444, 33.333.
+TEST_F(Programa, ShippedExample)
+{
+    fs::copy_file(fs::path(__FILE__).parent_path().parent_path().parent_path() / "examples/DATA/EXEMPLO.SIS",
+                  "DATA/EXEMPLO.SIS");
+    EXPECT_EQ(corre("{Enter}EXEMPLO{Enter}{Enter}"), 2);
+    EXPECT_EQ(aparado(message_line()), "SUCESS!!  : File <   EXEMPLO.RSI > Created!");
+    std::string rel = read_file(dir + "/DATA/EXEMPLO.RSI");
+    EXPECT_NE(rel.find("║     1.0           4.000          0.400        0.160     0.040       0.160   ║"), std::string::npos);
+    for (const char *forca : {"125.000         33.333", "250.000         44.444", "250.000         22.222"})
+        EXPECT_NE(rel.find(forca), std::string::npos) << forca;
+}
