@@ -331,3 +331,28 @@ TEST_F(Analise, MalformedFilesRefused)
         EXPECT_EQ(aparado(message_line()), "");
     }
 }
+
+// An analysis that computes no forces leaves the report with the tables
+// written before it stopped: the method table for Rayleigh, the structure
+// table for a building outside the wind table.
+TEST_F(Analise, ReportKeepsTheTablesWrittenSoFar)
+{
+    const struct {
+        const char *nome;
+        std::string sis, ultima;  // the last table's content line
+    } casos[] = {
+        {"Rayleigh", cabeca(9, iguais(3, 3), 1) + "0\n", "║                            MÉTODO DE RAYLEIGH                               ║"},
+        {"h/b above 6", vento(70, iguais(2, 35), 12, 10, 'A', 1),
+         "║          70.00                    2                                         ║"},
+        {"a/b above 4", vento(8, {4, 4}, 41, 10, 'A', 1),
+         "║           8.00                    2                                         ║"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nome);
+        analisa(c.sis, "{Enter}{Enter}");
+        std::vector<std::string> ls = linhas(relatorio());
+        ASSERT_GE(ls.size(), 3u);
+        EXPECT_EQ(ls[ls.size() - 3], c.ultima);
+        EXPECT_EQ(ls[ls.size() - 2] + "\n\n", L1);
+    }
+}
