@@ -257,3 +257,27 @@ TEST_F(Editor, EscapeAtThePreviewOfferDeclinesIt)
     ASSERT_EQ(corre(chaves(portal_passos("PORTAL"), "", "", {{"oferta", "{Esc}"}}) + SAIR), 0) << mensagem();
     EXPECT_EQ(le("PORTAL.dat"), PORTAL_DAT);
 }
+
+// Three sections on the portal's three bars: the bars of sections 2 and 3
+// are listed, each bar once, and their counts cannot ask for more bars than
+// there are (section 3 may have only the one bar section 2 leaves).
+TEST_F(Editor, SectionBarListsShareTheBars)
+{
+    const std::string mais = SIM + sim("B25") + sim("A400") + n("0.3") + n("0.5") + n("0.03");
+    const std::string rec = n("0.03") + n("1") + SIM + mais + n("2") + SIM + mais + n("2") + n("1") + SIM;
+    const std::string listas = sim("1") + sim("2") + SIM + n("1") + AVISO + sim("3") + SIM;
+    const std::string k = chaves(portal_passos("PORTAL"), "", "",
+                                 {{"nmats", n("3") + NAO + "{Down}{Down}{Enter}"}, {"rec", rec + listas}});
+    ASSERT_EQ(corre(k + SAIR), 0) << mensagem();
+    const std::string material = "29000000.000000 0.150000 0.003125 ";
+    std::string dat = PORTAL_DAT;
+    dat.replace(dat.find("2 1 3 3"), std::string("2 1 3 3 0.200000\n0 0\n29000000.000000 0.150000 0.003125 3\n").size(),
+                "2 3 3 3 0.200000\n0 0\n" + material + "1\n1 0\n" + material + "2\n2 0\n" + material + "1\n1 2 \n3 \n");
+    EXPECT_EQ(le("PORTAL.dat"), dat);
+    EXPECT_EQ(le("PORTAL.cfg"), "Portal_simples\n0\n3 4\n2 3 3\n0\n");
+    const std::string s = "13.300000\n348.000000\n0.300000 0.500000 0.030000 ";
+    EXPECT_EQ(le("PORTAL.SEC"), "3\n0 0\n" + s + "1\n1 0\n" + s + "2\n2 0\n" + s + "1\n");
+    EXPECT_EQ(key_queued(), 0);
+    poe("PORTAL.SOL", PORTAL_SOL);
+    EXPECT_EQ(resolve("PORTAL"), 0);
+}
