@@ -281,3 +281,27 @@ TEST_F(Editor, SectionBarListsShareTheBars)
     poe("PORTAL.SOL", PORTAL_SOL);
     EXPECT_EQ(resolve("PORTAL"), 0);
 }
+
+// Removals that leave no bar bring the change counts back; an added bar on
+// one node is asked again.
+TEST_F(Editor, FrameWithNoBarOrABarOnOneNodeIsRefused)
+{
+    const std::string sem_barras = n("1") + n("1") + sim("1") + n("1") + n("1") + sim("2") + n("1") + n("1") + sim("4") +
+                                   AVISO + n("1") + n("0") + sim("0") + n("1") + n("1") + sim("1");
+    const std::map<std::string, std::string> um_por_um = {
+        {"grelha", n("1") + sim("1")}, {"vao1", sim("4") + SIM}, {"vao2", ""}, {"altura1", sim("3") + SIM + "N"},
+        {"altura2", ""},               {"neles", n("3")},        {"retirada", sem_barras}};
+    ASSERT_EQ(corre(chaves(semcol_passos(), "", "", um_por_um) + SAIR), 0) << mensagem();
+    // Two columns left standing once the beam is removed.
+    EXPECT_EQ(le("SEMCOL.cfg"), "Sem_coluna\n1\n2 4\n2 1 3\n0\n");
+    EXPECT_NE(le("SEMCOL.dat").find("\n1 1 1 0 0\n"), std::string::npos) << le("SEMCOL.dat");
+    EXPECT_EQ(key_queued(), 0);
+
+    fs::remove_all(data);
+    fs::create_directory(data);
+    const std::string barra = n("1") + n("1") + sim("2") + n("10") + n("3") + n("3") + AVISO + n("10") + n("1") + sim("5");
+    ASSERT_EQ(corre(chaves(semcol_passos(), "", "", {{"nelei", sim("1")}, {"retirada", barra}}) + SAIR), 0) << mensagem();
+    EXPECT_EQ(le("SEMCOL.cfg"), "Sem_coluna\n1\n10 8\n2 1 3\n0\n");
+    EXPECT_NE(le("SEMCOL.dat").find("\n1 0 1\n1 1 2\n9 1 5\n"), std::string::npos) << le("SEMCOL.dat");
+    EXPECT_EQ(key_queued(), 0);
+}
