@@ -54,3 +54,20 @@ int mapa_x(const mapa &m, double x);
 int mapa_y(const mapa &m, double y);
 int desloca_x(int X, double dx, double esc);
 int desloca_y(int Y, double dy, double esc, double aspect);
+
+// The drawing viewport and the mapping of every node, by kind: 0 new mapping
+// (the diagrams), 1 with the translation and the kept displacement scale
+// (the zoom dialog), 2 with a new displacement scale (start, new action),
+// 4 the viewport only, 5 as 1 without translation or report. Kinds 1 and 2
+// end with the scale report.
+void zoom(int tipo, const float *coord, int *X, int *Y);
+// The zoom values at start, then the mapping of kind 2.
+void inicio_d(const float *coord, int *X, int *Y);
+// The scale report: the two scales, the screen and the room of the drawing
+// (interior, absolute pixels); then pause.
+void mostra_escala(int esq, int topo, int dir, int fundo, double escala_x, double escala_y);
+// The zoom dialog in text mode, then the mapping of kind 1.
+void escalas(const float *coord, int *X, int *Y);
+// Asks for one value greater than 0 and at most ESCALA_MAX; *erro -1 after
+// Escape (the value is then 0 and to be ignored), else 0.
+float get_valor(const char *label, int *erro);

@@ -6,6 +6,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -16,6 +17,7 @@
 #include "erro.h"
 #include "files.h"
 #include "func.h"
+#include "graphics.h"
 #include "tokens.h"
 
 int nelem, npoin, nandr, ntram, nmats, nprop, nboun, nacao, ncomb;
@@ -167,16 +169,41 @@ int erro_ficheiro(const char *ficheiro, const char *origem)
     return -1;
 }
 
-// Opens a scratch file of DATA, entering DATA first when flag is 1.
+// Opens a scratch file of DATA. With flag 1 the screen is in graphics mode
+// and the program in FONTES: DATA is entered for the open and left again,
+// and a failure is told in a line on the graphics screen.
 FILE *abre_aux(int flag, const char *ficheiro)
 {
-    if (flag == 1 && dos_chdir("../DATA") != 0) return nullptr;
+    if (flag != 1) return dos_open(ficheiro, "r");
+    if (dos_chdir("../DATA") != 0) return nullptr;
     FILE *f = dos_open(ficheiro, "r");
-    if (flag == 1 && dos_chdir("../FONTES") != 0) {
+    if (!f) {
+        std::string linha = std::string("ERRO!! - Ficheiro  ") + ficheiro + " \n\n";
+        gfx_teletype(linha.c_str());
+    }
+    if (dos_chdir("../FONTES") != 0) {
+        gfx_teletype(f ? "ERRO directoria Fontes\n\n" : "ERRO directoria Data\n\n");
         if (f) std::fclose(f);
         return nullptr;
     }
     return f;
+}
+
+// The modification time of a file of DATA, false when there is none.
+bool data_de(const char *ficheiro, timespec &t)
+{
+    FILE *f = dos_open(ficheiro, "r");
+    if (!f) return false;
+    struct stat st;
+    bool ok = fstat(fileno(f), &st) == 0;
+    std::fclose(f);
+    t = st.st_mtim;
+    return ok;
+}
+
+bool depois(const timespec &a, const timespec &b)
+{
+    return a.tv_sec != b.tv_sec ? a.tv_sec > b.tv_sec : a.tv_nsec > b.tv_nsec;
 }
 
 // Positions f after the header of record i, skipping the others by their
@@ -434,6 +461,17 @@ int get_comb(int i, char *nome, float *fact)
     std::fclose(f);
     if (ok) nome_de(nome, lido);
     return ok ? 0 : -1;
+}
+
+bool resultados_antigos(const char *nome)
+{
+    char des[16], sol_f[16], dat[16];
+    std::snprintf(des, sizeof des, "%.8s.DES", nome);
+    std::snprintf(sol_f, sizeof sol_f, "%.8s.SOL", nome);
+    std::snprintf(dat, sizeof dat, "%.8s.dat", nome);
+    timespec t_des, t;
+    if (!data_de(des, t_des)) return false;
+    return (data_de(sol_f, t) && depois(t, t_des)) || (data_de(dat, t) && depois(t, t_des));
 }
 
 void liberta(int etapa)

@@ -51,5 +51,8 @@ int get_accao(int flag, int i);
 // The name and factors of combination i (0-based) into nome and fact (nacao
 // values, from FONTES). 0 or -1.
 int get_comb(int i, char *nome, float *fact);
+// True when "%.8s.SOL" or "%.8s.dat" was changed after "%.8s.DES" was
+// written: the results may not be those of the data.
+bool resultados_antigos(const char *nome);
 // Releases what the stages up to etapa allocated (0 and 1: everything).
 void liberta(int etapa);
