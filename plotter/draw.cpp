@@ -29,6 +29,7 @@ namespace {
 // Screen positions of the undisplaced nodes.
 std::vector<int> X, Y;
 bool relogio_aberto;  // the clock window of this program's clock is open
+bool numa_pasta;      // in DATA or FONTES, not in the suite's folder
 
 const char *const TITULO = "KORVAN   Ver. 3.01     -  1992 ";
 const char *const TECLAS_COMB =
@@ -205,9 +206,9 @@ int tecla_menu()
     }
 }
 
-void pause()
+void pause(int maxx, int maxy, int maxcolors)
 {
-    StatusLine(" ESC to return, any Key to Continue !", MaxX, MaxY, MaxColors, MARGEM_DIAGRAMAS);
+    StatusLine(" ESC to return, any Key to Continue !", maxx, maxy, maxcolors, MARGEM_DIAGRAMAS);
     int c = key_read();
     if (c == 27) termina(0, 0);
     if (c == 0) key_read();
@@ -243,7 +244,9 @@ void fim(int etapa)
         liberta(etapa);
         if (etapa <= 1) X = Y = {};
     }
-    dos_chdir("..");
+    larga_aux();
+    if (numa_pasta) dos_chdir("..");
+    numa_pasta = false;
     fecha_relogio();
     fim_text();
 }
@@ -264,15 +267,18 @@ int lumbrax(int, char **)
         }
         corta_enter(nome);
         if (!entra_data("LUMBRAX")) return 1;
+        numa_pasta = true;
         if (ini_fich(nome) == 0) break;
         dos_chdir("..");
+        numa_pasta = false;
     }
     carrega(nome);
-    if (dos_chdir("..") != 0) {
+    if (dos_chdir("..") != 0) {  // still in DATA
         erro_fich("DATA", "LUMBRAX");
         termina(1, 1);
     }
     if (dos_chdir("FONTES") != 0) {
+        numa_pasta = false;
         erro_fich("FONTES", "LUMBRAX");
         termina(1, 1);
     }

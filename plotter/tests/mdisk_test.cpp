@@ -12,42 +12,9 @@
 #include "screen.h"
 #include "tempdir.h"
 #include "keyboard.h"
+#include "portico_teste.h"
 
 namespace {
-
-// A cantilever of two bars (nodes 1-2-3), fixed at node 1, two actions.
-const char *const DES =
-    "2 3 0 0\n"
-    "1 2\n2 3\n"
-    "0.000000 0.000000\n0.000000 3.000000\n4.000000 3.000000\n"
-    "1 3\n"
-    "1 30000000.000000 0.120000 0.001600 \n"
-    "1 1 \n"
-    "0 0 0.000000 0.000000\n1 1 0.200000 0.100000\n"
-    "1\n"
-    "0 1 1 1 \n"
-    // action 1
-    "0.000000 0.000000 \n0.001000 0.002000 \n0.003000 0.004000 \n"
-    "1.000000 2.000000 3.000000 4.000000 5.000000 6.000000 \n"
-    "7.000000 8.000000 9.000000 10.000000 11.000000 12.000000 \n"
-    // action 2
-    "0.000000 0.000000 \n0.002000 0.010000 \n-0.500000 0.250000 \n"
-    "-1.000000 -2.000000 -3.000000 -4.000000 -5.000000 -6.000000 \n"
-    "0.100000 0.200000 0.300000 0.400000 0.500000 0.600000 \n";
-
-const char *const SOL =
-    "2\n"
-    "PESO_PROPRIO\n3\n"
-    "1 1\n2\n2 10.000000\n"
-    "4 1\n2 20.000000 2.300000\n"
-    "7 1\n3 3 -5.000000\n"
-    "VENTO\n2\n"
-    "6 1\n1\n1.000000 2.000000 3.000000 4.000000 5.000000 6.000000 \n"
-    "10 0\n15.000000\n"
-    "1\n2\n1 0 \n"
-    "1\n2\n"
-    "ELU_1\n1.350000 1.500000 \n"
-    "ELU_2\n1.000000 0.000000 \n";
 
 class Carga : public TempDir {
 protected:
@@ -62,6 +29,7 @@ protected:
     void TearDown() override
     {
         liberta(0);
+        larga_aux();
         TempDir::TearDown();
     }
     // Loads structure P as the program does before graphics start.
