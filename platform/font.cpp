@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <map>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -131,8 +132,12 @@ gfx_status font_load(const char *name)
     font f;
     std::map<long, int> table;
     bool parsed = false;
-    if (b.size() >= 4 && (unsigned char)b[0] == 0x36 && (unsigned char)b[1] == 0x04) parsed = parse_psf1(b, &f, &table);
-    else if (b.size() >= 4 && le32(b, 0) == 0x864AB572) parsed = parse_psf2(b, &f, &table);
+    try {
+        if (b.size() >= 4 && (unsigned char)b[0] == 0x36 && (unsigned char)b[1] == 0x04) parsed = parse_psf1(b, &f, &table);
+        else if (b.size() >= 4 && le32(b, 0) == 0x864AB572) parsed = parse_psf2(b, &f, &table);
+    } catch (const std::bad_alloc &) {
+        return GFX_NO_MEMORY;
+    }
     if (!parsed) return GFX_FONT_BAD;
     int count = (int)(f.glyphs.size() / 8);
     // Without a table the glyphs stand in code page order.

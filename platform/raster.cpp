@@ -12,7 +12,8 @@
 
 unsigned char raster_pixels[GFX_HEIGHT * GFX_WIDTH];
 bool raster_changed;
-raster_state raster;
+// Until graphics open, text is measured at size 1.
+raster_state raster = {{0, 0, GFX_WIDTH - 1, GFX_HEIGHT - 1, true}, 15, 15, 1, GFX_LEFT, GFX_TOP, 0, 0};
 
 const unsigned char gfx_palette[GFX_COLOURS][3] = {
     {0, 0, 0},       {0, 0, 170},     {0, 170, 0},     {0, 170, 170},

@@ -1,12 +1,13 @@
 // The picture in an SDL window, when SDL is built in and a real display is
 // there: SDL falls back to an offscreen driver without one, which shows
-// nothing, so the driver is checked by name. Its key events join the key
+// nothing, so the driver is checked by name (X11 or Wayland). Its key events join the key
 // queue as BIOS codes; closing the window is the Escape key.
 #include "presenters.h"
 
 #ifdef KORVAN_SDL
 #include <SDL.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -81,9 +82,14 @@ void draw()
 bool window_open()
 {
     if (window) return true;
+    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) return false;
+    // The terminal's own handlers must keep putting it back on a signal.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+    // A window needs a window system: not the offscreen or dummy drivers SDL
+    // falls back to, nor one that would take over a console's screen.
     const char *driver = SDL_GetCurrentVideoDriver();
-    if (!driver || !std::strcmp(driver, "offscreen") || !std::strcmp(driver, "dummy")) {
+    if (!driver || (std::strcmp(driver, "x11") != 0 && std::strcmp(driver, "wayland") != 0)) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return false;
     }

@@ -12,6 +12,7 @@
 
 #include "graphics.h"
 #include "keyboard.h"
+#include "ptyoutput.h"
 #include "screen.h"
 #include "tempdir.h"
 #include "terminal.h"
@@ -52,18 +53,7 @@ protected:
         close(slave);
         TempDir::TearDown();
     }
-    std::string output(int quiet_ms = 100)
-    {
-        std::string s;
-        pollfd pf = {master, POLLIN, 0};
-        while (poll(&pf, 1, quiet_ms) > 0) {
-            char buf[65536];
-            ssize_t n = read(master, buf, sizeof buf);
-            if (n <= 0) break;
-            s.append(buf, (size_t)n);
-        }
-        return s;
-    }
+    std::string output(int quiet_ms = 100) { return pty_output(master, quiet_ms); }
     void type(const std::string &bytes) { ASSERT_EQ(write(master, bytes.data(), bytes.size()), (ssize_t)bytes.size()); }
 };
 
