@@ -211,3 +211,21 @@ TEST_F(Lumbrax, TheSiblingRunsOnlyFromTheSuiteFolder)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Lumbrax, TheZoomDialogDoublesTheScale)
+{
+    // P is 4 x 3 units: x scale 567 / 4, y scale 393 / 3 = 131 in use; a
+    // zoom factor of 2 makes it 262. Escape while a value is asked keeps it.
+    const std::string zoom = "Z{Enter}2{Enter}{Enter}"    // factor 2, confirmed
+                             "{Down}{Enter}{Esc}"         // translation: Escape
+                             "{Down}{Down}{Down}{Enter}{Enter}";  // ESC, confirmed
+    EXPECT_EQ(corre("P{Enter} " + zoom + " F "), 0);
+    EXPECT_EQ(key_queued(), 0);
+    EXPECT_FLOAT_EQ(fampl, 2.0f);
+    EXPECT_FLOAT_EQ(fatrx, 0.0f);
+    EXPECT_DOUBLE_EQ(escala, 262.0);
+}
+
+}  // namespace
