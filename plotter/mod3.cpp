@@ -1,6 +1,8 @@
 #include "mod3.h"
 
 #include <cmath>
+#include <cstdarg>
+#include <cstdio>
 #include <new>
 
 #include "draw.h"
@@ -38,7 +40,15 @@ void diagrama_N(const eixo_px &e, int de, int ate, double N1, double N2, double 
     gfx_draw_line(p1->x, p1->y, p2->x, p2->y);
 }
 
-void rotulo(int x, int y, const char *fmt, double v) { gprintf(&x, &y, fmt, v); }
+void rotulo(int x, int y, const char *fmt, ...)
+{
+    char texto[141];
+    va_list ap;
+    va_start(ap, fmt);
+    std::vsnprintf(texto, sizeof texto, fmt, ap);
+    va_end(ap);
+    gprintf(&x, &y, "%s", texto);
+}
 
 void cota(int x, int y, const char *fmt, double v, int x0, int x1, bool ambos)
 {

@@ -35,7 +35,8 @@ void diagrama_N(const eixo_px &e, int de, int ate, double N1, double N2, double 
 // A label "fmt" with v at (x, y), and under it a dimension line from column
 // x0 to x1 with ticks of 2 pixels upward (and downward with ambos) at both ends.
 void cota(int x, int y, const char *fmt, double v, int x0, int x1, bool ambos);
-void rotulo(int x, int y, const char *fmt, double v);
+// gprintf at (x, y), its position left as it was.
+void rotulo(int x, int y, const char *fmt, ...) __attribute__((format(printf, 3, 4)));
 
 // Diagram scale at entry to each view, in value units to pixels.
 double escala_diagrama(int divisor);

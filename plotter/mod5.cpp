@@ -58,7 +58,7 @@ std::vector<int> vigas_de(const std::vector<int> &tabela, int s, int ntram)
 
 namespace {
 
-double comprimento_h(int b)
+double comprimento_h(int b, const int *lnods, const float *coord)
 {
     return std::fabs(coord[2 * (lnods[2 * b + 1] - 1)] - coord[2 * (lnods[2 * b] - 1)]);
 }
@@ -76,14 +76,14 @@ std::vector<viga_px> dispoe(const std::vector<int> &vigas)
 {
     zoom(4, coord.data(), nullptr, nullptr);
     std::vector<viga_px> v;
-    double total = c_elengA(vigas);
+    double total = c_elengA(vigas, lnods.data(), coord.data());
     if (!(total > 0)) return v;
     double k = (Mcol - 90) / total;
     int a = 40;
     for (int barra : vigas) {
         viga_px p{};
         p.barra = barra;
-        p.L = comprimento_h(barra);
+        p.L = comprimento_h(barra, lnods.data(), coord.data());
         p.n = pixel(p.L * k);
         p.a = a;
         p.b = a + p.n;
@@ -172,10 +172,10 @@ void andar_MT(int esf, int tipo, double escala_d, const std::vector<int> &vigas,
 
 }  // namespace
 
-double c_elengA(const std::vector<int> &vigas)
+double c_elengA(const std::vector<int> &vigas, const int *lnods, const float *coord)
 {
     double s = 0;
-    for (int b : vigas) s += comprimento_h(b);
+    for (int b : vigas) s += comprimento_h(b, lnods, coord);
     return s;
 }
 
@@ -206,7 +206,7 @@ void andar_N(int tipo, double escala_d, const std::vector<int> &vigas, int cota)
 {
     titulo("ESFORÇO AXIAL");
     zoom(4, coord.data(), nullptr, nullptr);
-    double total = c_elengA(vigas);
+    double total = c_elengA(vigas, lnods.data(), coord.data());
     double kp = total > 0 ? (Mcol - 90) / total : 0;
     for (const viga_px &p : dispoe(vigas)) {
         if (p.n <= 0) continue;

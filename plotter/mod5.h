@@ -16,7 +16,7 @@ int calc_andar(std::vector<int> &tabela, int nandr, int ntram, int nelem, int np
 // The beams of storey s (0-based) in order.
 std::vector<int> vigas_de(const std::vector<int> &tabela, int s, int ntram);
 // Sum of the horizontal lengths of the storey's beams.
-double c_elengA(const std::vector<int> &vigas);
+double c_elengA(const std::vector<int> &vigas, const int *lnods, const float *coord);
 
 // The storey frame: screen cleared, each beam's axis and number, with cota
 // its length.
