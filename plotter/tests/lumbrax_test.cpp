@@ -229,3 +229,29 @@ TEST_F(Lumbrax, TheZoomDialogDoublesTheScale)
 }
 
 }  // namespace
+
+namespace {
+
+// In graphics mode the readers stand in FONTES: they enter DATA for the read
+// and come back, also when the scratch file or DATA itself is missing.
+TEST_F(Lumbrax, ReadersFromGraphicsModeComeBackToFontesOnFailure)
+{
+    ASSERT_EQ(dos_chdir("FONTES"), 0);
+    ASSERT_TRUE(gfx_open());
+    std::string fontes = dos_getcwd();
+    nacao = ncomb = 1;
+    npoin = nelem = 1;
+    deslx.assign(1, 0);
+    desly.assign(1, 0);
+    sfelem.assign(6, 0);
+    std::vector<float> factores(1);
+    char nome[25];
+    EXPECT_EQ(get_accao(1, 0), -1);
+    EXPECT_EQ(get_comb(0, nome, factores.data()), -1);
+    EXPECT_EQ(dos_getcwd(), fontes);
+    std::filesystem::remove_all("../DATA");
+    EXPECT_EQ(get_accao(1, 0), -1);
+    EXPECT_EQ(dos_getcwd(), fontes);
+}
+
+}  // namespace
