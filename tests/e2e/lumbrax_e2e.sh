@@ -55,18 +55,8 @@ frame_eda() {
 
 case $mode in
 tmux)
-    sock=$("$run" start "$suite" "${clean_env[*]} KORVAN_GRAPHICS=png KORVAN_PNG=$png ./korvan; echo status=\$?; sleep 60")
-    rc=$?
-    [ $rc -eq 77 ] && { sock=; echo "tmux not found: skipped"; exit 77; }
-    [ $rc -eq 0 ] || { sock=; fail "tmux did not start"; }
-    menu='║ RESOLVER   ESTRUTURA  ║'
-    "$run" wait "$sock" "$menu" || fail "the menu"
-    "$run" keys "$sock" Down Enter
-    "$run" wait "$sock" ' RESOLUÇÃO ' || fail "the solver's prompt"
-    "$run" keys "$sock" EXEMPLO Enter
-    "$run" wait "$sock" 'SUCESS!!  : File <   EXEMPLO\.RES > Created!' 30 || fail "the success message"
-    "$run" keys "$sock" Enter
-    "$run" wait "$sock" "$menu" || fail "the menu after the solver"
+    launcher_in_tmux KORVAN_GRAPHICS=png KORVAN_PNG="$png"
+    launcher_solves_example
     "$run" keys "$sock" Down Down Down Down Enter
     "$run" wait "$sock" ' DRAWK ' || fail "the plotter's prompt"
     "$run" keys "$sock" EXEMPLO Enter
@@ -79,7 +69,7 @@ tmux)
         until_ok 20 at_least $n || fail "no picture after $k"
     done
     "$run" keys "$sock" Space
-    "$run" wait "$sock" "$menu" || fail "the menu after the plotter"
+    "$run" wait "$sock" "$launcher_menu" || fail "the menu after the plotter"
     "$run" screen "$sock" | grep -q 'Lumbrax\.exe' && fail "the plotter's end reported as a failure"
     launcher_exit
     ;;
