@@ -215,7 +215,6 @@ void pause(int maxx, int maxy, int maxcolors)
     int c = key_read();
     if (c == 27) termina(0, 0);
     if (c == 0) key_read();
-    gfx_clear();
 }
 
 void entra_texto()
