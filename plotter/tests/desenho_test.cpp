@@ -13,6 +13,7 @@
 #include "graphics.h"
 #include "keyboard.h"
 #include "mdisk.h"
+#include "mod.h"
 #include "mod1.h"
 #include "programa.h"
 #include "screen.h"
@@ -150,6 +151,36 @@ TEST_F(Desenho, InclinedBarsOnlyInTheDeformedShapeAndAOnePixelBarWithoutZones)
     EXPECT_EQ(at(100, 300), 14);
     EXPECT_EQ(at(400, 200), 14);
     EXPECT_EQ(at(250, 250), 14);  // the middle of the rafter
+}
+
+// The frame of both plotters, letters 8 px high: the drawing area framed
+// margem rows below the title and above the status line.
+TEST_F(Desenho, TitleAndStatusLinesFrameTheDrawingAreaByTheirMargin)
+{
+    struct caso {
+        int margem, topo, fundo;  // the frame's rows
+    } casos[] = {{MARGEM_DIAGRAMAS, 13, 466}, {MARGEM_ESTRUTURA, 12, 467}};
+    for (const caso &c : casos) {
+        gfx_clear();
+        MainWindow("", MaxX, MaxY, MaxColors, c.margem);
+        gfx_view v = gfx_get_viewport();
+        EXPECT_EQ(v.left, 1);
+        EXPECT_EQ(v.top, c.topo + 1);
+        EXPECT_EQ(v.right, 638);
+        EXPECT_EQ(v.bottom, c.fundo - 1);
+        EXPECT_TRUE(v.clip);
+        for (int x : {0, 320, 639}) {
+            EXPECT_EQ(at(x, c.topo), 15) << c.margem << " " << x;
+            EXPECT_EQ(at(x, c.fundo), 15) << c.margem << " " << x;
+            EXPECT_EQ(at(x, c.topo - 1), 0) << c.margem << " " << x;
+        }
+        gfx_clear();
+        StatusLine("", MaxX, MaxY, MaxColors, c.margem);
+        EXPECT_EQ(at(320, c.fundo), 15) << c.margem;
+        EXPECT_EQ(at(320, c.fundo - 1), 0) << c.margem;
+        EXPECT_EQ(at(0, 479), 15) << c.margem;
+        EXPECT_EQ(gfx_get_viewport().top, c.topo + 1) << c.margem;
+    }
 }
 
 // Numbers and lengths where the text's top-left corner falls: with a font
