@@ -256,6 +256,7 @@ void fim(int etapa)
 int lumbrax(int, char **)
 {
     programa_set(programa::lumbrax);
+    titul = comb = 0;
     int vornela = corre_vornela();
     ini_text();
     relogio_aberto = erro_clock == 0;
