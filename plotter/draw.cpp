@@ -78,7 +78,7 @@ void aviso_resultados(const char *nome)
     if (!resultados_antigos(nome)) return;
     int w = open_window(15, 10, 4, 60, 15, 1, " AVISO ", 3, nullptr);
     wgotoxy(w, 0, 1);
-    wprintf(w, "%.8s.SOL ou %.8s.dat mais recente que %.8s.DES:", nome, nome, nome);
+    wprintf(w, "%.8s.SOL ou .dat mais recente que %.8s.DES:", nome, nome);
     wgotoxy(w, 1, 1);
     wprintf(w, "os resultados podem estar desactualizados.");
     if (key_read() == 0) key_read();
