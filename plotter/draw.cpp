@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <cstdarg>
 #include <cstdio>
 #include <cstring>
 #include <new>
@@ -78,7 +79,7 @@ void aviso_resultados(const char *nome)
     if (!resultados_antigos(nome)) return;
     int w = open_window(15, 10, 4, 60, 15, 1, " AVISO ", 3, nullptr);
     wgotoxy(w, 0, 1);
-    wprintf(w, "%.8s.SOL ou %.8s.dat mais recente que %.8s.DES:", nome, nome, nome);
+    wprintf(w, "%.8s.SOL ou .dat mais recente que %.8s.DES:", nome, nome);
     wgotoxy(w, 1, 1);
     wprintf(w, "os resultados podem estar desactualizados.");
     if (key_read() == 0) key_read();
@@ -127,11 +128,18 @@ void Initialize()
     AspectRatio = double(h) / v;
 }
 
-void caixa(int esq, int topo, int dir, int fundo, int x, int y, const char *fmt, double v)
+// A box of the menu frame: its outline and its text centred on x.
+__attribute__((format(printf, 6, 7))) void caixa(int esq, int topo, int dir, int fundo, int x, const char *fmt, ...)
 {
+    char texto[40];
+    va_list ap;
+    va_start(ap, fmt);
+    std::vsnprintf(texto, sizeof texto, fmt, ap);
+    va_end(ap);
     gfx_draw_box(esq, topo, dir, fundo);
     gfx_set_text_align(GFX_HCENTRE, GFX_TOP);
-    gprintf(&x, &y, fmt, v);
+    int y = 8;
+    gprintf(&x, &y, "%s", texto);
 }
 
 // The frame of the main menu, then its key.
@@ -142,15 +150,10 @@ int menu(int estado)
     MainWindow(titul == 1 ? titulo : TITULO, MaxX, MaxY, MaxColors, MARGEM_DIAGRAMAS);
     if (estado == 1) {
         StatusLine(ncomb != 0 ? TECLAS_COMB : TECLAS, MaxX, MaxY, MaxColors, MARGEM_DIAGRAMAS);
-        caixa(15, 5, 165, 16, 90, 8, "Escala G :%7.3f", escala);
-        caixa(225, 5, 375, 16, 300, 8, "Esc .D :%8.3f", escad);
+        caixa(15, 5, 165, 16, 90, "Escala G :%7.3f", escala);
+        caixa(225, 5, 375, 16, 300, "Esc .D :%8.3f", escad);
     }
-    char s[40];
-    std::snprintf(s, sizeof s, "Solicitação nº %2d", sol);
-    gfx_draw_box(472, 5, 625, 16);
-    gfx_set_text_align(GFX_HCENTRE, GFX_TOP);
-    int x = 550, y = 8;
-    gprintf(&x, &y, "%s", s);
+    caixa(472, 5, 625, 16, 550, "Solicitação nº %2d", sol);
     return tecla_menu();
 }
 
@@ -217,7 +220,6 @@ void pause(int maxx, int maxy, int maxcolors)
     int c = key_read();
     if (c == 27) termina(0, 0);
     if (c == 0) key_read();
-    gfx_clear();
 }
 
 void entra_texto()
@@ -259,6 +261,7 @@ void fim(int etapa)
 int lumbrax(int, char **)
 {
     programa_set(programa::lumbrax);
+    titul = comb = 0;
     int vornela = corre_vornela();
     ini_text();
     relogio_aberto = erro_clock == 0;

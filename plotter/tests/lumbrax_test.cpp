@@ -66,8 +66,10 @@ protected:
     }
     // Runs the program on the keys: its exit status, 2 when the keys ran
     // out (the screen then holds what it showed at that wait).
+    std::string linha;  // what the program leaves on the standard output at its end
     int corre(const std::string &teclas)
     {
+        linha.clear();
         std::filesystem::current_path(suite);
         key_queue_clear();
         EXPECT_TRUE(key_push_notation(teclas));
@@ -76,6 +78,7 @@ protected:
             status = lumbrax(0, nullptr);
         } catch (const program_end &e) {
             status = e.status;
+            if (e.line) linha = e.line;
         }
         return status;
     }
@@ -156,6 +159,14 @@ TEST_F(Lumbrax, FailuresBeforeGraphicsEndWithStatus1)
     }
 }
 
+TEST_F(Lumbrax, GraphicsThatCannotOpenEndWithStatus1)
+{
+    std::filesystem::remove("FONTES/" + std::string(GFX_FONT_FILE));
+    EXPECT_EQ(corre("P{Enter}"), 1);
+    EXPECT_EQ(linha.rfind(" Graphics System Error: ", 0), 0u) << linha;
+    EXPECT_TRUE(na_suite());
+}
+
 TEST_F(Lumbrax, ResultsOlderThanTheLoadsAreToldAndStillDrawn)
 {
     // the loads changed a minute after the solve
@@ -218,7 +229,8 @@ TEST_F(Lumbrax, TheZoomDialogDoublesTheScale)
 {
     // P is 4 x 3 units: x scale 567 / 4, y scale 393 / 3 = 131 in use; a
     // zoom factor of 2 makes it 262. Escape while a value is asked keeps it.
-    const std::string zoom = "Z{Enter}2{Enter}{Enter}"    // factor 2, confirmed
+    const std::string zoom = "Z{Enter}0{Enter}9000000{Enter}"  // 0 and beyond the bound: asked again
+                             "2{Enter}{Enter}"              // factor 2, confirmed
                              "{Down}{Enter}{Esc}"         // translation: Escape
                              "{Down}{Down}{Down}{Enter}{Enter}";  // ESC, confirmed
     EXPECT_EQ(corre("P{Enter} " + zoom + " F "), 0);
@@ -226,6 +238,32 @@ TEST_F(Lumbrax, TheZoomDialogDoublesTheScale)
     EXPECT_FLOAT_EQ(fampl, 2.0f);
     EXPECT_FLOAT_EQ(fatrx, 0.0f);
     EXPECT_DOUBLE_EQ(escala, 262.0);
+}
+
+}  // namespace
+
+namespace {
+
+// In graphics mode the readers stand in FONTES: they enter DATA for the read
+// and come back, also when the scratch file or DATA itself is missing.
+TEST_F(Lumbrax, ReadersFromGraphicsModeComeBackToFontesOnFailure)
+{
+    ASSERT_EQ(dos_chdir("FONTES"), 0);
+    ASSERT_TRUE(gfx_open());
+    std::string fontes = dos_getcwd();
+    nacao = ncomb = 1;
+    npoin = nelem = 1;
+    deslx.assign(1, 0);
+    desly.assign(1, 0);
+    sfelem.assign(6, 0);
+    std::vector<float> factores(1);
+    char nome[25];
+    EXPECT_EQ(get_accao(1, 0), -1);
+    EXPECT_EQ(get_comb(0, nome, factores.data()), -1);
+    EXPECT_EQ(dos_getcwd(), fontes);
+    std::filesystem::remove_all("../DATA");
+    EXPECT_EQ(get_accao(1, 0), -1);
+    EXPECT_EQ(dos_getcwd(), fontes);
 }
 
 }  // namespace
