@@ -7,6 +7,7 @@
 #include <zlib.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -90,6 +91,17 @@ protected:
         fampl = 1.0f;
     }
     static int at(int x, int y) { return gfx_pixels()[y * GFX_WIDTH + x]; }
+    // The shipped example solved by the built solver, then loaded.
+    void carrega_exemplo()
+    {
+        std::filesystem::copy_file(EXEMPLOS "/EXEMPLO.dat", "DATA/EXEMPLO.dat");
+        std::filesystem::copy_file(EXEMPLOS "/EXEMPLO.SOL", "DATA/EXEMPLO.SOL");
+        write_file("teclas", "EXEMPLO{Enter}{Esc}{Esc}");
+        ASSERT_EQ(std::system("env -u KORVAN_TERMINAL -u KORVAN_CLOCK -u KORVAN_SCREEN KORVAN_KEYS=teclas " VESNADO
+                              " > /dev/null 2>&1"),
+                  0);
+        carrega("EXEMPLO", read_file("DATA/EXEMPLO.DES"), read_file("DATA/EXEMPLO.SOL"));
+    }
     // Loads structure nome of DATA and stands in FONTES.
     void carrega(const char *nome, const std::string &des, const std::string &sol)
     {

@@ -165,13 +165,7 @@ TEST_F(Barra, AMissingScratchFileFailsTheValues)
 // flexible part) closes at its end moment and shear.
 TEST_F(Barra, TheExampleBar10ClosesAtItsEndForces)
 {
-    std::filesystem::copy_file(EXEMPLOS "/EXEMPLO.dat", "DATA/EXEMPLO.dat");
-    std::filesystem::copy_file(EXEMPLOS "/EXEMPLO.SOL", "DATA/EXEMPLO.SOL");
-    write_file("teclas", "EXEMPLO{Enter}{Esc}{Esc}");
-    std::string corre = "cd DATA/.. && env -u KORVAN_TERMINAL -u KORVAN_CLOCK -u KORVAN_SCREEN KORVAN_KEYS=teclas " VESNADO
-                        " > /dev/null 2>&1";
-    ASSERT_EQ(std::system(corre.c_str()), 0);
-    carrega("EXEMPLO", read_file("DATA/EXEMPLO.DES"), read_file("DATA/EXEMPLO.SOL"));
+    carrega_exemplo();
     sol = 2;
     ASSERT_EQ(get_accao(1, 1), 0);
     const int b = 9, n = 500;
