@@ -1,0 +1,110 @@
+#!/usr/bin/env bash
+# The plotter's diagrams on the shipped example, solved by the solver, from a
+# private copy of the suite laid out as a user's:
+#   tmux        from the launcher in a real terminal, pictures as PNG files:
+#               the actions, diagrams, whole-structure, bar, storey, loads and
+#               combinations menus, each entered and left; the launcher's
+#               menu comes back
+#   golden      scripted runs compared pixel for pixel with the golden
+#               pictures in plotter/tests/data: bar 10 under SOBRECARGA with
+#               its moment and dimensions, storey 1 of PESO_PROPRIO, and the
+#               moment envelope of storey 1
+#   regenerate  writes those golden pictures anew (by hand, on purpose only)
+# Usage: diagramas_e2e.sh PATH-TO-korvan PATH-TO-vesnado PATH-TO-lumbrax MODE
+# Exit 77 (skipped) when a tool it needs is missing.
+set -u
+. "$(dirname "$0")/suite.sh"
+korvan=$1 vesnado=$2 lumbrax=$3 mode=$4
+suite_start "$korvan" "$vesnado" "$lumbrax"
+png=$work/png
+golden_dir=$top/plotter/tests/data
+
+need() { for t in "$@"; do command -v "$t" >/dev/null || { echo "$t not found: skipped"; exit 77; }; done; }
+until_ok() {
+    local end=$((SECONDS + $1)); shift
+    until "$@"; do
+        [ $SECONDS -le $end ] || return 1
+        sleep 0.05
+    done
+}
+pictures() { ls "$png" 2>/dev/null | wc -l; }
+at_least() { [ "$(pictures)" -ge "$1" ]; }
+last_picture() { ls "$png"/*.png | tail -n 1; }
+same_picture() { [ "$(compare -metric AE "$1" "$2" null: 2>&1)" = 0 ]; }
+
+solve() {
+    (cd "$suite" && printf 'EXEMPLO{Enter}{Esc}{Esc}' > keys.txt &&
+        "${clean_env[@]}" KORVAN_KEYS=keys.txt ./vesnado > /dev/null 2>&1) || fail "the solver"
+    [ -f "$data/EXEMPLO.DES" ] || fail "no drawing description"
+}
+
+# The keys of the options dialog: action n when given, then the diagram
+# scale s, each confirmed; then FIM and a key at the scale report.
+opcoes() {
+    if [ -n "$1" ]; then printf 'E {Enter}{Enter}%s{Enter}{Enter}{Enter}' "$1"; else printf 'E {Enter}'; fi
+    printf '  {Enter}%s{Enter}{Enter} {Enter}{Enter} ' "$2"
+}
+
+# The plotter scripted on the keys; they run out at the picture wanted
+# (status 2), which is then the last one presented.
+picture_of() {
+    rm -rf "$png"
+    (cd "$suite" && printf '%s' "EXEMPLO{Enter} $1" > keys.txt &&
+        "${clean_env[@]}" KORVAN_GRAPHICS=png KORVAN_PNG="$png" KORVAN_KEYS=keys.txt ./lumbrax > out.txt 2>&1)
+    local rc=$?
+    [ $rc -eq 2 ] || { cat "$suite/out.txt"; fail "plotter status $rc on $1"; }
+}
+
+# name, keys
+goldens=(
+    "barra10_sobrecarga SDB$(opcoes 2 3)+++++++++AM"
+    "andar1_peso SDA$(opcoes "" 3)AM"
+    "envolvente_andar1 IE$(opcoes "" 1)AM"
+)
+
+case $mode in
+tmux)
+    need compare
+    launcher_in_tmux KORVAN_GRAPHICS=png KORVAN_PNG="$png"
+    launcher_solves_example
+    "$run" keys "$sock" Down Down Down Down Enter
+    "$run" wait "$sock" ' DRAWK ' || fail "the plotter's prompt"
+    "$run" keys "$sock" EXEMPLO Enter
+    until_ok 20 at_least 1 || fail "no scale report"
+    # each key once the picture before it was presented; a key that draws
+    # nothing new presents nothing, so only drawing keys are counted
+    n=1
+    for k in Space S D V M T N F B M T N + M F A M T N + M F Escape V V S F Escape I B M F A M F E M F F F; do
+        "$run" keys "$sock" "$k"
+        n=$((n + 1))
+        until_ok 20 at_least $n || fail "no picture after $k (key $n)"
+    done
+    "$run" keys "$sock" Space
+    "$run" wait "$sock" "$launcher_menu" || fail "the menu after the plotter"
+    launcher_exit
+    ;;
+golden)
+    need compare
+    solve
+    for g in "${goldens[@]}"; do
+        name=${g%% *} keys=${g#* }
+        [ -f "$golden_dir/$name.png" ] || fail "no golden picture $name.png"
+        picture_of "$keys"
+        same_picture "$(last_picture)" "$golden_dir/$name.png" ||
+            fail "$name differs from its golden picture in $(compare -metric AE "$(last_picture)" "$golden_dir/$name.png" null: 2>&1) pixels"
+    done
+    ;;
+regenerate)
+    solve
+    for g in "${goldens[@]}"; do
+        name=${g%% *} keys=${g#* }
+        picture_of "$keys"
+        cp "$(last_picture)" "$golden_dir/$name.png" && echo "wrote $golden_dir/$name.png"
+    done
+    ;;
+*)
+    sed -n '2,/^set -u$/{/^#/p}' "$0" >&2
+    exit 2
+    ;;
+esac
+echo ok
