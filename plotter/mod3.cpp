@@ -65,6 +65,31 @@ double escala_diagrama(int divisor)
     return e < ESCALA_MIN ? ESCALA_MIN : e;
 }
 
+float abre_vista_toda(int *X, int *Y)
+{
+    float antes = fampl;
+    fampl = 0.8f;
+    zoom(0, coord.data(), X, Y);
+    estrutura(nelem, lnods.data(), coord.data(), 2, X, Y, led.data());
+    num_apoios(nboun, 2, X, Y, ifpre.data(), nores.data(), lado, AspectRatio);
+    num_barras(nelem, lnods.data(), X, Y);
+    gfx_set_ink(15);
+    return antes;
+}
+
+void fecha_vista_toda(float fampl_antes, int *X, int *Y)
+{
+    fampl = fampl_antes;
+    zoom(5, coord.data(), X, Y);
+}
+
+void titulo_diagrama(const char *titulo)
+{
+    gfx_set_ink(2);
+    rotulo(2, 1, "%s", titulo);
+    gfx_set_ink(15);
+}
+
 void falha_valores()
 {
     fim(0);
@@ -81,16 +106,8 @@ eixo_px eixo_de(const barra_xy &g)
 
 void toda(int tipo, const char *titulo, double k, int *X, int *Y)
 {
-    float fampl_antes = fampl;
-    fampl = 0.8f;
-    zoom(0, coord.data(), X, Y);
-    estrutura(nelem, lnods.data(), coord.data(), 2, X, Y, led.data());
-    num_apoios(nboun, 2, X, Y, ifpre.data(), nores.data(), lado, AspectRatio);
-    num_barras(nelem, lnods.data(), X, Y);
-    gfx_set_ink(2);
-    int x = 2, y = 1;
-    gprintf(&x, &y, "%s", titulo);
-    gfx_set_ink(15);
+    float fampl_antes = abre_vista_toda(X, Y);
+    titulo_diagrama(titulo);
     std::vector<carga> cargas;
     if (tipo != 2 && le_cargas(sol - 1, cargas, nome_accao) != 0) falha_valores();
     try {
@@ -112,8 +129,7 @@ void toda(int tipo, const char *titulo, double k, int *X, int *Y)
     } catch (const std::bad_alloc &) {
         falha_valores();
     }
-    fampl = fampl_antes;
-    zoom(5, coord.data(), X, Y);
+    fecha_vista_toda(fampl_antes, X, Y);
 }
 
 }  // namespace
@@ -148,14 +164,6 @@ esticada estica(int b)
     return s;
 }
 
-void titulo_barra(const char *titulo)
-{
-    gfx_set_ink(2);
-    int x = 2, y = 1;
-    gprintf(&x, &y, "%s", titulo);
-    gfx_set_ink(15);
-}
-
 // The values of bar b for an action or the current combination.
 std::vector<float> valores_barra(int tipo_esf, int tipo, int b, const esticada &s)
 {
@@ -169,6 +177,18 @@ std::vector<float> valores_barra(int tipo_esf, int tipo, int b, const esticada &
                           : calc_cargatC(tipo_esf, row.data(), b, s.n, s.d, facom.data());
     if (r != 0) falha_valores();
     return row;
+}
+
+// The title, the bar laid out, its values and their polyline at k pixels a
+// unit on the +v side (below the axis).
+std::vector<ponto> diagrama_barra(const char *titulo, int esf, int tipo, double k, int b, esticada &s,
+                                  std::vector<float> &row)
+{
+    titulo_diagrama(titulo);
+    s = estica(b);
+    if (s.n <= 0) return {};
+    row = valores_barra(esf, tipo, b, s);
+    return diagrama(eixo_px{40, s.eixo, 1, 0}, row.data(), s.le, s.n - s.ld, k);
 }
 
 }  // namespace
@@ -188,12 +208,10 @@ void ini_barra(int b, int com_cota)
 
 void barra_M(int tipo, double escala_d, int b, int com_cota)
 {
-    titulo_barra("MOMENTOS");
-    esticada s = estica(b);
-    if (s.n <= 0) return;
-    std::vector<float> row = valores_barra(MOMENTO, tipo, b, s);
-    eixo_px e{40, s.eixo, 1, 0};
-    std::vector<ponto> p = diagrama(e, row.data(), s.le, s.n - s.ld, escala_d);
+    esticada s;
+    std::vector<float> row;
+    std::vector<ponto> p = diagrama_barra("MOMENTOS", MOMENTO, tipo, escala_d, b, s, row);
+    if (p.empty()) return;
     // the extremes, and where the diagram crosses the axis
     double vmin = 0, vmax = 0, xmax = 0, zero1 = 0, zero2 = 0;
     int imin = -1, imax = -1, col1 = 0, col2 = 0;
@@ -222,12 +240,10 @@ void barra_M(int tipo, double escala_d, int b, int com_cota)
 
 void barra_T(int tipo, double escala_d, int b, int com_cota)
 {
-    titulo_barra("ESF. TRANSVERSO");
-    esticada s = estica(b);
-    if (s.n <= 0) return;
-    std::vector<float> row = valores_barra(CORTANTE, tipo, b, s);
-    eixo_px e{40, s.eixo, 1, 0};
-    std::vector<ponto> p = diagrama(e, row.data(), s.le, s.n - s.ld, -escala_d);
+    esticada s;
+    std::vector<float> row;
+    std::vector<ponto> p = diagrama_barra("ESF. TRANSVERSO", CORTANTE, tipo, -escala_d, b, s, row);
+    if (p.empty()) return;
     double zero = 0;
     int col = 0;
     for (size_t i = 0; i < p.size(); i++)
@@ -241,7 +257,7 @@ void barra_T(int tipo, double escala_d, int b, int com_cota)
 
 void barra_N(int tipo, double escala_d, int b)
 {
-    titulo_barra("ESFORÇO AXIAL");
+    titulo_diagrama("ESFORÇO AXIAL");
     esticada s = estica(b);
     if (s.n <= 0) return;
     int le = pixel(led[2 * b] * s.k), ld = pixel(led[2 * b + 1] * s.k);

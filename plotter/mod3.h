@@ -57,5 +57,14 @@ void barra_M(int tipo, double escala_d, int b, int cota);
 void barra_T(int tipo, double escala_d, int b, int cota);
 void barra_N(int tipo, double escala_d, int b);
 
+// The frame of the views over the whole structure: the mapping with the
+// structure on 80 % of the room, the structure and supports in green with
+// the bar numbers, ink white; the zoom factor before, to be given back with
+// the node positions of the current zoom.
+float abre_vista_toda(int *X, int *Y);
+void fecha_vista_toda(float fampl_antes, int *X, int *Y);
+// A view's title in green at the top left of the room, then ink white.
+void titulo_diagrama(const char *titulo);
+
 // Ends the program after a diagram's values could not be read.
 [[noreturn]] void falha_valores();

@@ -101,14 +101,6 @@ std::vector<viga_px> dispoe(const std::vector<int> &vigas)
     return v;
 }
 
-void titulo(const char *t)
-{
-    gfx_set_ink(2);
-    int x = 2, y = 1;
-    gprintf(&x, &y, "%s", t);
-    gfx_set_ink(15);
-}
-
 // The label of the left and the right end of a drawn beam: the left one 5
 // pixels left of its point, the right one 40; each dy pixels off its point
 // by the sign rule of the diagram, not written when nao_zero and 0.
@@ -144,7 +136,7 @@ void valores(int esf, int tipo, const viga_px &p, std::vector<float> &row, std::
 // whichever end node 1 is.
 void andar_MT(int esf, int tipo, double escala_d, const std::vector<int> &vigas, int cota)
 {
-    titulo(esf == MOMENTO ? "MOMENTOS" : "ESF. TRANSVERSO");
+    titulo_diagrama(esf == MOMENTO ? "MOMENTOS" : "ESF. TRANSVERSO");
     std::vector<float> row, neg;
     for (const viga_px &p : dispoe(vigas)) {
         if (p.n <= 0) continue;
@@ -204,7 +196,7 @@ void andar_T(int tipo, double escala_d, const std::vector<int> &vigas, int cota)
 // N keeps its screen sense, positive below the axis.
 void andar_N(int tipo, double escala_d, const std::vector<int> &vigas, int cota)
 {
-    titulo("ESFORÇO AXIAL");
+    titulo_diagrama("ESFORÇO AXIAL");
     zoom(4, coord.data(), nullptr, nullptr);
     double total = c_elengA(vigas, lnods.data(), coord.data());
     double kp = total > 0 ? (Mcol - 90) / total : 0;

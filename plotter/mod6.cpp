@@ -8,7 +8,6 @@
 #include "graphics.h"
 #include "mdisk.h"
 #include "mod.h"
-#include "mod1.h"
 #include "mod2.h"
 #include "mod3.h"
 
@@ -161,21 +160,6 @@ void desenha(const carga &q, int b, double s, const int *X, const int *Y)
     }
 }
 
-// The frame of the loads and sections views around their content.
-template <class F> void moldura(int *X, int *Y, F conteudo)
-{
-    float fampl_antes = fampl;
-    fampl = 0.8f;
-    zoom(0, coord.data(), X, Y);
-    estrutura(nelem, lnods.data(), coord.data(), 2, X, Y, led.data());
-    num_apoios(nboun, 2, X, Y, ifpre.data(), nores.data(), lado, AspectRatio);
-    num_barras(nelem, lnods.data(), X, Y);
-    gfx_set_ink(15);
-    conteudo();
-    fampl = fampl_antes;
-    zoom(5, coord.data(), X, Y);
-}
-
 }  // namespace
 
 int visuali_accoes(int i, double escala_c, const int *X, const int *Y)
@@ -215,10 +199,14 @@ void visuali_seccoes(const int *X, const int *Y)
 
 void visuali_soli(double escala_c, int *X, int *Y)
 {
-    moldura(X, Y, [&] { visuali_accoes(sol - 1, escala_c, X, Y); });
+    float antes = abre_vista_toda(X, Y);
+    visuali_accoes(sol - 1, escala_c, X, Y);
+    fecha_vista_toda(antes, X, Y);
 }
 
 void visuali_sec(int *X, int *Y)
 {
-    moldura(X, Y, [&] { visuali_seccoes(X, Y); });
+    float antes = abre_vista_toda(X, Y);
+    visuali_seccoes(X, Y);
+    fecha_vista_toda(antes, X, Y);
 }

@@ -14,29 +14,11 @@
 # Exit 77 (skipped) when a tool it needs is missing.
 set -u
 . "$(dirname "$0")/suite.sh"
+. "$(dirname "$0")/pictures.sh"
 korvan=$1 vesnado=$2 lumbrax=$3 mode=$4
 suite_start "$korvan" "$vesnado" "$lumbrax"
 png=$work/png
 golden_dir=$top/plotter/tests/data
-
-need() { for t in "$@"; do command -v "$t" >/dev/null || { echo "$t not found: skipped"; exit 77; }; done; }
-until_ok() {
-    local end=$((SECONDS + $1)); shift
-    until "$@"; do
-        [ $SECONDS -le $end ] || return 1
-        sleep 0.05
-    done
-}
-pictures() { ls "$png" 2>/dev/null | wc -l; }
-at_least() { [ "$(pictures)" -ge "$1" ]; }
-last_picture() { ls "$png"/*.png | tail -n 1; }
-same_picture() { [ "$(compare -metric AE "$1" "$2" null: 2>&1)" = 0 ]; }
-
-solve() {
-    (cd "$suite" && printf 'EXEMPLO{Enter}{Esc}{Esc}' > keys.txt &&
-        "${clean_env[@]}" KORVAN_KEYS=keys.txt ./vesnado > /dev/null 2>&1) || fail "the solver"
-    [ -f "$data/EXEMPLO.DES" ] || fail "no drawing description"
-}
 
 # The keys of the options dialog: action n when given, then the diagram
 # scale s, each confirmed; then FIM and a key at the scale report.
@@ -64,24 +46,8 @@ goldens=(
 
 case $mode in
 tmux)
-    need compare
-    launcher_in_tmux KORVAN_GRAPHICS=png KORVAN_PNG="$png"
-    launcher_solves_example
-    "$run" keys "$sock" Down Down Down Down Enter
-    "$run" wait "$sock" ' DRAWK ' || fail "the plotter's prompt"
-    "$run" keys "$sock" EXEMPLO Enter
-    until_ok 20 at_least 1 || fail "no scale report"
-    # each key once the picture before it was presented; a key that draws
-    # nothing new presents nothing, so only drawing keys are counted
-    n=1
-    for k in Space S D V M T N F B M T N + M F A M T N + M F Escape V V S F Escape I B M F A M F E M F F F; do
-        "$run" keys "$sock" "$k"
-        n=$((n + 1))
-        until_ok 20 at_least $n || fail "no picture after $k (key $n)"
-    done
-    "$run" keys "$sock" Space
-    "$run" wait "$sock" "$launcher_menu" || fail "the menu after the plotter"
-    launcher_exit
+    # each key draws: a menu's frame, a diagram, a view left
+    plotter_from_launcher Space S D V M T N F B M T N + M F A M T N + M F Escape V V S F Escape I B M F A M F E M F F F
     ;;
 golden)
     need compare
