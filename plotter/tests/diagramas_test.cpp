@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <vector>
 
 #include "escalas.h"
@@ -43,6 +44,24 @@ protected:
         fampl = 1.0f;
         return gfx_get_viewport();
     }
+    static std::vector<unsigned char> ecra() { return {gfx_pixels(), gfx_pixels() + GFX_WIDTH * GFX_HEIGHT}; }
+    // True when texto, written left and top aligned at the absolute pixel
+    // (x, y) in white, is all on the picture antes; the screen is lost.
+    static bool escrito(const std::vector<unsigned char> &antes, int x, int y, const char *texto)
+    {
+        gfx_clear();
+        gfx_set_viewport(0, 0, GFX_WIDTH - 1, GFX_HEIGHT - 1, true);
+        gfx_set_text_align(GFX_LEFT, GFX_TOP);
+        gfx_set_ink(15);
+        gfx_write_text(x, y, texto);
+        int n = 0;
+        for (int k = 0; k < GFX_WIDTH * GFX_HEIGHT; k++)
+            if (gfx_pixels()[k] == 15) {
+                n++;
+                if (antes[size_t(k)] != 15) return false;
+            }
+        return n > 0;
+    }
     std::vector<ponto> acesos(int cor)
     {
         std::vector<ponto> p;
@@ -74,6 +93,39 @@ TEST_F(Diagramas, TheBarViewDrawsTheParabolaBelowTheAxisWithItsPeakLabelled)
     for (int x = 70; x < 600; x++)
         for (int y = 259 + 99 + 20; y < 259 + 99 + 28; y++) rotulo = rotulo || at(x, y) == 15;
     EXPECT_TRUE(rotulo);
+}
+
+// The shear labels name the values at the first and the last point drawn,
+// at the faces of the rigid zones: on a 5 m bar with zones 0.5 and 0.3 under
+// 10 kN/m over the whole bar and T1 = 25, not T1 itself.
+TEST_F(Diagramas, TheShearLabelsAreTheValuesAtTheEndsOfTheFlexiblePart)
+{
+    barra({0, 0, 5, 0}, {0.5f, 0.3f}, UNIFORME);
+    sfelem[2] = 25;
+    barra_T(ACCAO, 1.0, 0, 0);
+    int n = int(5 * (477.0 / 5));
+    double d = 5.0 / n;
+    int le = int(0.5f / d), ld = int(0.3f / d);
+    double v1 = 25 - 10 * le * d, v2 = 25 - 10 * (n - ld) * d;
+    char t1[20], t2[20];
+    std::snprintf(t1, sizeof t1, "%6.3f", v1);
+    std::snprintf(t2, sizeof t2, "%6.3f", v2);
+    // T > 0 above the axis (row 196 of the room at (36, 63)), its label 20 higher;
+    // T < 0 below, its label 20 lower
+    int y1 = 196 - int(v1), y2 = 196 - int(v2);
+    std::vector<unsigned char> visto = ecra();
+    EXPECT_TRUE(escrito(visto, 36 + 40 + le - 15, 63 + y1 - 20, t1)) << t1;
+    EXPECT_TRUE(escrito(visto, 36 + 40 + n - ld - 15, 63 + y2 + 20, t2)) << t2;
+}
+
+TEST_F(Diagramas, EachBarIsLabelledWithTheAreaAndInertiaOfItsMaterial)
+{
+    barra({4, 0, 0, 0}, {0, 0}, UNIFORME);  // typed from its right end
+    visuali_sec(X.data(), Y.data());
+    std::vector<unsigned char> visto = ecra();
+    gfx_view v = mapa_das_vistas();
+    // A = 0.25, I = 0.5, from the bar's left end (node 2)
+    EXPECT_TRUE(escrito(visto, v.left + X[1] + 25, v.top + Y[1] - 20, "2.50E-01x5.00E-01"));
 }
 
 // Moments on the tension side whichever way a bar was typed: the same
@@ -197,7 +249,7 @@ TEST_F(Diagramas, TheStoreyViewLaysItsBeamsLeftToRight)
     std::vector<int> tabela;
     ASSERT_EQ(calc_andar(tabela, nandr, ntram, nelem, npoin, lnods.data(), coord.data()), 0);
     ini_andar(vigas_de(tabela, 0, ntram), 0);
-    std::vector<unsigned char> visto(gfx_pixels(), gfx_pixels() + GFX_WIDTH * GFX_HEIGHT);
+    std::vector<unsigned char> visto = ecra();
 
     gfx_clear();
     zoom(4, nullptr, nullptr, nullptr);
@@ -208,8 +260,7 @@ TEST_F(Diagramas, TheStoreyViewLaysItsBeamsLeftToRight)
         int x = (a[k] + a[k + 1]) / 2 - 8, y = 206;
         gprintf(&x, &y, "%2d", numero[k]);
     }
-    std::vector<unsigned char> esperado(gfx_pixels(), gfx_pixels() + GFX_WIDTH * GFX_HEIGHT);
-    EXPECT_TRUE(visto == esperado);
+    EXPECT_TRUE(visto == ecra());
 }
 
 }  // namespace
