@@ -230,7 +230,7 @@ void barra_M(int tipo, double escala_d, int b, int com_cota)
     if (imin >= 0) rotulo(p[size_t(imin)].x - 15, p[size_t(imin)].y - 20, "%6.3f", vmin);
     if (imax >= 0 && vmax > 0) rotulo(p[size_t(imax)].x - 15, p[size_t(imax)].y + 20, "%6.3f", vmax);
     if (!com_cota) return;
-    if (imax >= 0 && xmax != 0) {
+    if (imax >= 0 && vmax > 0 && xmax != 0) {
         int c = p[size_t(imax)].x - 15;
         cota((c + 40) / 2, Mlin - 110, "%6.3f", xmax, 40, c, true);
     }
