@@ -264,3 +264,52 @@ TEST_F(Diagramas, TheStoreyViewLaysItsBeamsLeftToRight)
 }
 
 }  // namespace
+
+namespace {
+
+// A storey of two 5 m beams, the second typed from its right end: the first
+// under 10 kN/m (M1 = 0, T1 = 25) sags below the axis; on the second a force
+// of 20 at 1 m from its node 1 pushes along its v axis, up (M1 = 0, T1 =
+// 16): its moment, on the tension side, lies above, its peak 1 m from the
+// right end.
+TEST_F(Diagramas, TheStoreyViewDrawsAReversedBeamFromItsNode1OnItsTensionSide)
+{
+    std::vector<float> forcas(6 * 4, 0.0f);
+    forcas[6 * 2 + 2] = -25;
+    forcas[6 * 3 + 2] = -16;
+    carrega("R",
+            des_de({0, 0, 5, 0, 10, 0, 0, 3, 5, 3, 10, 3}, {1, 4, 2, 5, 4, 5, 6, 5}, 1, 2, std::vector<float>(8, 0.0f),
+                   {{0, 1, 1, 1}, {1, 1, 1, 1}}, {forcas}),
+            "1\nA\n2\n1 1\n3\n1 10.000000\n4 1\n4 20.000000 1.000000\n0\n0\n");
+    abre_graficos();
+    std::vector<int> tabela;
+    ASSERT_EQ(calc_andar(tabela, nandr, ntram, nelem, npoin, lnods.data(), coord.data()), 0);
+    ASSERT_EQ(vigas_de(tabela, 0, ntram), (std::vector<int>{2, 3}));
+    andar_M(ACCAO, 1.0, vigas_de(tabela, 0, ntram), 0);
+    // 477 pixels for 10 m: 238 a beam, over columns 40..278 and 278..516 of
+    // the room at (36, 63); the axis is row 196 + 63
+    int eixo = 196 + 63, abaixo = 0, acima = 0, topo = eixo, de = GFX_WIDTH, ate = 0;
+    for (int y = 0; y < GFX_HEIGHT; y++)
+        for (int x = 0; x < GFX_WIDTH; x++) {
+            if (at(x, y) != 15 || y == eixo) continue;
+            bool primeira = x < 36 + 278;
+            if (y > eixo) {
+                EXPECT_TRUE(primeira) << x << " " << y;
+                abaixo++;
+            } else {
+                EXPECT_FALSE(primeira) << x << " " << y;
+                acima++;
+                if (y < topo) topo = y, de = x;
+                if (y == topo) ate = x;
+            }
+        }
+    EXPECT_GT(abaixo, 0);
+    EXPECT_GT(acima, 0);
+    // the peak, 16 truncated to 15 pixels, where M >= 15: 0.94 m to 1.25 m
+    // from node 1, that is 516 - 45 to 516 - 59
+    EXPECT_EQ(topo, eixo - 15);
+    EXPECT_GE(de, 36 + 516 - 60);
+    EXPECT_LE(ate, 36 + 516 - 44);
+}
+
+}  // namespace
