@@ -2,6 +2,8 @@
 // each remembering the cells it covers, with text output, clearing, colours,
 // the hardware cursor and a highlight-bar option list.
 #pragma once
+#include <cstddef>
+#include <new>
 #include <vector>
 
 #include "screen.h"
@@ -56,6 +58,16 @@ void cursor_on();
 void cursor_block();
 void cls();
 [[noreturn]] void exit_mem();
+
+// n value-initialised T from the heap (release with delete[]); running out of
+// memory ends the program.
+template <class T>
+T *new_or_exit(std::size_t n)
+{
+    T *p = new (std::nothrow) T[n]();
+    if (!p) exit_mem();
+    return p;
+}
 
 // The growing frames of the opening animation (type flag 16) of a window at
 // (y1, x1), y2 rows by x2 columns, in the order they are drawn.
