@@ -209,6 +209,7 @@ unsigned char _MenuSelect(MENU *m)
     unsigned char cur = m->lstopt < m->mnopts ? m->lstopt : 0;
     // A disabled option under the bar makes the next key a simulated move.
     unsigned simulated = m->mnopts > 0 && !m->mopts[cur]->openable ? SCAN_DOWN << 8 : 0;
+    if (m->mnopts > 0) MputBar(m, cur);
     for (;;) {
         if (menabops(m) == 0) return MENU_SEM_OPCOES;
         OnKeyGo(m, cur);

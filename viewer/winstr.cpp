@@ -28,18 +28,21 @@ format parse_format(const char *fmt)
 
 void beep() { speaker_tone(2000, 50); }
 
-// Where a number's point must stand, or -1 when it has none.
-int point_place(const format &f) { return f.dec > 0 ? f.len - f.dec - 1 : -1; }
-
-// Every character of text in its place: the minus only first, the point only
-// at its place, digits elsewhere; any character from 32 to 154 in "c".
+// Every character of text fits: in "c" any from 32 to 154; in "d" a minus
+// only first, digits, and one point with at most M digits after it.
 bool frmOk(const format &f, const char *text)
 {
+    int point = -1;
     for (int i = 0; text[i]; i++) {
         unsigned char ch = (unsigned char)text[i];
         if (f.kind == 'c') {
             if (ch < 32 || ch > 154) return false;
-        } else if (!(ch >= '0' && ch <= '9') && !(ch == '-' && i == 0) && !(ch == '.' && i == point_place(f))) {
+        } else if (ch == '.') {
+            if (point >= 0 || f.dec <= 0) return false;
+            point = i;
+        } else if (!(ch >= '0' && ch <= '9') && !(ch == '-' && i == 0)) {
+            return false;
+        } else if (point >= 0 && i - point > f.dec) {
             return false;
         }
     }
