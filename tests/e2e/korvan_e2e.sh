@@ -5,29 +5,8 @@
 # Usage: korvan_e2e.sh PATH-TO-korvan PATH-TO-vesnado tmux|keys
 # Exit 77 in the tmux mode when tmux is absent.
 set -u
-export LC_ALL=C.UTF-8  # the screen is UTF-8; patterns count characters
-here=$(cd "$(dirname "$0")" && pwd)
-top=$(cd "$here/../.." && pwd)
-run=$here/tmuxrun
-korvan=$1 vesnado=$2 mode=$3
-
-# Marks a parent program passes on; none may reach the programs under test.
-clean_env=(env -u KORVAN_KEYS -u KORVAN_SCREEN -u KORVAN_TERMINAL -u KORVAN_CLOCK -u KORVAN_KEYS_BACK)
-
-work=$(mktemp -d)
-sock=
-trap '[ -n "$sock" ] && "$run" stop "$sock"; rm -rf "$work"' EXIT
-mkdir "$work/build"
-cp "$korvan" "$vesnado" "$work/build/"
-"$top/scripts/layout" "$work/build" >/dev/null 2>&1 || { echo "FAIL: layout"; exit 1; }
-suite=$work/build/suite
-data=$suite/DATA
-
-fail() {
-    echo "FAIL: $*"
-    if [ -n "$sock" ]; then echo "---- screen:"; "$run" screen "$sock"; fi
-    exit 1
-}
+mode=${3:-}
+. "$(dirname "$0")/suite_lib.sh" "$1" "$2"
 
 # The example's listing, complete to its last section, and its drawing
 # description: 49 model lines, then 12 node and 14 bar lines per action (3).
@@ -39,28 +18,11 @@ check_solved() {
     [ "$(head -n 1 "$data/EXEMPLO.DES")" = "14 12 3 2" ] || fail "drawing description counts"
 }
 
-menu='║ RESOLVER   ESTRUTURA  ║'
-
 case $mode in
 tmux)
-    sock=$("$run" start "$suite" "${clean_env[*]} ./korvan; echo status=\$?; sleep 60")
-    rc=$?
-    [ $rc -eq 77 ] && { sock=; echo "tmux not found: skipped"; exit 77; }
-    [ $rc -eq 0 ] || { sock=; fail "tmux did not start"; }
-    "$run" wait "$sock" "$menu" || fail "the menu"
-    "$run" keys "$sock" Down Enter
-    "$run" wait "$sock" ' RESOLUÇÃO ' || fail "the solver's prompt"
-    "$run" keys "$sock" EXEMPLO Enter
-    "$run" wait "$sock" 'SUCESS!!  : File <   EXEMPLO\.RES > Created!' 30 || fail "the success message"
-    "$run" keys "$sock" Enter
-    # The menu was released while the solver ran: it shows again only once
-    # the solver has ended.
-    "$run" wait "$sock" "$menu" || fail "the menu after the solver"
-    "$run" keys "$sock" Up Enter
-    "$run" wait "$sock" '    Sim    ' || fail "the exit question"
-    "$run" keys "$sock" Enter
-    "$run" wait "$sock" '^status=' || fail "the launcher did not end"
-    "$run" screen "$sock" | grep -q '^status=0$' || fail "exit status"
+    launcher_start
+    launcher_solve_example
+    launcher_leave
     check_solved
     ;;
 keys)

@@ -25,6 +25,12 @@ protected:
         CloseCard();
         KitScreen::TearDown();
     }
+    // Two "c12" text fields, on interior rows 0 and 1.
+    void two_fields(char *a, char *b)
+    {
+        _CardField(2, 0, T_TEXT, "c12", a, nullptr, 15, 1, F_EDIT);
+        _CardField(2, 1, T_TEXT, "c12", b, nullptr, 15, 1, F_EDIT);
+    }
     int read(const std::string &keys)
     {
         EXPECT_TRUE(key_push_notation(keys));
@@ -125,8 +131,7 @@ TEST_F(Card, LeavingKeysAndTheirResults)
 TEST_F(Card, UpOnTheFirstFieldGoesToTheLastAndEnterThereCompletes)
 {
     char a[13] = "", b[13] = "";
-    _CardField(2, 0, T_TEXT, "c12", a, nullptr, 15, 1, F_EDIT);
-    _CardField(2, 1, T_TEXT, "c12", b, nullptr, 15, 1, F_EDIT);
+    two_fields(a, b);
     EXPECT_EQ(read("{Up}X{Enter}"), 1);
     EXPECT_STREQ(a, " ");
     EXPECT_STREQ(b, "X");
@@ -137,8 +142,7 @@ TEST_F(Card, UpOnTheFirstFieldGoesToTheLastAndEnterThereCompletes)
 TEST_F(Card, EscapeAbandonsTheCardButKeepsWhatWasTyped)
 {
     char a[13] = "", b[13] = "";
-    _CardField(2, 0, T_TEXT, "c12", a, nullptr, 15, 1, F_EDIT);
-    _CardField(2, 1, T_TEXT, "c12", b, nullptr, 15, 1, F_EDIT);
+    two_fields(a, b);
     EXPECT_EQ(read("AB{Enter}C{Esc}"), 0);
     EXPECT_STREQ(a, "AB");
     EXPECT_STREQ(b, "C");
