@@ -6,8 +6,9 @@
 # Usage: fendal_e2e.sh PATH-TO-korvan PATH-TO-vesnado PATH-TO-fendal tmux|keys
 # Exit 77 in the tmux mode when tmux is absent.
 set -u
-mode=${4:-}
-. "$(dirname "$0")/suite_lib.sh" "$1" "$2" "$3"
+. "$(dirname "$0")/suite.sh"
+korvan=$1 vesnado=$2 fendal=$3 mode=$4
+suite_start "$korvan" "$vesnado" "$fendal"
 
 # The printed listing: 534 lines make 11 pages; every line of the file is in
 # it as it stands.
@@ -16,12 +17,15 @@ check_printed() {
     [ -f "$prn" ] || fail "nothing printed"
     iconv -f CP860 -t UTF-8 "$prn" | grep -q 'Pág\. nº  11 ' || fail "not 11 pages"
     iconv -f CP860 -t UTF-8 "$prn" | grep -q 'Pág\. nº  12 ' && fail "more than 11 pages"
-    [ "$(tr -d '\r' < "$prn" | grep -c -F -x -f "$suite/DATA/EXEMPLO.RES")" -ge 500 ] || fail "the listing's lines"
+    # Without the control bytes of the printer, each line of the file is a
+    # line of the output.
+    tr -d '\r\017\014\022' < "$prn" > "$work/printed.txt"
+    [ "$(LC_ALL=C grep -c -v -x -F -f "$work/printed.txt" "$data/EXEMPLO.RES")" -eq 0 ] || fail "lines of the listing not printed"
 }
 
 case $mode in
 tmux)
-    launcher_start
+    launcher_in_tmux
     launcher_solve_example
     step "Down Down Down Enter" wait '│  Visualizar  │' "the viewer's menu"
     step "s Enter" wait '   DIR   ' "the DIR card"
@@ -39,7 +43,7 @@ tmux)
     step "Escape" gone 'Setup' "the Listings menu did not close"
     step "f" wait '    Sim    ' "the viewer's exit question"
     step "Enter" wait "$launcher_menu" "the launcher's menu after the viewer"
-    launcher_leave
+    launcher_exit
     check_printed
     ;;
 keys)

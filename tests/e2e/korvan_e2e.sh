@@ -5,8 +5,9 @@
 # Usage: korvan_e2e.sh PATH-TO-korvan PATH-TO-vesnado tmux|keys
 # Exit 77 in the tmux mode when tmux is absent.
 set -u
-mode=${3:-}
-. "$(dirname "$0")/suite_lib.sh" "$1" "$2"
+. "$(dirname "$0")/suite.sh"
+korvan=$1 vesnado=$2 mode=$3
+suite_start "$korvan" "$vesnado"
 
 # The example's listing, complete to its last section, and its drawing
 # description: 49 model lines, then 12 node and 14 bar lines per action (3).
@@ -20,18 +21,16 @@ check_solved() {
 
 case $mode in
 tmux)
-    launcher_start
+    launcher_in_tmux
     launcher_solve_example
-    launcher_leave
+    launcher_exit
     check_solved
     ;;
 keys)
     cd "$suite" || exit 1
     # Solve, answer the message, leave with EXIT - DOS and "Sim"; the solver
     # reads its keys from the same script.
-    printf '%s' '{Down}{Enter}EXEMPLO{Enter}{Enter}{Up}{Enter}{Enter}' > keys.txt
-    "${clean_env[@]}" KORVAN_KEYS=keys.txt KORVAN_SCREEN=last.txt ./korvan < /dev/null > out.txt 2>&1
-    status=$?
+    launcher_keys '{Down}{Enter}EXEMPLO{Enter}{Enter}{Up}{Enter}{Enter}'
     [ $status -eq 0 ] || { cat out.txt; fail "exit status $status"; }
     check_solved
     [ -f last.txt ] || fail "no screen written"
@@ -40,9 +39,7 @@ keys)
     # A structure the solver cannot solve: it ends with status 1 and the
     # launcher reports it; the keys run out at that report.
     cp "$top/solver/tests/data_vesnado/ROTULA.dat" "$top/solver/tests/data_vesnado/ROTULA.SOL" DATA/
-    printf '%s' '{Down}{Enter}ROTULA{Enter}{Enter}{Enter}' > keys.txt
-    "${clean_env[@]}" KORVAN_KEYS=keys.txt KORVAN_SCREEN=last.txt ./korvan < /dev/null > out.txt 2>&1
-    status=$?
+    launcher_keys '{Down}{Enter}ROTULA{Enter}{Enter}{Enter}'
     [ $status -eq 2 ] || { cat out.txt; fail "exit status $status after the failed solver"; }
     grep -q 'Exit status 1' last.txt && grep -q 'File \[   Vesnado\.exe \]' last.txt || { cat last.txt; fail "the failure report"; }
     iconv -f CP860 -t UTF-8 DATA/ROTULA.RES | grep -q 'RESULTADOS' && fail "results listed for a mechanism"
