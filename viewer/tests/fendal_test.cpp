@@ -50,6 +50,15 @@ TEST_F(Fendal, ViewsAndPrintsTheExampleAndEndsWhereItStarted)
     for (int r = 0; r < SCREEN_ROWS; r++) EXPECT_EQ(text_at(r, 0, SCREEN_COLS), std::string(SCREEN_COLS, ' ')) << r;
 }
 
+TEST_F(Fendal, OnlyFimWithSimEndsAndTheShellOptionStartsNothing)
+{
+    for (const char *keys : {"F{Down}{Enter}F{Enter}", "{Esc}{Esc}F{Enter}", "S{Down}{Enter}O{Esc}F{Enter}"}) {
+        novo_processo();
+        EXPECT_EQ(run(keys), 0) << keys;
+        EXPECT_EQ(key_queued(), 0) << keys;
+    }
+}
+
 TEST_F(Fendal, TheViewWindowIsTitledWithTheFile)
 {
     EXPECT_EQ(run(INTO_DATA + "Vexemplo{Enter}res{Enter}"), 2);  // keys run out in the view
