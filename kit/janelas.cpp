@@ -361,6 +361,15 @@ int wgetx(int num)
     return w ? w->cx : 0;
 }
 
+bool wplace(int num, int *row, int *col)
+{
+    win *w = slot(num);
+    if (!w) return false;
+    *row = w->y1;
+    *col = w->x1;
+    return true;
+}
+
 int wgety(int num)
 {
     win *w = slot(num);

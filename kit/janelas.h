@@ -43,6 +43,9 @@ void wtcolor(int num, unsigned char ink, unsigned char paper);
 void wgoto_XY(int num, unsigned char y, unsigned char x);
 void wgotoxy(int num, unsigned char y, unsigned char x);
 int wgetx(int num);
+// The screen row and column of window num's top frame corner; false when
+// there is no such window.
+bool wplace(int num, int *row, int *col);
 int wgety(int num);
 void wputch(int num, int ch);
 void wputs(int num, const char *str);

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "janelas.h"
+#include "keyboard.h"
 #include "winstr.h"
 
 namespace {
@@ -77,13 +78,99 @@ void from_text(const FIELD *f, const char *text)
     }
 }
 
+constexpr unsigned char MARK_CLOSED = 23, MARK_UP = 24, MARK_DOWN = 25, MARK_BOTH = 18;
+
+const char *selected_text(const SELINFO *s, int index)
+{
+    return index >= 0 && index < s->SelLen && s->SelOptions[index] ? s->SelOptions[index] : "";
+}
+
+// Text cut or padded to width cells, at interior (row, col) of win.
+void put_cells(int win, int row, int col, const char *text, int width)
+{
+    wgotoxy(win, (unsigned char)row, (unsigned char)col);
+    for (int i = 0; i < width; i++) wputch(win, *text ? (unsigned char)*text++ : ' ');
+}
+
+void show_select(const CARD *c, const FIELD *f, unsigned char mark)
+{
+    const SELINFO *s = (const SELINFO *)f->Fbuff;
+    wtcolor(c->Cwin, f->Fink, f->Fpaper);
+    put_cells(c->Cwin, f->Fy, f->Fx, selected_text(s, *s->VarSel), f->Flen);
+    wputch(c->Cwin, mark);
+}
+
 void ShowField(const CARD *c, const FIELD *f)
 {
+    if (f->Fmode == F_SELECT) return show_select(c, f, MARK_CLOSED);
     char text[FIELD_MAX + 64], d[FIELD_MAX + 8];
     to_text(f, text, sizeof text);
     display_format(f, d, sizeof d);
     wtcolor(c->Cwin, f->Fink, f->Fpaper);
     showline(c->Cwin, text, f->Fx, f->Fy, f->Flen, d);
+}
+
+// The list's rows from top, the bar on cur; the field's mark says whether
+// the list goes on above, below or both ways.
+void PutSelBar(const CARD *c, const FIELD *f, int list, int rows, int top, int cur)
+{
+    const SELINFO *s = (const SELINFO *)f->Fbuff;
+    for (int r = 0; r < rows; r++) {
+        if (top + r == cur) wtcolor(list, s->Sink, s->Spaper);
+        else wtcolor(list, f->Fink, f->Fpaper);
+        put_cells(list, r, 0, selected_text(s, top + r), f->Flen);
+    }
+    bool above = top > 0, below = top + rows < s->SelLen;
+    show_select(c, f, above && below ? MARK_BOTH : above ? MARK_UP : below ? MARK_DOWN : MARK_CLOSED);
+}
+
+// The pop-up list under the field: Enter keeps the index under the bar,
+// Escape leaves the index as it was.
+void SelectList(const CARD *c, const FIELD *f)
+{
+    SELINFO *s = (SELINFO *)f->Fbuff;
+    int n = s->SelLen, rows = s->SelWLen < n ? s->SelWLen : n, row, col;
+    if (rows < 1 || !wplace(c->Cwin, &row, &col)) return;
+    int list = open_window((unsigned char)(row + 2 + f->Fy), (unsigned char)(col + f->Fx), (unsigned char)(rows + 2),
+                           (unsigned char)(f->Flen + 2), f->Fink, f->Fpaper, nullptr, 0, nullptr);
+    if (list < 0) return;
+    int cur = *s->VarSel < n ? *s->VarSel : 0, top = cur < rows ? 0 : cur - rows + 1;
+    for (;;) {
+        PutSelBar(c, f, list, rows, top, cur);
+        unsigned key = key_read_code();
+        unsigned char ch = key & 0xFF, scan = (key >> 8) & 0xFF;
+        if (ch == 13) *s->VarSel = (unsigned short)cur;
+        if (ch == 13 || ch == 27) break;
+        if (ch != 0) continue;
+        switch (scan) {
+        case SCAN_UP: cur--; break;
+        case SCAN_DOWN: cur++; break;
+        case SCAN_PGUP: cur -= rows; break;
+        case SCAN_PGDN: cur += rows; break;
+        case SCAN_HOME: cur = 0; break;
+        case SCAN_END: cur = n - 1; break;
+        }
+        cur = cur < 0 ? 0 : cur >= n ? n - 1 : cur;
+        if (cur < top) top = cur;
+        if (cur >= top + rows) top = cur - rows + 1;
+    }
+    close_window(list);
+    ShowField(c, f);
+}
+
+// A select field: Space opens its list; Enter and Down pass to the next
+// field, Up to the previous; false after Escape.
+bool SelectField(CARD *c, const FIELD *f)
+{
+    for (;;) {
+        ShowField(c, f);
+        unsigned key = key_read_code();
+        unsigned char ch = key & 0xFF, scan = (key >> 8) & 0xFF;
+        if (ch == 27) return false;
+        if (ch == ' ') SelectList(c, f);
+        else if (ch == 13 || (ch == 0 && scan == SCAN_DOWN)) return c->Ccurrmov = MOVE_NEXT, true;
+        else if (ch == 0 && scan == SCAN_UP) return c->Ccurrmov = MOVE_PREV, true;
+    }
 }
 
 // Edits the current field and sets the card's direction from the key that
@@ -95,6 +182,7 @@ bool FieldEdit(CARD *c)
         ShowField(c, f);
         return true;
     }
+    if (f->Fmode == F_SELECT) return SelectField(c, f);
     char text[FIELD_MAX + 64], d[FIELD_MAX + 8];
     to_text(f, text, sizeof text);
     display_format(f, d, sizeof d);
@@ -105,8 +193,23 @@ bool FieldEdit(CARD *c)
     return r != WS_ESCAPE;
 }
 
+// Appends a copy of model to the current card and blanks its cells; null
+// when no card is open or it is full.
+FIELD *add_field(const FIELD &model)
+{
+    CARD *c = CardId();
+    if (!c || c->Cfields >= CARD_FIELDS_MAX) return nullptr;
+    FIELD *f = new_or_exit<FIELD>(1);
+    *f = model;
+    c->Celems[c->Cfields++] = f;
+    wtcolor(c->Cwin, f->Fink, f->Fpaper);
+    put_cells(c->Cwin, f->Fy, f->Fx, "", f->Flen);
+    return f;
+}
+
 void free_field(FIELD *f)
 {
+    if (f->Fmode == F_SELECT) delete[] (SELINFO *)f->Fbuff;
     delete[] f->Ffrmt;
     delete[] f;
 }
@@ -148,17 +251,27 @@ int CardWrite(unsigned char xx, unsigned char yy, const char *txt, unsigned char
 int _CardField(unsigned char xx, unsigned char yy, unsigned char type, const char *frmt, void *buffer,
                field_funct function, unsigned char ink, unsigned char paper, unsigned char mode)
 {
-    CARD *c = CardId();
     int len = GetInputLen(frmt);
-    if (!c || c->Cfields >= CARD_FIELDS_MAX || len == 0 || type > T_BYTE || !buffer) return 1;
-    FIELD *f = new_or_exit<FIELD>(1);
+    if (len == 0 || type > T_BYTE || !buffer || mode == F_SELECT) return 1;
+    FIELD *f = add_field({xx, yy, buffer, (unsigned char)len, type, nullptr, ink, paper,
+                          function ? function : DummyFunction, mode});
+    if (!f) return 1;
     f->Ffrmt = new_or_exit<char>(std::strlen(frmt) + 1);
     std::strcpy(f->Ffrmt, frmt);
-    *f = {xx, yy, buffer, (unsigned char)len, type, f->Ffrmt, ink, paper, function ? function : DummyFunction, mode};
-    c->Celems[c->Cfields++] = f;
-    wtcolor(c->Cwin, ink, paper);
-    wgotoxy(c->Cwin, yy, xx);
-    for (int i = 0; i < len; i++) wputch(c->Cwin, ' ');
+    return 0;
+}
+
+int _CardSelect(unsigned char xx, unsigned char yy, unsigned char Width, unsigned short *VarBuffer,
+                field_funct function, unsigned char ink, unsigned char paper, unsigned char sink,
+                unsigned char spaper, const char *const *SelOpt, unsigned char Wsize, unsigned short Ssize)
+{
+    if (Width == 0 || !VarBuffer || (!SelOpt && Ssize > 0)) return 1;
+    FIELD *f = add_field({xx, yy, nullptr, Width, T_TEXT, nullptr, ink, paper,
+                          function ? function : DummyFunction, F_SELECT});
+    if (!f) return 1;
+    SELINFO *s = new_or_exit<SELINFO>(1);
+    *s = {Wsize, Ssize, Width, sink, spaper, VarBuffer, SelOpt};
+    f->Fbuff = s;
     return 0;
 }
 

@@ -4,6 +4,7 @@
 
 #include "cardlib.h"
 #include "ecra_teste.h"
+#include "progend.h"
 #include "winstr.h"
 
 namespace {
@@ -209,6 +210,78 @@ TEST_F(Card, TablesRefuseOneMore)
     EXPECT_EQ(FieldInfo(0), nullptr);  // the top card has no fields
     for (int i = 0; i < opened; i++) CloseCard();
     EXPECT_EQ(FieldInfo(0), first);  // the first card is current again
+}
+
+const char *const numbers[] = {"um", "dois", "tres", "quatro", "cinco"};
+
+// A select field at interior (4, 0): its cells are screen row 3, columns 5
+// to 10 and its mark column 11; the list's rows are screen rows 5 to 7.
+class Select : public Card {
+protected:
+    unsigned short index = 2;
+    void SetUp() override
+    {
+        Card::SetUp();
+        ASSERT_EQ(_CardSelect(4, 0, 6, &index, nullptr, 15, 1, 14, 4, numbers, 3, 5), 0);
+        ShowCard();
+    }
+};
+
+TEST_F(Select, ListKeysChooseTheIndex)
+{
+    EXPECT_EQ(text_at(3, 5, 7), "tres  \x17");
+    struct {
+        const char *keys;
+        int read;
+        unsigned short index;
+    } cases[] = {
+        {"{Enter}", 1, 2},
+        {" {Down}{Enter}{Enter}", 1, 3},
+        {" {End}{Enter}{Down}", 1, 4},
+        {" {PgDn}{Enter}{Enter}", 1, 4},  // not past the last
+        {" {Up}{Up}{Up}{Enter}{Enter}", 1, 0},  // nor before the first
+        {" {Home}{Down}{Esc}{Enter}", 1, 2},  // Escape closes the list unchanged
+        {" {Home}{PgDn}{Enter}{Enter}", 1, 3},
+        {"x{Tab}{Esc}", 0, 2},  // Escape outside the list abandons the card
+    };
+    for (auto &c : cases) {
+        index = 2;
+        EXPECT_EQ(read(c.keys), c.read) << c.keys;
+        EXPECT_EQ(index, c.index) << c.keys;
+        EXPECT_EQ(text_at(3, 5, 6), std::string(numbers[index]) + std::string(6 - std::strlen(numbers[index]), ' '));
+    }
+}
+
+TEST_F(Select, TheListScrollsAndItsMarkSaysWhichWayItGoesOn)
+{
+    struct {
+        const char *keys;
+        const char *rows[3];
+        unsigned char mark;
+        int bar;  // row of the bar
+    } cases[] = {
+        {" {Home}", {"um    ", "dois  ", "tres  "}, 25, 0},
+        {" {End}", {"tres  ", "quatro", "cinco "}, 24, 2},
+        {" {Home}{Down}{Down}{Down}", {"dois  ", "tres  ", "quatro"}, 18, 2},
+    };
+    for (auto &c : cases) {
+        ASSERT_TRUE(key_push_notation(c.keys));
+        try {
+            CardRead();  // the keys run out inside the list
+        } catch (const program_end &) {
+        }
+        for (int r = 0; r < 3; r++) {
+            EXPECT_EQ(text_at(5 + r, 5, 6), c.rows[r]) << c.keys << " row " << r;
+            EXPECT_EQ(cell_at(5 + r, 5).color, r == c.bar ? 4 * 16 + 14 : 1 * 16 + 15) << c.keys << " row " << r;
+        }
+        EXPECT_EQ(cell_at(3, 11).chr, c.mark) << c.keys;
+        // The keys ran out with the list open: a new card for the next row.
+        wreset();
+        CloseCard();
+        win = OpenCard(0, 2, 40, 3, " T ", 15, 7, 0);
+        _CardSelect(4, 0, 6, &index, nullptr, 15, 1, 14, 4, numbers, 3, 5);
+        ShowCard();
+    }
 }
 
 TEST(CardNone, FieldsNeedAnOpenCard)
