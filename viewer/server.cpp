@@ -14,6 +14,7 @@
 #include "programa.h"
 #include "verify.h"
 #include "visuali.h"
+#include "winstr.h"
 
 FILE *fp;
 char Dir[14];
@@ -24,11 +25,6 @@ std::string DirH;  // where the program started, whatever its length
 
 const char *const MainMenu[] = {" {V}isualizar ", " {L}istagens  ", " {S}erver     ", " {F}im        "};
 const char *const SerMenu[] = {" {D}irectoria  ", " D{O}S - Shell "};
-
-void cut_spaces(char *s)
-{
-    for (size_t n = std::strlen(s); n > 0 && s[n - 1] == ' ';) s[--n] = 0;
-}
 
 unsigned char Fim()
 {
@@ -43,7 +39,7 @@ unsigned char Directo()
 {
     char old[sizeof Dir];
     std::memcpy(old, Dir, sizeof Dir);
-    OpenCard(18, 15, 25, 3, " DIR ", 15, 7, 34);
+    if (OpenCard(18, 15, 25, 3, " DIR ", 15, 7, 34) < 0) return 1;
     CardWrite(3, 1, "   DIR   ", 14, 7);
     _CardField(5, 2, T_TEXT, "c12", Dir, nullptr, 15, 1, F_EDIT);
     ShowCard();

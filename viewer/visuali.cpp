@@ -94,10 +94,12 @@ unsigned char Visualiza()
     if (GetFile(FileN) != 0) return 1;
     std::string title = " VIEW - " + FileN + " ";
     int win = open_window(9, 0, 13, 80, 0, 7, title.c_str(), 0, nullptr);
-    wtcolor(win, 1, 7);
-    wgotoxy(win, 0, 0);
-    View(win);
-    close_window(win);
+    if (win >= 0) {
+        wtcolor(win, 1, 7);
+        wgotoxy(win, 0, 0);
+        View(win);
+        close_window(win);
+    }
     std::fclose(fp);
     fp = nullptr;
     return 1;

@@ -49,11 +49,6 @@ bool frmOk(const format &f, const char *text)
     return true;
 }
 
-void cut_spaces(char *s)
-{
-    for (size_t n = std::strlen(s); n > 0 && s[n - 1] == ' ';) s[--n] = 0;
-}
-
 void clearline(int win, int xpos, int ypos, int len)
 {
     wgotoxy(win, (unsigned char)ypos, (unsigned char)xpos);
@@ -68,6 +63,11 @@ void put_cursor(int win, int xpos, int ypos, int pos)
 }
 
 }  // namespace
+
+void cut_spaces(char *s)
+{
+    for (size_t n = std::strlen(s); n > 0 && s[n - 1] == ' ';) s[--n] = 0;
+}
 
 int GetInputLen(const char *fmt)
 {

@@ -19,6 +19,8 @@ int GetInputLen(const char *fmt);
 // the text as typed so far.
 int wgetstr(int win, char *str, int xpos, int ypos, const char *fmt, unsigned char ink, unsigned char pap,
             const char *dfrmt);
+// Takes the trailing blanks off s.
+void cut_spaces(char *s);
 // Shows str in the field's cells as wgetstr leaves it.
 void showline(int win, const char *str, int xpos, int ypos, int len, const char *dfrmt);
 // Whether the editor is in insert mode (the Insert key flips it; leaving a
