@@ -169,11 +169,13 @@ void _MenuOptionAdd(MENU *m, unsigned char op, menu_funct func, unsigned char en
     o->ophide = hide != 0;
 }
 
+// A hidden menu is not drawn on: the screen there belongs to what is over
+// it; showing the menu draws its options again.
 void _MenuOptionED(MENU *m, unsigned char op, unsigned char mode)
 {
     if (!valid_option(m, op)) return;
     m->mopts[op]->openable = mode != 0;
-    MputOption(m, op);
+    if (m->mstate != MENU_ESCONDIDO) MputOption(m, op);
 }
 
 void _MenuKeyAdd(MENU *m, unsigned key, menu_funct func, unsigned char option)
@@ -257,6 +259,8 @@ void _ShowMenu(MENU *m)
     if (!is_open(m)) return;
     show_window(m->mwin);
     m->mstate = MENU_MOSTRADO;
+    for (unsigned char i = 0; i < m->mnopts; i++) MputOption(m, i);
+    if (m->lstopt < m->mnopts) MputBar(m, m->lstopt);
 }
 
 void _CloseMenu(MENU *m)

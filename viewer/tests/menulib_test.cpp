@@ -173,9 +173,12 @@ int settled[8], n_settled;
 void on_key(unsigned char op) { settled[n_settled++ % 8] = op; }
 
 bool menu_was_hidden;
+MENU *running;
 unsigned char look_at_menu()
 {
     menu_was_hidden = cell_at(12, 5).chr != 'V';
+    _MenuOptionED(running, 1, 0);  // not drawn over what is on the screen now
+    menu_was_hidden = menu_was_hidden && cell_at(13, 6).color != DISABLED;
     return 1;
 }
 
@@ -187,9 +190,12 @@ TEST_F(Menu, OnKeyHearsEachSettledOptionAndHideFlagHidesTheMenuDuringTheRoutine)
     EXPECT_EQ(n_settled, 3);
     EXPECT_EQ(settled[0] * 100 + settled[1] * 10 + settled[2], 12);
     _MenuOptionAdd(&m, 0, look_at_menu, 1, 1);
+    running = &m;
     EXPECT_EQ(select("v{Esc}"), MENU_ESCAPE);
     EXPECT_TRUE(menu_was_hidden);
     EXPECT_EQ(cell_at(12, 6).chr, 'V');  // shown again after it
+    EXPECT_EQ(cell_at(13, 6).color, DISABLED);  // with the option disabled meanwhile
+    EXPECT_EQ(attr_of_option(0), BAR);
 }
 
 TEST_F(Menu, StatesOpenTwiceNeverOpenedAndClosed)
