@@ -14,6 +14,7 @@ namespace {
 
 // The directory the program started in: programs change into DATA later.
 const std::string suite_dir = dos_getcwd();
+constexpr const char *DEFAULT_SINK = "LPT1.PRN";
 
 FILE *sink;
 bool piped;
@@ -32,7 +33,7 @@ void set_error(int err) { dos_set_error_text(std::strerror(err)); }
 std::string printer_name()
 {
     const char *s = setting();
-    if (!s) return suite_dir + "/LPT1.PRN";
+    if (!s) return DEFAULT_SINK;
     return s[0] == '|' ? s + 1 : s;
 }
 
@@ -48,7 +49,7 @@ bool printer_open()
         std::fflush(nullptr);
         sink = popen(s + 1, "w");
     } else {
-        sink = std::fopen(printer_name().c_str(), "ab");
+        sink = std::fopen(s ? s : (suite_dir + "/" + DEFAULT_SINK).c_str(), "ab");
     }
     if (!sink) set_error(errno);
     return sink != nullptr;

@@ -13,5 +13,6 @@ void printer_put(unsigned char byte);
 // Ends the job: 0, or -1 with the system's text set when bytes could not be
 // written or the print command failed. Nothing happens without an open sink.
 int printer_close();
-// The sink as a report names it: the path, or the command after its '|'.
+// The sink as a report names it: the path, or the command after its '|'
+// ("LPT1.PRN" for the default, in the suite directory).
 std::string printer_name();

@@ -93,5 +93,5 @@ TEST_F(Printer, TheSinkIsNamedAsTheSettingNamesIt)
     setenv("KORVAN_PRINTER", "/tmp/x.prn", 1);
     EXPECT_EQ(printer_name(), "/tmp/x.prn");
     unsetenv("KORVAN_PRINTER");
-    EXPECT_EQ(printer_name().substr(printer_name().size() - 9), "/LPT1.PRN");
+    EXPECT_EQ(printer_name(), "LPT1.PRN");
 }
