@@ -9,7 +9,7 @@ namespace {
 
 // An exact zero is listed without a sign, whatever sign the arithmetic left
 // on it: a reaction that is 0 must not read "-0.000".
-float valor(float v) { return v + 0.0f; }
+double valor(double v) { return v + 0.0; }
 
 void duplas(FILE *f, int n)
 {
@@ -25,7 +25,7 @@ void titulo(FILE *f, const char *formato, const char *texto)
     linha(f, 1);
 }
 
-void deslocamentos(FILE *f, const float *d)
+void deslocamentos(FILE *f, const double *d)
 {
     titulo(f, "║                          %30s                     ║\n", " DESLOCAMENTOS DOS NÓS      ");
     linha(f, 4);
@@ -33,8 +33,8 @@ void deslocamentos(FILE *f, const float *d)
                "║        (rad.)    (cm)       (cm)     ║        (rad.)    (cm)       (cm)     ║\n", f);
     linha(f, 8);
     for (int n = 0; n < npoin; n++) {
-        const float *v = d + 3 * n;
-        float vertical = valor(v[1] * 100), horizontal = valor(v[2] * 100);
+        const double *v = d + 3 * n;
+        double vertical = valor(v[1] * 100), horizontal = valor(v[2] * 100);
         std::fprintf(f, n % 2 == 0 ? "║ %2d " : " ║ %2d ", n + 1);
         std::fprintf(f, " %+2.3E %+2.3E %+2.3E", valor(v[0]), vertical, horizontal);
         if (n % 2 == 1)
@@ -81,7 +81,7 @@ void quadro_accao(FILE *f, int j)
     std::fputs("\n", f);
 }
 
-void quadro(FILE *f, const float *d, const float *s)
+void quadro(FILE *f, const double *d, const double *s)
 {
     if (noutp != 1)
         deslocamentos(f, d);
@@ -89,7 +89,7 @@ void quadro(FILE *f, const float *d, const float *s)
         quadro_aux(f, " ESFORÇOS FINAIS NAS BARRAS ", s);
 }
 
-void quadro_react(FILE *f, const float *tr)
+void quadro_react(FILE *f, const double *tr)
 {
     titulo(f, "║                  %30s                             ║\n", "REACÇÕES NOS APOIOS");
     linha(f, 3);
@@ -125,7 +125,7 @@ void quadro_comb(FILE *f, int c)
     linha(f, 1);
 }
 
-void quadro_aux(FILE *f, const char *texto, const float *m)
+void quadro_aux(FILE *f, const char *texto, const double *m)
 {
     titulo(f, "║                         %30s                      ║\n", texto);
     linha(f, 3);

@@ -67,7 +67,7 @@ FILE *Apoio(FILE *f, int nboun, const int *ifpre, const int *nores)
     return f;
 }
 
-void Dcomsol(FILE *dess, int npoin, int nelem, const float *D, const float *S)
+void Dcomsol(FILE *dess, int npoin, int nelem, const double *D, const double *S)
 {
     for (int n = 0; n < npoin; n++)
         std::fprintf(dess, "%f %f \n", D[3 * n + 1], D[3 * n + 2]);
