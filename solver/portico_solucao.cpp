@@ -183,58 +183,118 @@ bool pivot_aceite(double pivot, double diagonal)
     return p >= 1e-10 && p > PIVOT_RELATIVO * std::fabs(diagonal);
 }
 
-// The elimination shared by nfios threads. Thread t updates the rows ir with
-// ir % nfios == t, each step in order, so every entry sees the operations of
-// the one-thread elimination in the same order. Row ie is final once its
-// owner has done step ie - 1 (steps >= ie never change it): at step ie the
-// other threads wait for that and nothing else.
+// Steps of the elimination taken together: their pivot rows are made final
+// first, then every later row they reach gets the whole group's updates in
+// step order while it is in the cache. Each entry still sees the operations
+// of the step-by-step elimination in the same order.
+constexpr int PASSOS_POR_GRUPO = 16;
+
+// Step ie applied to row ir (ie < ir < the end of row ie's band).
+void passo(double *astif, int ie, int ir, int fim)
+{
+    const double *linha = astif + (long long)ie * LBAND;
+    double factor = linha[nfunc(ie, ir)] / linha[0];
+    if (factor != 0)
+        resta_linha(astif + (long long)ir * LBAND, linha + nfunc(ie, ir), factor, fim - ir);
+}
+
+// The group of steps k .. kf - 1 on its own pivot rows; false at a refused
+// pivot.
+bool grupo(double *astif, const double *diagonal, int k, int kf)
+{
+    for (int ie = k; ie < kf; ie++) {
+        if (ifpre[ie] != 0)
+            continue;
+        if (!pivot_aceite(astif[(long long)ie * LBAND], diagonal[ie]))
+            return false;
+        int fim = tband(ie, LBAND, nsvab);
+        for (int ir = ie + 1; ir < std::min(kf, fim); ir++)
+            passo(astif, ie, ir, fim);
+    }
+    return true;
+}
+
+// The group's updates of row ir >= kf.
+void linha_depois(double *astif, int k, int kf, int ir)
+{
+    for (int ie = k; ie < kf; ie++) {
+        int fim = tband(ie, LBAND, nsvab);
+        if (ifpre[ie] == 0 && ir < fim)
+            passo(astif, ie, ir, fim);
+    }
+}
+
+// Every thread waits here until all have come; it spins, since a wait is a
+// few microseconds and giving the processor away would, on a busy machine,
+// stop the others for a time slice.
+class barreira {
+    alignas(64) std::atomic<int> chegados{0};
+    alignas(64) std::atomic<int> volta{0};
+    int n;
+
+public:
+    explicit barreira(int n) : n(n) {}
+    void espera()
+    {
+        int v = volta.load(std::memory_order_relaxed);
+        if (chegados.fetch_add(1, std::memory_order_acq_rel) == n - 1) {
+            chegados.store(0, std::memory_order_relaxed);
+            volta.store(v + 1, std::memory_order_release);
+            return;
+        }
+        for (int i = 0; volta.load(std::memory_order_acquire) == v; i++)
+            if (i > (1 << 16))
+                std::this_thread::yield();
+    }
+};
+
+// The elimination shared by nfios threads: thread 0 makes each group's pivot
+// rows final, then the rows below are shared out, thread t taking the runs
+// of rows (ir / LINHAS_SEGUIDAS) % nfios == t, the same rows every group so
+// that they stay in its cache. Runs keep rows that share a cache line at
+// their ends mostly with one thread.
+constexpr int LINHAS_SEGUIDAS = 4;
+
 struct eliminacao {
     double *astif;
     const double *diagonal;
     int nfios;
-    std::vector<std::atomic<int>> feitos;  // per thread: steps done
+    barreira juntos;
+    bool recusado = false;  // written by thread 0 before a barrier
 
-    eliminacao(double *a, const double *d, int n) : astif(a), diagonal(d), nfios(n), feitos(n) {}
-
-    void espera(int dono, int ie)
-    {
-        for (int volta = 0; feitos[dono].load(std::memory_order_acquire) < ie; volta++)
-            if (volta > 64)
-                std::this_thread::yield();
-    }
-
-    // Thread t's share; false at a refused pivot, which every thread meets
-    // at the same step, so none is left waiting.
+    // Thread t's share; false at a refused pivot, which every thread learns
+    // after the same barrier.
     bool parte(int t)
     {
-        for (int ie = 0; ie < nsvab; ie++) {
-            if (ie % nfios != t)
-                espera(ie % nfios, ie);
-            if (ifpre[ie] == 0) {
-                const double *linha = astif + (long long)ie * LBAND;
-                double pivot = linha[0];
-                if (!pivot_aceite(pivot, diagonal[ie]))
-                    return false;
-                int fim = tband(ie, LBAND, nsvab);
-                int ir = ie + 1 + ((t - (ie + 1) % nfios) + nfios) % nfios;
-                for (; ir < fim; ir += nfios) {
-                    double factor = linha[nfunc(ie, ir)] / pivot;
-                    if (factor != 0)
-                        resta_linha(astif + (long long)ir * LBAND, linha + nfunc(ie, ir), factor, fim - ir);
-                }
+        for (int k = 0; k < nsvab; k += PASSOS_POR_GRUPO) {
+            int kf = std::min(k + PASSOS_POR_GRUPO, nsvab);
+            if (t == 0)
+                recusado = !grupo(astif, diagonal, k, kf);
+            if (nfios > 1)
+                juntos.espera();
+            if (recusado)
+                return false;
+            int ultima = std::min(kf - 1 + LBAND, nsvab);  // one past the last row the group reaches
+            for (int ir = kf; ir < ultima; ir++) {
+                if (ir / LINHAS_SEGUIDAS % nfios != t)
+                    continue;
+                linha_depois(astif, k, kf, ir);
             }
-            feitos[t].store(ie + 1, std::memory_order_release);
+            if (nfios > 1)
+                juntos.espera();
         }
         return true;
     }
 };
 
-// Enough rows a step for each thread to outweigh its waits.
-constexpr int LINHAS_POR_FIO = 16;
+// Enough rows a group for each thread to outweigh its waits; beyond eight
+// threads the pivot rows, made by one thread, and the waits outweigh the
+// gain (measured on 200 x 200 frames).
+constexpr int LINHAS_POR_FIO = 16, MAX_FIOS = 8;
 
 int fios_para(int lband)
 {
-    int n = fios_eliminacao > 0 ? fios_eliminacao : nucleos_disponiveis();
+    int n = fios_eliminacao > 0 ? fios_eliminacao : std::min(MAX_FIOS, nucleos_disponiveis());
     return std::max(1, std::min(n, lband / LINHAS_POR_FIO));
 }
 
@@ -243,7 +303,7 @@ int fios_para(int lband)
 // the work alone. 1 done, 0 a refused pivot, -1 no threads.
 int elimina_em_fios(double *astif, const double *diagonal, int nfios)
 {
-    eliminacao e(astif, diagonal, nfios);
+    eliminacao e{astif, diagonal, nfios, barreira(nfios)};
     if (nfios == 1)
         return e.parte(0);
     std::atomic<int> partida{0};
