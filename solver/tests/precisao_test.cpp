@@ -103,13 +103,10 @@ TEST_F(Precisao, MechanismsAreRefusedAtThePivotTest)
     // catches; the first two also a zero or negative pivot.
     const portico_regular c{50, 50, 0};
     const std::string todos_fixos = std::to_string(c.vaos + 1) + " 2 3 3 0.200000\n";
-    auto apoios = [&](std::string &dat, const char *codigo) {
-        for (int v = 0; v <= c.vaos; v++) {
-            std::string linha = "\n" + std::to_string(no_portico(c, 0, v)) + " 1 1 1\n";
-            size_t i = dat.rfind(linha);
-            ASSERT_NE(i, std::string::npos);
-            dat.replace(i, linha.size(), "\n" + std::to_string(no_portico(c, 0, v)) + codigo + "\n");
-        }
+    // Every support line "node 1 1 1" given the codes "node 0 0 1".
+    auto so_horizontais = [](std::string &dat) {
+        for (size_t i; (i = dat.find(" 1 1 1\n")) != std::string::npos;)
+            dat.replace(i, 7, " 0 0 1\n");
     };
     // Bar types given as a group of each type: "type count", then for each
     // bar "bar le ld A'".
@@ -128,7 +125,7 @@ TEST_F(Precisao, MechanismsAreRefusedAtThePivotTest)
              dat.replace(i, todos_fixos.size(), "0 2 3 3 0.200000\n");
              dat.erase(dat.find("\n", dat.rfind("\n0\n") + 1) + 1);
          }},
-        {"only horizontal supports", [&](std::string &dat, const portico_regular &) { apoios(dat, " 0 0 1"); }},
+        {"only horizontal supports", [&](std::string &dat, const portico_regular &) { so_horizontais(dat); }},
         {"a corner hinged on both its bars",
          [&](std::string &dat, const portico_regular &c) {
              // The top floor's last column and last beam, both hinged at
