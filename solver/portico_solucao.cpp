@@ -225,8 +225,9 @@ void linha_depois(double *astif, int k, int kf, int ir)
 }
 
 // Every thread waits here until all have come; it spins, since a wait is a
-// few microseconds and giving the processor away would, on a busy machine,
-// stop the others for a time slice.
+// few microseconds and sleeping or giving the processor away at once would,
+// on a busy machine, stop the others for a time slice (measured: several
+// times slower).
 class barreira {
     alignas(64) std::atomic<int> chegados{0};
     alignas(64) std::atomic<int> volta{0};
@@ -287,13 +288,15 @@ struct eliminacao {
     }
 };
 
-// Enough rows a group for each thread to outweigh its waits; beyond eight
-// threads the pivot rows, made by one thread, and the waits outweigh the
-// gain (measured on 200 x 200 frames).
-constexpr int LINHAS_POR_FIO = 16, MAX_FIOS = 8;
+// Threads pay for their meetings only on wide bands, with enough rows a
+// group for each; beyond eight the pivot rows, made by one thread, and the
+// meetings outweigh the gain (measured on 10 x 100 to 200 x 200 frames).
+constexpr int BANDA_MIN_FIOS = 256, LINHAS_POR_FIO = 32, MAX_FIOS = 8;
 
 int fios_para(int lband)
 {
+    if (lband < BANDA_MIN_FIOS)
+        return 1;
     int n = fios_eliminacao > 0 ? fios_eliminacao : std::min(MAX_FIOS, nucleos_disponiveis());
     return std::max(1, std::min(n, lband / LINHAS_POR_FIO));
 }

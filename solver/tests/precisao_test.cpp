@@ -154,10 +154,10 @@ TEST_F(Precisao, MechanismsAreRefusedAtThePivotTest)
 
 TEST_F(Precisao, ThreadsGiveTheOneThreadResultsBitForBit)
 {
-    // LBAND 96: up to six threads share each step's rows.
-    const portico_regular c{30, 12, 3};
+    // LBAND 261, wide enough for eight threads to share the rows.
+    const portico_regular c{85, 4, 3};
     std::vector<double> uma[3];
-    for (int fios : {1, 2, 6}) {
+    for (int fios : {1, 2, 3, 8}) {
         SCOPED_TRACE(fios);
         gera(c);
         ASSERT_EQ(mariec("P"), 0);
