@@ -152,6 +152,17 @@ TEST_F(Precisao, MechanismsAreRefusedAtThePivotTest)
     }
 }
 
+TEST_F(Precisao, ResultsThatAreNotNumbersStopTheAnalysis)
+{
+    // A triangular load of 1e38 kN/m, a finite 4-byte real, on the
+    // cantilever: its fixed-end forces overflow, and so would every result.
+    le_estrutura("UMABARRA");
+    escreve("UMABARRA.SOL", "1\nENORME\n1\n3 1\n1 100000000000000000000000000000000000000.0\n0\n0\n");
+    le_cargas("UMABARRA");
+    ASSERT_EQ(mariec("UMABARRA"), 0);
+    EXPECT_EQ(relato_de([] { comput("UMABARRA"); }), (relato{"COMPUT", "Carga incorrecta!"}));
+}
+
 TEST_F(Precisao, ThreadsGiveTheOneThreadResultsBitForBit)
 {
     // LBAND 261, wide enough for eight threads to share the rows.
