@@ -55,8 +55,9 @@ int le_astif(double *p, const char *nome);
 // no band after its report when none is stored for structure nome.
 double *toma_astif(const char *nome);
 void ini_astif(int lband, int nsvab, double *astif);
-// Threads that share the row updates of the elimination; 0 (the default)
-// takes one a processor available, up to eight.
+// Threads that share the row updates of the elimination of a band of 256
+// columns or more; 0 (the default) takes one a processor available, up to
+// eight.
 extern int fios_eliminacao;
 // Forward elimination of the band alone, the same for every right-hand side;
 // 0, or -1 after the pivot error. A free pivot is refused when it is below

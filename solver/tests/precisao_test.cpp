@@ -163,6 +163,18 @@ TEST_F(Precisao, ResultsThatAreNotNumbersStopTheAnalysis)
     EXPECT_EQ(relato_de([] { comput("UMABARRA"); }), (relato{"COMPUT", "Carga incorrecta!"}));
 }
 
+TEST_F(Precisao, BandBeyondTheMemoryIsRefusedBeforeItIsAsked)
+{
+    // One bar from node 1 to node 100000: a band of 300000 x 300000 reals,
+    // 720 GB, is refused with the memory error and nothing is allocated.
+    const int nos = 100000;
+    std::string dat = "Longa\n0\n" + std::to_string(nos) + " 1\n1\n1 " + std::to_string(nos) + "\n";
+    for (int n = 1; n <= nos; n++)
+        dat += std::to_string(n) + "\n" + std::to_string(n) + " 0\n";
+    ASSERT_EQ(le(dat + "1 1 3 3 0.2\n0 0\n1000 1 1 1\n0\n1 1 1 1\n"), 0);
+    EXPECT_EQ(relato_de([] { mariec("E"); }), (relato{"MARIEC", "Out of Memory!"}));
+}
+
 TEST_F(Precisao, ThreadsGiveTheOneThreadResultsBitForBit)
 {
     // LBAND 261, wide enough for eight threads to share the rows.
