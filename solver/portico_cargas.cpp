@@ -15,7 +15,8 @@
 #include "portico.h"
 
 int nacao, ifcar, nrsol, ifcom, ncomb;
-float *ffact, *fqact, *setno, *facom;
+double *ffact, *fqact, *setno;
+float *facom;
 char *nome_accao, *nome_comb;
 int *neetm;
 
@@ -77,7 +78,7 @@ bool le_contagem(FILE *f, int &n, long max)
     return le(f, n) && n >= 0 && n <= max;
 }
 
-float *forcas(int ii, int bar) { return ffact + (size_t(ii) * nelem + bar) * 6; }
+double *forcas(int ii, int bar) { return ffact + (size_t(ii) * nelem + bar) * 6; }
 
 // ---- fixed-end forces of span loads ----
 
@@ -209,7 +210,7 @@ void encastre_rigido(const vao &b, int ntcar, const float *v, int codigo, float 
 
 } // namespace
 
-void forcas_vao(const vao &b, int ntcar, const float *v, int codigo, float f[6])
+void forcas_vao(const vao &b, int ntcar, const float *v, int codigo, double f[6])
 {
     float e[6] = {};
     if (b.tipo == 1 && (ntcar == 1 || ntcar == 4)) {
@@ -232,7 +233,7 @@ void forcas_vao(const vao &b, int ntcar, const float *v, int codigo, float f[6])
         }
     }
     for (int k = 0; k < 6; k++)
-        f[k] += e[k];
+        acumula(f[k], e[k]);
 }
 
 int par_imp(int n) { return n % 2 == 0 ? 1 : 0; }
@@ -350,10 +351,10 @@ int forcas_dadas(FILE *f, FILE *g, int ii, int ke)
         if (!barra(nb, bar))
             return carga_errada();
         std::fprintf(g, "        %2d   ", nb);
-        float *s = forcas(ii, bar);
+        double *s = forcas(ii, bar);
         for (int k = 0; k < 6; k++) {
             std::fprintf(g, "   % 6.3f   ", v[k]);
-            s[k] += v[k];
+            acumula(s[k], v[k]);
         }
         std::fputs("\n", g);
     }
@@ -404,7 +405,7 @@ int cargas_nos(FILE *f, FILE *g, int ii, int ke)
                      "FORÇAS EXTERNAS NOS NÓS \n\n"
                      "    NÓ      Momento (KN.m)     Vertical (KN)     Horizontal (KN)\n\n",
                      eco, [ii](int no, int comp, float valor) {
-                         fqact[(size_t(ii) * npoin + no) * 3 + comp] += valor;
+                         acumula(fqact[(size_t(ii) * npoin + no) * 3 + comp], valor);
                          return 0;
                      });
 }
@@ -417,7 +418,7 @@ int assentamento(int ii, int no, int comp, float valor)
     while (s < nboun && nores[s] != no)
         s++;
     if (s == nboun) {
-        erro(10, "INTSOL");
+        erro(8, "INTSOL");
         return -1;
     }
     if (ifpre[3 * no + comp] != 1) {
@@ -446,9 +447,9 @@ int assentamentos(FILE *f, FILE *g, int ii, int ke)
 void temperatura(int ii, int bar, float dt)
 {
     float n = props[(matno[bar] - 1) * nprop + 3] * dt * calc_EA(bar, nprop, props, matno);
-    float *s = forcas(ii, bar);
-    s[2] += n;
-    s[5] -= n;
+    double *s = forcas(ii, bar);
+    acumula(s[2], n);
+    acumula(s[5], -n);
 }
 
 // Types 9 (listed bars) and 10 (every bar, one value); they need the thermal
@@ -512,7 +513,8 @@ void fim_cargas()
     delete[] neetm;
     delete[] nome_comb;
     delete[] facom;
-    ffact = fqact = setno = facom = nullptr;
+    ffact = fqact = setno = nullptr;
+    facom = nullptr;
     nome_accao = nome_comb = nullptr;
     neetm = nullptr;
     nacao = ifcar = nrsol = ifcom = ncomb = 0;
@@ -606,9 +608,9 @@ int ini_f(FILE *f)
     if (!le_contagem(f, n, tamanho(f)))
         return mal_lido();
     size_t nf = size_t(n) * nelem * 6, nq = size_t(n) * npoin * 3, ns = size_t(n) * nboun * 3;
-    ffact = aloca<float>(nf);
-    fqact = aloca<float>(nq);
-    setno = aloca<float>(ns);
+    ffact = aloca<double>(nf);
+    fqact = aloca<double>(nq);
+    setno = aloca<double>(ns);
     if (!ffact || !fqact || !setno)
         return sem_memoria();
     nacao = n;
