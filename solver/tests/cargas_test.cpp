@@ -319,7 +319,7 @@ TEST_F(Cargas, EntradasRecusadas)
 {
     le_estrutura("CARGAS");
     const std::string carga = " Carga incorrecta!", assent = " Assentamento incorrecto!",
-                      pivot = " Pivot incorrecto!", dados = " Mal introdução dados!";
+                      dados = " Mal introdução dados!";
     const struct {
         const char *grupo;
         const std::string &mensagem;
@@ -336,7 +336,7 @@ TEST_F(Cargas, EntradasRecusadas)
         {"7 1\n2 4 5.0\n", carga},                     // component out of range
         {"9 1\n7 20.0\n", carga},                      // bar out of range
         {"11 1\n1\n", carga},                          // no such type
-        {"8 1\n2 2 10.0\n", pivot},                    // node 2 is not a support
+        {"8 1\n2 2 10.0\n", carga},                    // node 2 is not a support
         {"8 1\n3 1 0.1\n", assent},                    // rotation of node 3 is free
         {"8 1\n0 2 10.0\n", carga},                    // node out of range
         {"1 2\n1\n0 5.0\n", dados},                    // second entry missing
