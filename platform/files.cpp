@@ -45,7 +45,7 @@ int fail()
 // the converted text; a mark every MARK_STEP converted bytes keeps the file
 // position each stands at, so that a seek starts from the nearest mark
 // instead of the beginning.
-constexpr off64_t MARK_STEP = 1 << 16;
+constexpr off64_t MARK_STEP = 1 << 12;
 
 struct crlf_stream {
     FILE *raw;
