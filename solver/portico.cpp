@@ -190,7 +190,8 @@ int gera_geometria(FILE *f)
         !grelha_valida(g))
         return mal_lido();
     long long nos = grelha_nos(g), barras = grelha_barras(g);
-    if (nos > MAX_CONTA || barras > MAX_CONTA || !modelo_cabe(nos, barras) || !aloca(coord, 2 * nos) || !aloca(lnods, 2 * barras))
+    if (nos > MAX_CONTA || barras > MAX_CONTA || !modelo_cabe(nos, barras) || !aloca(coord, 2 * nos) ||
+        !aloca(lnods, 2 * barras))
         return sem_memoria();
     ntram = g.ntram;
     nandr = g.nandr;

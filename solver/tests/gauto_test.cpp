@@ -28,6 +28,18 @@ struct frame {
     }
 };
 
+// The frame of counts g from its description t (lines a to h).
+frame expande(std::string t, const grelha &g)
+{
+    frame fr;
+    fr.coord.assign(2 * grelha_nos(g), -1);
+    fr.lnods.assign(2 * grelha_barras(g), -1);
+    FILE *f = fmemopen(t.data(), t.size(), "r");
+    fr.r = gauto(f, fr.coord.data(), fr.lnods.data(), &fr.nelem, &fr.npoin, g);
+    std::fclose(f);
+    return fr;
+}
+
 // Bays of 5 m from x0 = 1, storeys of 3 m from y0 = 2, and the change
 // records that follow line e.
 frame gera(int ntram, int nandr, const std::string &mudancas = "", int neles = 0, int nnoin = 0,
@@ -40,17 +52,10 @@ frame gera(int ntram, int nandr, const std::string &mudancas = "", int neles = 0
     for (int k = 0; k < nandr; k++)
         t += "3.0 ";
     t += "\n" + std::to_string(neles) + " " + std::to_string(nnoin) + " " + std::to_string(nelei) + "\n" + mudancas;
-    grelha g{ntram, nandr, neles, nnoin, nelei};
-    frame fr;
-    fr.coord.assign(2 * grelha_nos(g), -1);
-    fr.lnods.assign(2 * grelha_barras(g), -1);
-    FILE *f = fmemopen(t.data(), t.size(), "r");
-    fr.r = gauto(f, fr.coord.data(), fr.lnods.data(), &fr.nelem, &fr.npoin, g);
-    std::fclose(f);
-    return fr;
+    return expande(t, {ntram, nandr, neles, nnoin, nelei});
 }
 
-// A frame with the given spans and heights and change records.
+// A frame from the origin with the given spans and heights, and removals.
 frame gera_vaos(const std::vector<float> &vaos, const std::vector<float> &alturas, const std::string &mudancas,
                 int neles)
 {
@@ -61,14 +66,7 @@ frame gera_vaos(const std::vector<float> &vaos, const std::vector<float> &altura
         return t + "\n";
     };
     std::string t = linha(vaos) + linha(alturas) + std::to_string(neles) + " 0 0\n" + mudancas;
-    grelha g{int(vaos.size()), int(alturas.size()), neles, 0, 0};
-    frame fr;
-    fr.coord.assign(2 * grelha_nos(g), -1);
-    fr.lnods.assign(2 * grelha_barras(g), -1);
-    FILE *f = fmemopen(t.data(), t.size(), "r");
-    fr.r = gauto(f, fr.coord.data(), fr.lnods.data(), &fr.nelem, &fr.npoin, g);
-    std::fclose(f);
-    return fr;
+    return expande(t, {int(vaos.size()), int(alturas.size()), neles, 0, 0});
 }
 
 // The removals and the clean-up as the rule states them, one step at a
