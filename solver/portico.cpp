@@ -282,6 +282,11 @@ int glengh()
         float dx = e[0] - d[0], dy = e[1] - d[1];
         float *l = eleng + 3 * i;
         l[0] = std::sqrt(dx * dx + dy * dy);
+        // Coordinates too far apart for a 4-byte length.
+        if (!std::isfinite(l[0])) {
+            erro(3, "GLENGH");
+            return -1;
+        }
         if (!(l[0] > 0)) {
             erro(2, "GLENGH");
             return -1;

@@ -123,6 +123,8 @@ TEST_F(Recusa, EveryBadFileGetsANumberedError)
         {"rigid length at d negative", troca(dat, "2 0.500000 0.000000", "2 0.500000 -0.100000"), sol, DAT_MAL},
         {"Poisson's ratio -1", troca(dat, "0.250000", "-1.000000"), sol, DAT_MAL},
         {"Poisson's ratio above 0.5", troca(dat, "0.250000", "0.500001"), sol, DAT_MAL},
+        {"a bar longer than a 4-byte real", troca(dat, "4.000000 3.000000", "3e38 -3e38"), sol,
+         {"GLENGH", "Mal introdução dados!"}},
         {"Poisson's ratio 0.5", troca(dat, "0.250000", "0.500000"), sol, LIDO},
         {"Poisson's ratio just above -1", troca(dat, "0.250000", "-0.999000"), sol, LIDO},
         // Only regular files are data files, and none is read whole.
