@@ -64,8 +64,7 @@ int sem_memoria()
     return -1;
 }
 
-// An integer in lo..hi (any int when not given); a finite real, above lo
-// when given.
+// An integer in lo..hi (any int when not given); a finite real; a positive one.
 bool le(FILE *f, int &v, long long lo = INT_MIN, long long hi = INT_MAX) { return read_int(f, lo, hi, v); }
 bool le(FILE *f, float &v) { return read_real(f, v); }
 bool le_positivo(FILE *f, float &v) { return read_real(f, v) && v > 0; }
