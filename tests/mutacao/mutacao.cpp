@@ -43,7 +43,7 @@ using ficheiros = std::map<std::string, std::string>;  // file name -> contents
 
 struct semente {
     std::string nome;
-    ficheiros entrada, saida;  // the files read, and what the run wrote
+    ficheiros entrada, saida;  // the files given, and what the run wrote
 };
 
 std::string le(const fs::path &p)
@@ -106,8 +106,11 @@ fim corre(const std::string &programa, const std::string &teclas, const fs::path
 {
     fs::remove_all(pasta);
     fs::create_directories(pasta / "DATA");
-    for (auto &[nome, texto] : f)
+    std::map<std::string, fs::file_time_type> escritos;
+    for (auto &[nome, texto] : f) {
         escreve(pasta / "DATA" / nome, texto);
+        escritos[nome] = fs::last_write_time(pasta / "DATA" / nome);
+    }
     escreve(pasta / "teclas", teclas);
     sigset_t chld;
     sigemptyset(&chld);
@@ -151,13 +154,19 @@ fim corre(const std::string &programa, const std::string &teclas, const fs::path
     r.valor = WEXITSTATUS(st);
     if (r.valor == ASAN_STATUS || r.valor == UBSAN_STATUS)
         r.tipo = fim::sanitizer;
-    for (auto &e : fs::directory_iterator(pasta / "DATA"))
-        if (!f.count(e.path().filename().string()))
-            r.saida[e.path().filename().string()] = le(e.path());
+    // What it wrote: the files it created or wrote to.
+    for (auto &e : fs::directory_iterator(pasta / "DATA")) {
+        std::string nome = e.path().filename().string();
+        auto i = escritos.find(nome);
+        if (i == escritos.end() || i->second != fs::last_write_time(e.path()))
+            r.saida[nome] = le(e.path());
+    }
     return r;
 }
 
-// A "nan" or "inf" written as a number (printf's spellings of non-finite values).
+// A "nan" or "inf" written as a number (printf's spellings of non-finite
+// values, in either case, after a sign or a frame line), not a word that
+// starts so.
 bool nao_finito(const ficheiros &f)
 {
     for (auto &[nome, texto] : f)
@@ -165,7 +174,10 @@ bool nao_finito(const ficheiros &f)
             std::string s = texto.substr(t.pos, t.n);
             for (char &c : s)
                 c = char(std::tolower((unsigned char)c));
-            if (s.find("nan") != std::string::npos || s.find("inf") != std::string::npos)
+            size_t i = s.find_first_of("abcdefghijklmnopqrstuvwxyz0123456789");
+            if (i == std::string::npos || (s.compare(i, 3, "nan") != 0 && s.compare(i, 3, "inf") != 0))
+                continue;
+            if (i + 3 == s.size() || !std::isalpha((unsigned char)s[i + 3]) || s.compare(i, 8, "infinity") == 0)
                 return true;
         }
     return false;
@@ -294,7 +306,8 @@ int main(int argc, char **argv)
                 s.entrada[e.path().filename().string()] = le(e.path());
         fim r = corre(programa, keys(s.nome), pasta, s.entrada);
         if (r.tipo != fim::estado || r.valor != ok || nao_finito(r.saida)) {
-            std::printf("seed %s does not run: %s\n", argv[i], relata(r).c_str());
+            std::printf("seed %s does not run: %s\n", argv[i],
+                        r.tipo == fim::estado && r.valor == ok ? "non-finite results" : relata(r).c_str());
             falhas++;
             continue;
         }
