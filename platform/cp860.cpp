@@ -50,3 +50,29 @@ int cp860_from_utf8(const std::string &text, size_t at, size_t *len)
         if (text.compare(at, n, cp860_utf8[b]) == 0) return b;
     return -1;
 }
+
+std::string cp860_to_utf8(const std::string &text)
+{
+    std::string s;
+    for (unsigned char c : text) {
+        if (c < 0x80) s += (char)c;
+        else s += cp860_utf8[c];
+    }
+    return s;
+}
+
+bool utf8_to_cp860(const std::string &text, std::string *out)
+{
+    out->clear();
+    for (size_t i = 0, len; i < text.size(); i += len) {
+        len = 1;
+        if ((unsigned char)text[i] < 0x80) {
+            *out += text[i];
+            continue;
+        }
+        int byte = cp860_from_utf8(text, i, &len);
+        if (byte < 0) return false;
+        *out += (char)byte;
+    }
+    return true;
+}
