@@ -18,3 +18,6 @@ std::string cp860_to_utf8(const std::string &text);
 // UTF-8 text as code page 860 bytes; false when it is not well-formed UTF-8
 // or holds a character code page 860 does not have.
 bool utf8_to_cp860(const std::string &text, std::string *out);
+// The lower-case letter of a code page 860 byte (accented letters too); any
+// other byte as it is. Names are compared through it.
+unsigned char cp860_lower(unsigned char c);

@@ -1,11 +1,14 @@
 // DOS-style files: names compared without regard to case, text read with
 // "\r\n" or "\n", the current directory, and the last failure's system text.
+// The programs spell names in code page 860; on the file system they are
+// UTF-8 (an older name in code page 860 bytes is still found).
 #pragma once
 #include <cstdio>
 #include <string>
 
 // Opens a file as fopen does; reading finds an existing name matching without
-// regard to case, creating reuses such a name or creates the name as spelled.
+// regard to case (accented letters too), creating reuses such a name or
+// creates the name as spelled.
 FILE *dos_open(const char *name, const char *mode);
 int dos_remove(const char *name);
 bool dos_exists(const char *name);

@@ -113,6 +113,48 @@ TEST_F(DosFiles, TextReadDropsTheCarriageReturnOfEachLineEnd)
     std::fclose(f);
 }
 
+// The programs spell names in code page 860 (the literals here compile to
+// it); the file system holds them in UTF-8, written out in hex.
+TEST_F(DosFiles, AccentedNamesAreUtf8OnDiskAndMatchIgnoringCase)
+{
+    FILE *f = dos_open("AÇÃO.RES", "w");
+    ASSERT_NE(f, nullptr);
+    std::fputs("listagem\n", f);
+    std::fclose(f);
+    EXPECT_TRUE(std::filesystem::exists("A\xc3\x87\xc3\x83O.RES")) << "listed back in UTF-8";
+
+    write_file("p\xc3\xb3rtico.dat", "do utilizador\n");  // made by the user: "pórtico.dat"
+    write_file("A\x80\x8eX.SOL", "antigo\n");              // an older version's bytes: "AÇÃX.SOL"
+    const struct { const char *name; const char *text; } cases[] = {
+        {"AÇÃO.RES", "listagem\n"}, {"ação.res", "listagem\n"}, {"AçãO.Res", "listagem\n"},
+        {"PÓRTICO.DAT", "do utilizador\n"}, {"pórtico.dat", "do utilizador\n"}, {"Pórtico.Dat", "do utilizador\n"},
+        {"AÇÃX.SOL", "antigo\n"}, {"açãx.sol", "antigo\n"},
+    };
+    for (const auto &c : cases) {
+        EXPECT_TRUE(dos_exists(c.name)) << c.name;
+        FILE *r = dos_open(c.name, "r");
+        ASSERT_NE(r, nullptr) << c.name;
+        EXPECT_EQ(read_all(r), c.text) << c.name;
+        std::fclose(r);
+    }
+    EXPECT_FALSE(dos_exists("ACAO.RES")) << "an accent is not dropped";
+
+    // Writing reuses the existing spelling; removing finds it too.
+    f = dos_open("AÇÃO.res", "a");
+    ASSERT_NE(f, nullptr);
+    std::fclose(f);
+    EXPECT_FALSE(std::filesystem::exists("A\xc3\x87\xc3\x83O.res")) << "one file, not two";
+    EXPECT_EQ(dos_remove("ação.RES"), 0);
+    EXPECT_FALSE(std::filesystem::exists("A\xc3\x87\xc3\x83O.RES"));
+
+    std::filesystem::create_directory("DADOS_\xc3\x89");  // "DADOS_É"
+    write_file("DADOS_\xc3\x89/X.DAT", "x\n");
+    EXPECT_TRUE(dos_exists("DADOS_É/x.dat"));
+    ASSERT_EQ(dos_chdir("dados_é"), 0);
+    EXPECT_TRUE(dos_exists("X.DAT"));
+    ASSERT_EQ(dos_chdir(".."), 0);
+}
+
 TEST(DosNameSafe, RefusesNamesThatCouldLeaveTheDirectory)
 {
     const struct { const char *name; bool safe; } cases[] = {
