@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # The launcher solving the shipped example from a private copy of the suite,
-# laid out as a user's: in a real terminal (tmux), or as a scripted run
-# (KORVAN_KEYS, KORVAN_SCREEN), where a solver that fails is reported too.
-# Usage: korvan_e2e.sh PATH-TO-korvan PATH-TO-vesnado tmux|keys
-# Exit 77 in the tmux mode when tmux is absent.
+# laid out as a user's: in a real terminal (tmux) key by key, or with the
+# whole run typed in one go (burst: no key is lost at the switches, and no
+# blank screen comes between one program's picture and the next), or as a
+# scripted run (KORVAN_KEYS, KORVAN_SCREEN), where a solver that fails is
+# reported too.
+# Usage: korvan_e2e.sh PATH-TO-korvan PATH-TO-vesnado tmux|burst|keys
+# Exit 77 in the tmux modes when tmux is absent.
 set -u
 export LC_ALL=C.UTF-8  # the screen is UTF-8; patterns count characters
 here=$(cd "$(dirname "$0")" && pwd)
@@ -41,13 +44,17 @@ check_solved() {
 
 menu='║ RESOLVER   ESTRUTURA  ║'
 
-case $mode in
-tmux)
+start_in_tmux() {
     sock=$("$run" start "$suite" "${clean_env[*]} ./korvan; echo status=\$?; sleep 60")
     rc=$?
     [ $rc -eq 77 ] && { sock=; echo "tmux not found: skipped"; exit 77; }
     [ $rc -eq 0 ] || { sock=; fail "tmux did not start"; }
     "$run" wait "$sock" "$menu" || fail "the menu"
+}
+
+case $mode in
+tmux)
+    start_in_tmux
     "$run" keys "$sock" Down Enter
     "$run" wait "$sock" ' RESOLUÇÃO ' || fail "the solver's prompt"
     "$run" keys "$sock" EXEMPLO Enter
@@ -62,6 +69,22 @@ tmux)
     "$run" wait "$sock" '^status=' || fail "the launcher did not end"
     "$run" screen "$sock" | grep -q '^status=0$' || fail "exit status"
     check_solved
+    ;;
+burst)
+    start_in_tmux
+    "$run" record "$sock" "$work/sent"
+    # Solve, answer the message, leave with EXIT - DOS and "Sim".
+    "$run" burst "$sock" Down Enter EXEMPLO Enter Enter Up Enter Enter
+    "$run" wait "$sock" '^status=' 30 || fail "the launcher did not end"
+    "$run" screen "$sock" | grep -q '^status=0$' || fail "exit status"
+    check_solved
+    # Every whole screen sent is a picture (the title frame's corner first),
+    # none a blank one, and the screen is never cleared in between.
+    grep -aq $'\e\\[2J' "$work/sent" && fail "the screen was cleared"
+    whole=$(grep -aoP '\e\[1;1H\e\[[0-9;]*m' "$work/sent" | wc -l)
+    framed=$(grep -aoP '\e\[1;1H\e\[[0-9;]*m╔' "$work/sent" | wc -l)
+    [ "$whole" -ge 2 ] || fail "$whole whole screens sent for two switches"
+    [ "$whole" -eq "$framed" ] || fail "$((whole - framed)) of $whole whole screens sent were blank"
     ;;
 keys)
     cd "$suite" || exit 1
