@@ -97,6 +97,18 @@ keys)
     check_solved
     [ -f last.txt ] || fail "no screen written"
     [ "$(wc -l < last.txt)" -eq 25 ] || fail "the screen has $(wc -l < last.txt) lines"
+    # The screen of the last wait for a key: the exit question answered.
+    grep -q '    Sim    ' last.txt && grep -q 'RESOLVER   ESTRUTURA' last.txt || { cat last.txt; fail "the last screen"; }
+
+    # Keys that run out in the solver, at its prompt: it says so under its
+    # own name, and so does the launcher at its report of the solver's end.
+    printf '%s' '{Down}{Enter}EXEM' > keys.txt
+    "${clean_env[@]}" KORVAN_KEYS=keys.txt KORVAN_SCREEN=last.txt ./korvan < /dev/null > out.txt 2>&1
+    status=$?
+    [ $status -eq 2 ] || { cat out.txt; fail "exit status $status when the keys ran out"; }
+    [ "$(cat out.txt)" = $'vesnado: the scripted keys ran out\nkorvan: the scripted keys ran out' ] ||
+        { cat out.txt; fail "the messages of keys run out"; }
+    grep -q 'Exit status 2' last.txt || { cat last.txt; fail "the launcher's report"; }
 
     # A structure the solver cannot solve: it ends with status 1 and the
     # launcher reports it; the keys run out at that report.
