@@ -98,7 +98,14 @@ int dos_remove(const char *name) { return std::remove(resolve(name).c_str()) == 
 
 bool dos_exists(const char *name) { return access(resolve(name).c_str(), F_OK) == 0; }
 
-int dos_chdir(const char *dir) { return chdir(resolve(dir).c_str()) == 0 ? 0 : fail(); }
+// The reason names the directory: the reports of a failed change show the
+// system's text alone, in turn with the name.
+int dos_chdir(const char *dir)
+{
+    if (chdir(resolve(dir).c_str()) == 0) return 0;
+    last_text = std::string(dir) + ": " + std::strerror(errno);
+    return -1;
+}
 
 std::string dos_getcwd()
 {

@@ -14,7 +14,8 @@ int dos_remove(const char *name);
 bool dos_exists(const char *name);
 int dos_chdir(const char *dir);
 std::string dos_getcwd();
-// The system's text for the last failed file or directory operation.
+// The system's text for the last failed file or directory operation; for a
+// directory, after its name ("DATA: No such file or directory").
 const char *dos_error_text();
 // Sets that text for a failure that is not a file operation (a command).
 void dos_set_error_text(const std::string &text);

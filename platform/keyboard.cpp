@@ -195,6 +195,7 @@ int key_waiting()
 {
     screen_render();
     if (!screen_headless() && pending_scan < 0 && (queue.empty() || terminal_too_small())) fill_from_terminal(false);
+    screen_note_wait();  // a program that polls is waiting for a key too
     return pending_scan >= 0 || (!queue.empty() && !terminal_too_small());
 }
 

@@ -81,6 +81,7 @@ TEST_F(DosFiles, NamesInsideADirectoryAndDirectoryChanges)
     EXPECT_EQ(dos_getcwd(), top);
     EXPECT_NE(dos_chdir("FONTES"), 0);
     EXPECT_EQ(dos_getcwd(), top);
+    EXPECT_STREQ(dos_error_text(), "FONTES: No such file or directory");
 }
 
 TEST_F(DosFiles, TextReadDropsTheCarriageReturnOfEachLineEnd)
