@@ -76,10 +76,16 @@ void decode_pending(bool settled)
     while (key_decode(pending_bytes, settled, &code)) queue.push_back(code);
 }
 
-bool ctrl_c_queued()
+// Takes a Ctrl-C off the queue with the keys typed before it, which were
+// meant for the program it interrupts (as an interrupt flushes a terminal's
+// input); the keys after it stay for whoever reads next.
+bool take_ctrl_c()
 {
-    for (unsigned code : queue)
-        if (code == CTRL_C) return true;
+    for (auto it = queue.begin(); it != queue.end(); ++it)
+        if (*it == CTRL_C) {
+            queue.erase(queue.begin(), it + 1);
+            return true;
+        }
     return false;
 }
 
@@ -98,7 +104,7 @@ void fill_from_terminal(bool wait)
             continue;
         }
         bool held = terminal_too_small();
-        if (held && ctrl_c_queued()) end_program(130);
+        if (held && take_ctrl_c()) end_program(130);
         if ((!queue.empty() && !held) || !wait) return;
         screen_render();
         // The renderer sees a resize; the signal alone may come just before

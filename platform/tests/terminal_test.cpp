@@ -194,13 +194,17 @@ TEST_F(Pty, KeysAreHeldWhileTheNoticeShowsAndCtrlCEnds)
 
     resize(20, 70);
     screen_render();
-    type("b\x03");
+    type("b\x03" "c");
     try {
         key_read();
         ADD_FAILURE() << "Ctrl-C at the notice must end the program";
     } catch (const program_end &end) {
         EXPECT_EQ(end.status, 130);
     }
+    // The key typed before it went with the program it ended; the one after
+    // is there for the program that reads next.
+    resize(25, 80);
+    EXPECT_EQ(key_read(), 'c');
 }
 
 TEST_F(Pty, KeysTypedTogetherSplitAndAlone)
