@@ -59,6 +59,37 @@ char corta_enter(char *s)
     return fim;
 }
 
+// Asks whether the existing file may be replaced: true for "Sim".
+bool pergunta_substituir(const char *ficheiro)
+{
+    int w = open_window(12, 8, 4, 50, 15, 1, " ERROR ", 3, nullptr);
+    wgotoxy(w, 0, 1);
+    wprintf(w, "Ficheiro < %s > já existe ! ", ficheiro);
+    wgotoxy(w, 1, 1);
+    wprintf(w, "Criar NOVO Ficheiro ! ");
+    int resposta = verify();
+    close_window(w);
+    return resposta == 0;
+}
+
+// The file of nome with extension code ext, in buf; false for a code the
+// program does not know.
+bool nome_ficheiro(const char *nome, int ext, char *buf, size_t size)
+{
+    const forma_fich &f = forma();
+    if (ext < 1 || ext > f.n_exts) return false;
+    std::snprintf(buf, size, f.exts[ext - 1], nome);
+    return true;
+}
+
+bool existe(const char *ficheiro)
+{
+    FILE *fp = dos_open(ficheiro, "r");
+    if (!fp) return false;
+    std::fclose(fp);
+    return true;
+}
+
 }  // namespace
 
 void ini_text()
@@ -106,22 +137,10 @@ int ler_fich(char *nome, int size) { return ler_fich(13, 10, nome, " DRAWK ", si
 
 int verify_fich(const char *nome, int ext, int opt)
 {
-    const forma_fich &f = forma();
-    if (ext < 1 || ext > f.n_exts) return 0;
     char ficheiro[16];
-    std::snprintf(ficheiro, sizeof ficheiro, f.exts[ext - 1], nome);
-    FILE *fp = dos_open(ficheiro, "r");
-    if (!fp) return 0;
-    std::fclose(fp);
+    if (!nome_ficheiro(nome, ext, ficheiro, sizeof ficheiro) || !existe(ficheiro)) return 0;
     if (opt == 0) return 1;
-    int w = open_window(12, 8, 4, 50, 15, 1, " ERROR ", 3, nullptr);
-    wgotoxy(w, 0, 1);
-    wprintf(w, "Ficheiro < %s > já existe ! ", ficheiro);
-    wgotoxy(w, 1, 1);
-    wprintf(w, "Criar NOVO Ficheiro ! ");
-    int resposta = verify();
-    close_window(w);
-    if (resposta != 0) return -1;
+    if (!pergunta_substituir(ficheiro)) return -1;
     dos_remove(ficheiro);
     return 0;
 }
@@ -131,4 +150,12 @@ int verify_fich(char *nome, int ext)
     corta_enter(nome);
     if (forma().pergunta) return verify_fich(nome, ext, 1);
     return verify_fich(nome, ext, 0) == 1 ? -1 : 0;
+}
+
+int verify_substitui(char *nome, int ext)
+{
+    corta_enter(nome);
+    char ficheiro[16];
+    if (!nome_ficheiro(nome, ext, ficheiro, sizeof ficheiro) || !existe(ficheiro)) return 0;
+    return pergunta_substituir(ficheiro) ? 0 : -1;
 }

@@ -19,3 +19,8 @@ int verify_fich(const char *nome, int ext, int opt);
 // nome first; the editor asks before replacing (0 or -1 as above), the
 // seismic program never asks and gives -1 when the file exists, 0 when not.
 int verify_fich(char *nome, int ext);
+// The editor's question before a new version of a file: takes the Enter
+// code off nome; 0 when the file does not exist or the user let it be
+// replaced, -1 when the user declined. The file is left as it is: the
+// caller keeps it aside until the new one is complete.
+int verify_substitui(char *nome, int ext);

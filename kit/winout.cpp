@@ -15,6 +15,7 @@ namespace {
 // Which key bytes the text field takes.
 enum class filtro {
     imprimiveis,  // only 33-126; the second byte of an extended key types its letter
+    com_brancos,  // the same and the blank
     navegacao,    // every byte, except the six navigation keys as a whole
     nenhum,       // every byte
 };
@@ -132,11 +133,8 @@ bool le_numero(int jan, int yy, int xx, int *erro, int minimo, int maximo, conve
     }
 }
 
-}  // namespace
-
-int wgstring(int num, int y, int x, char *str, int *dig, int size)
+int le_texto(filtro f, int num, int y, int x, char *str, int *dig, int size)
 {
-    const filtro f = forma().texto;
     int i = 0;
     str[0] = 0;
     wgoto_XY(num, (unsigned char)y, (unsigned char)x);
@@ -156,8 +154,9 @@ int wgstring(int num, int y, int x, char *str, int *dig, int size)
             wgoto_XY(num, (unsigned char)y, (unsigned char)x);
             wputch(num, ' ');
             wgoto_XY(num, (unsigned char)y, (unsigned char)x);
-        } else if (f == filtro::imprimiveis) {
-            if (c >= 33 && c <= 126) guarda(num, y, &x, str, &i, size, c);
+        } else if (f == filtro::imprimiveis || f == filtro::com_brancos) {
+            int menor = f == filtro::com_brancos ? 32 : 33;
+            if (c >= menor && c <= 126) guarda(num, y, &x, str, &i, size, c);
         } else if (c == 0 && f == filtro::navegacao) {
             int scan = key_read();
             if (navegacao(scan)) continue;
@@ -167,6 +166,18 @@ int wgstring(int num, int y, int x, char *str, int *dig, int size)
             guarda(num, y, &x, str, &i, size, c);
         }
     }
+}
+
+}  // namespace
+
+int wgstring(int num, int y, int x, char *str, int *dig, int size)
+{
+    return le_texto(forma().texto, num, y, x, str, dig, size);
+}
+
+int wgstring_esp(int num, int y, int x, char *str, int *dig, int size)
+{
+    return le_texto(filtro::com_brancos, num, y, x, str, dig, size);
 }
 
 void wlinha(int jan, int y, int x, int dig, int min)

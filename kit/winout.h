@@ -7,6 +7,9 @@
 // Enter, 10 Ctrl+Enter) and a zero byte; keys past the capacity are ignored.
 // Returns 0 after Enter with *dig = characters typed, -1 after Escape.
 int wgstring(int num, int y, int x, char *str, int *dig, int size);
+// The editor's field for titles and names, which keep their blanks: the
+// same as wgstring in the editor, blanks (32) taken as well.
+int wgstring_esp(int num, int y, int x, char *str, int *dig, int size);
 // Number fields: the value typed, or -1 after Escape; *erro is 0 when a value
 // was entered and -1 after Escape, since -1 can also be typed.
 int wle_int(int jan, int yy, int xx, int *erro);

@@ -96,6 +96,17 @@ FILE *dos_open(const char *name, const char *mode)
 
 int dos_remove(const char *name) { return std::remove(resolve(name).c_str()) == 0 ? 0 : fail(); }
 
+int dos_rename(const char *from, const char *to)
+{
+    return std::rename(resolve(from).c_str(), resolve(to).c_str()) == 0 ? 0 : fail();
+}
+
+int dos_truncate(FILE *f, long size)
+{
+    if (std::fflush(f) != 0 || ftruncate(fileno(f), size) != 0 || std::fseek(f, size, SEEK_SET) != 0) return fail();
+    return 0;
+}
+
 bool dos_exists(const char *name) { return access(resolve(name).c_str(), F_OK) == 0; }
 
 // The reason names the directory: the reports of a failed change show the

@@ -11,6 +11,13 @@
 // creates the name as spelled.
 FILE *dos_open(const char *name, const char *mode);
 int dos_remove(const char *name);
+// Renames an existing file found without regard to case; the new name
+// reuses an existing spelling (which it then replaces) or is taken as given.
+// 0, or -1 with the system's text.
+int dos_rename(const char *from, const char *to);
+// Cuts an open file at size bytes and sets its position there, so that
+// what is written next follows the kept part. 0, or -1 with the system's text.
+int dos_truncate(FILE *f, long size);
 bool dos_exists(const char *name);
 int dos_chdir(const char *dir);
 std::string dos_getcwd();

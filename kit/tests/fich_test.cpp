@@ -175,6 +175,29 @@ TEST_F(Ficheiros, CheckAsksBeforeReplacing)
     EXPECT_EQ(key_queued(), 1);
 }
 
+TEST_F(Ficheiros, ReplaceQuestionKeepsTheFile)
+{
+    fresh_screen(programa::quintaro);
+    cria("X.dat");
+    auto before = snapshot();
+    char sim[] = "x\r";
+    ASSERT_TRUE(key_push_notation("{Enter}"));
+    EXPECT_EQ(verify_substitui(sim, 1), 0);
+    EXPECT_STREQ(sim, "x");
+    EXPECT_TRUE(dos_exists("X.dat")) << "Sim leaves the old file for the caller to move aside";
+    EXPECT_EQ(differs(before), "");
+
+    char nao[] = "X\r";
+    ASSERT_TRUE(key_push_notation("{Down}{Enter}"));
+    EXPECT_EQ(verify_substitui(nao, 1), -1);
+    EXPECT_TRUE(dos_exists("X.dat"));
+
+    char falta[] = "X\r";
+    ASSERT_TRUE(key_push_notation("{Enter}"));
+    EXPECT_EQ(verify_substitui(falta, 2), 0);  // no X.sol: nothing asked
+    EXPECT_EQ(key_queued(), 1);
+}
+
 struct CheckCase { programa p; const char *file; int ext; int found; int missing; };
 
 TEST_F(Ficheiros, ChecksWithoutQuestion)

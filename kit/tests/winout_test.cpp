@@ -190,6 +190,30 @@ TEST_F(Campo, TextFieldByProgram)
     }
 }
 
+TEST_F(Campo, TitleFieldKeepsBlanksAndFiltersTheRest)
+{
+    const TextCase cases[] = {
+        {programa::quintaro, "a b{Enter}", "a b\r", 3},
+        {programa::quintaro, " x  {Enter}", " x  \r", 4},
+        {programa::quintaro, "a\t\x87{Up}{Enter}", "aH\r", 2},
+        {programa::quintaro, "a {Bksp}{Bksp}c d{Enter}", "c d\r", 3},
+    };
+    for (const TextCase &c : cases) {
+        abre(c.p);
+        ASSERT_TRUE(key_push_notation(c.keys));
+        char str[32];
+        int dig = -5;
+        EXPECT_EQ(wgstring_esp(w, 0, 0, str, &dig, sizeof str), 0) << c.keys;
+        EXPECT_EQ(std::string(str), c.text) << c.keys;
+        EXPECT_EQ(dig, c.dig) << c.keys;
+    }
+    ASSERT_TRUE(key_push_notation("a b c{Enter}"));
+    char str[4];
+    int dig;
+    EXPECT_EQ(wgstring_esp(w, 0, 0, str, &dig, sizeof str), 0);
+    EXPECT_STREQ(str, "a \r") << "a blank counts against the buffer like any character";
+}
+
 TEST_F(Campo, CtrlEnterEndsTheText)
 {
     key_push_code('x');

@@ -156,6 +156,40 @@ TEST_F(DosFiles, AccentedNamesAreUtf8OnDiskAndMatchIgnoringCase)
     ASSERT_EQ(dos_chdir(".."), 0);
 }
 
+TEST_F(DosFiles, RenameFindsTheSourceInAnyCaseAndReusesTheTargetSpelling)
+{
+    write_file("Exemplo.DAT", "new\n");
+    write_file("exemplo.dat.BAK", "stale\n");
+    ASSERT_EQ(dos_rename("EXEMPLO.dat", "EXEMPLO.dat.bak"), 0);
+    EXPECT_FALSE(std::filesystem::exists("Exemplo.DAT"));
+    EXPECT_EQ(read_file("exemplo.dat.BAK"), "new\n") << "the old spelling replaced, not a second file";
+    EXPECT_FALSE(std::filesystem::exists("EXEMPLO.dat.bak"));
+
+    ASSERT_EQ(dos_rename("EXEMPLO.DAT.BAK", "EXEMPLO.dat"), 0);
+    EXPECT_EQ(read_file("EXEMPLO.dat"), "new\n");
+    EXPECT_NE(dos_rename("EXEMPLO.dat.bak", "x"), 0);
+    EXPECT_STRNE(dos_error_text(), "");
+}
+
+TEST_F(DosFiles, TruncateCutsAnOpenFileAndWritesAfterTheKeptPart)
+{
+    write_file("T.SEC", "3 3 3\n30 30 30\n");
+    FILE *f = dos_open("t.sec", "r+");
+    ASSERT_NE(f, nullptr);
+    std::fseek(f, 0, SEEK_END);
+    ASSERT_EQ(dos_truncate(f, 6), 0);
+    EXPECT_EQ(std::ftell(f), 6);
+    std::fputs("3 3\n", f);
+    std::fclose(f);
+    EXPECT_EQ(read_file("T.SEC"), "3 3 3\n3 3\n");
+
+    f = dos_open("T.SEC", "r");
+    ASSERT_NE(f, nullptr);
+    EXPECT_NE(dos_truncate(f, 0), 0) << "a file open for reading only is not cut";
+    std::fclose(f);
+    EXPECT_EQ(read_file("T.SEC"), "3 3 3\n3 3\n");
+}
+
 TEST(DosNameSafe, RefusesNamesThatCouldLeaveTheDirectory)
 {
     const struct { const char *name; bool safe; } cases[] = {

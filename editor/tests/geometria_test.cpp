@@ -1,0 +1,307 @@
+// Structures typed or generated on the editor's screens: the files written,
+// and the solver's run on them.
+#include <cstdio>
+#include <sstream>
+#include <map>
+#include <utility>
+#include <vector>
+
+#include "editor_teste.h"
+
+namespace {
+
+using namespace teclas;
+
+
+const char *const PORTAL_DAT =
+    "Portal_simples\n0\n4 3\n1\n1 2\n2\n2 3\n3\n4 3\n"
+    "1\n0.000000 0.000000\n2\n0.000000 3.000000\n3\n4.000000 3.000000\n4\n4.000000 0.000000\n"
+    "2 1 3 3 0.200000\n0 0\n29000000.000000 0.150000 0.003125 3\n0\n1 1 1 1\n4 1 1 1\n";
+const char *const PORTAL_CFG = "Portal_simples\n0\n3 4\n2 1 3\n0\n";
+const char *const PORTAL_SEC = "1\n0 0\n13.300000\n348.000000\n0.300000 0.500000 0.030000 3\n";
+// A horizontal force of 10 kN at the top of the left column.
+const char *const PORTAL_SOL = "1\nVENTO\n1\n7 1\n2 3 10.000000\n0\n0\n";
+
+// Sums of the vertical and horizontal support reactions of the first action
+// in a listing.
+std::pair<double, double> soma_reaccoes(const std::string &res)
+{
+    size_t p = res.find("REACÇÕES NOS APOIOS");
+    EXPECT_NE(p, std::string::npos);
+    std::istringstream in(res.substr(p == std::string::npos ? 0 : p));
+    double v = 0, h = 0;
+    int linhas = 0;
+    for (std::string l; std::getline(in, l) && linhas < 12; linhas++) {
+        for (char &c : l)
+            if ((unsigned char)c >= 128) c = ' ';
+        int no;
+        double m, fv, fh;
+        if (std::sscanf(l.c_str(), "%d %lf %lf %lf", &no, &m, &fv, &fh) == 4) v += fv, h += fh;
+    }
+    return {v, h};
+}
+
+// A 2 x 2 frame without the middle column of storey 1: the foot node of that
+// column is left bare and the generator drops it, so the frame has 8 nodes
+// (not 9) and 9 bars, and the supports are typed against the generator's
+// numbers: nodes 1 and 2 (the former node 3) at the base.
+std::vector<passo> semcol_passos()
+{
+    return {
+        {"nome", geometria("SEMCOL")},
+        {"titulo", sim("Sem coluna") + "S"},
+        {"grelha", n("2") + sim("2")},
+        {"x0", n("0")},
+        {"vao1", sim("4")},
+        {"vao2", sim("4") + SIM},
+        {"y0", n("0")},
+        {"altura1", sim("3")},
+        {"altura2", sim("3") + SIM + "N"},
+        {"neles", n("1")},
+        {"nnoin", n("0")},
+        {"nelei", sim("0")},
+        {"retirada", n("1") + n("1") + sim("2")},
+        {"oferta", "N"},
+        {"dados", n("2") + n("1") + NAO + "{Down}{Down}{Enter}" + n("0.2") + SIM},
+        {"seccao", SIM + sim("B30") + sim("A500") + n("0.3") + n("0.3") + n("0.03") + SIM + sim("0")},
+        {"apoios", n("1") + n("1") + n("1") + sim("1") + n("2") + n("1") + n("1") + sim("1") + SIM},
+    };
+}
+const char *const SEMCOL_DAT =
+    "Sem_coluna\n1\n2 2 1 0 0\n2 0.000000\n4.000000 4.000000 \n2 0.000000\n3.000000 3.000000 \n1 0 0\n1 1 2\n"
+    "2 1 3 3 0.200000\n0 0\n30500000.000000 0.090000 0.000675 9\n0\n1 1 1 1\n2 1 1 1\n";
+const char *const SEMCOL_CFG = "Sem_coluna\n1\n9 8\n2 1 3\n0\n";
+
+}  // namespace
+
+TEST_F(Editor, TypedPortalIsWrittenAndSolved)
+{
+    ASSERT_EQ(corre(portal() + SAIR), 0) << mensagem();
+    EXPECT_EQ(le("PORTAL.dat"), PORTAL_DAT);
+    EXPECT_EQ(le("PORTAL.cfg"), PORTAL_CFG);
+    EXPECT_EQ(le("PORTAL.SEC"), PORTAL_SEC);
+    poe("PORTAL.SOL", PORTAL_SOL);
+    EXPECT_EQ(resolve("PORTAL"), 0);
+    // The supports carry the 10 kN to the right and no net vertical force.
+    auto [v, h] = soma_reaccoes(le("PORTAL.RES"));
+    EXPECT_NEAR(h, -10.0, 0.002);
+    EXPECT_NEAR(v, 0.0, 0.002);
+}
+
+TEST_F(Editor, RemovalThatLeavesABareNodeTakesTheGeneratorsCounts)
+{
+    ASSERT_EQ(corre(chaves(semcol_passos(), "", "") + SAIR), 0) << mensagem();
+    EXPECT_EQ(le("SEMCOL.cfg"), SEMCOL_CFG);
+    EXPECT_EQ(le("SEMCOL.dat"), SEMCOL_DAT);
+    poe("SEMCOL.SOL", "1\nPESO\n1\n7 1\n4 2 10.000000\n0\n0\n");
+    EXPECT_EQ(resolve("SEMCOL"), 0);
+    // 10 kN down at node 4 (the middle of the first floor) reaches the two bases.
+    auto [v, h] = soma_reaccoes(le("SEMCOL.RES"));
+    EXPECT_NEAR(v, -10.0, 0.002);
+    EXPECT_NEAR(h, 0.0, 0.002);
+}
+
+// Values the solver would refuse or misread are asked again; the files end
+// up as if only the good values had been typed.
+TEST_F(Editor, RefusedValuesAreAskedAgain)
+{
+    const struct {
+        const char *porque, *antes;
+        std::string extra;
+    } portal_casos[] = {
+        {"no nodes", "contagens", n("0") + n("-4")},
+        {"bar number given twice", "barra2", n("1") + n("2") + n("3") + AVISO},
+        {"bar on one node", "barra2", n("2") + n("3") + n("3") + AVISO},
+        {"node number given twice", "no2", n("1") + n("0") + n("3") + AVISO},
+        {"node on another", "no2", n("2") + n("0") + n("0") + AVISO},
+        {"supports outside 1..npoin", "nboun", n("0") + n("5")},
+        {"materials outside 1..20", "nmats", n("0") + n("21")},
+        {"Poisson's ratio outside [0, 0.5)", "poisson", n("0.5") + n("-1")},
+        {"concrete classes not listed", "betao", n("B10") + n("B2") + n("B60") + n("C25") + n("B25x")},
+        {"steel classes not listed", "aco", n("A4") + n("A300") + n("B400")},
+        {"width not positive", "B", n("0") + n("-0.3")},
+        {"cover outside the section", "rec", n("0.5") + n("-0.01")},
+        {"node supported twice", "apoio2", n("1") + n("1") + n("1") + n("1") + AVISO},
+        {"support restraining nothing", "apoio2", n("4") + n("0") + n("0") + n("0") + AVISO},
+    };
+    for (const auto &c : portal_casos) {
+        fs::remove_all(data);
+        fs::create_directory(data);
+        ASSERT_EQ(corre(portal(c.antes, c.extra) + SAIR), 0) << c.porque << mensagem();
+        EXPECT_EQ(le("PORTAL.dat"), PORTAL_DAT) << c.porque;
+        EXPECT_EQ(le("PORTAL.SEC"), PORTAL_SEC) << c.porque;
+        EXPECT_EQ(key_queued(), 0) << c.porque;
+    }
+    const struct {
+        const char *porque, *antes;
+        std::string extra;
+    } frame_casos[] = {
+        {"span not positive", "vao1", n("0") + n("-4")},
+        {"height not positive", "altura1", n("0")},
+        {"negative count of added nodes", "nnoin", n("-1")},
+        {"bottom side of a storey-1 cell", "retirada", n("1") + n("1") + n("3") + AVISO},
+    };
+    for (const auto &c : frame_casos) {
+        fs::remove_all(data);
+        fs::create_directory(data);
+        ASSERT_EQ(corre(chaves(semcol_passos(), c.antes, c.extra) + SAIR), 0) << c.porque << mensagem();
+        EXPECT_EQ(le("SEMCOL.dat"), SEMCOL_DAT) << c.porque;
+        EXPECT_EQ(le("SEMCOL.cfg"), SEMCOL_CFG) << c.porque;
+        EXPECT_EQ(key_queued(), 0) << c.porque;
+    }
+}
+
+// A T section and bar types with rigid zones, each first typed with values
+// refused: a web wider than the flange, a flange deeper than the section,
+// rigid zones as long as the bar, no shear area for a bar with shear
+// deformation.
+TEST_F(Editor, SectionAndBarTypeRefusals)
+{
+    std::string forma = n("0.2") + SIM + "{Down}{Enter}";
+    std::string t = n("0.3") + n("0.4") + n("0.5") + n("0.2") + n("0.3") + n("0.2") +
+                    n("0.5") + n("0.6") + n("0.3") + n("0.3") + n("0.5") + n("0.1");
+    std::string tipos = sim("1") + n("1") + sim("1") + n("2") + n("2") + n("2") + n("0.1") + AVISO + n("2") + n("0.2") +
+                        n("0.2") + n("0") + sim("0.1");
+    ASSERT_EQ(corre(chaves(portal_passos("PORTAL"), "", "", {{"poisson", forma}, {"B", t}, {"H", ""}, {"tipos", tipos}}) + SAIR), 0)
+        << mensagem();
+    // Flange and web of one width: the rectangle 0.3 x 0.5 again.
+    std::string dat = PORTAL_DAT, cfg = PORTAL_CFG;
+    dat.replace(dat.find("0 0\n29"), 3, "0 1");
+    dat.replace(dat.find("0\n1 1 1 1"), 2, "1\n1 1\n2 0.200000 0.200000 0.100000\n");
+    cfg.replace(cfg.size() - 2, 2, "1\n1 1\n2 0.200000 0.200000 0.100000\n");
+    EXPECT_EQ(le("PORTAL.dat"), dat);
+    EXPECT_EQ(le("PORTAL.cfg"), cfg);
+    EXPECT_EQ(le("PORTAL.SEC"), "1\n0 1\n13.300000\n348.000000\n0.300000 0.300000 0.500000 0.100000 0.030000 3\n");
+    EXPECT_EQ(key_queued(), 0);
+}
+
+// A removal naming a bar already removed, directly or through the cell on
+// its other side, is refused; an added node the generator refuses (the frame
+// has lost a node) brings the change counts back.
+TEST_F(Editor, ChangeRecordsRefused)
+{
+    std::string retiradas = n("1") + n("1") + sim("2") + n("2") + n("1") + n("4") + AVISO + n("1") + n("1") + n("2") + AVISO +
+                            n("1") + n("2") + sim("1");
+    ASSERT_EQ(corre(chaves(semcol_passos(), "", "", {{"neles", n("2")}, {"retirada", retiradas}}) + SAIR), 0) << mensagem();
+    // The beam of bay 1 under the roof gone too: the roof's left node keeps
+    // its column, the node at the top of the middle column is a corner.
+    EXPECT_EQ(le("SEMCOL.cfg"), "Sem_coluna\n1\n8 8\n2 1 3\n0\n");
+    EXPECT_NE(le("SEMCOL.dat").find("2 2 2 0 0\n"), std::string::npos);
+    EXPECT_NE(le("SEMCOL.dat").find("2 0 0\n1 1 2\n1 2 1\n2 1 3"), std::string::npos) << le("SEMCOL.dat");
+    poe("SEMCOL.SOL", "1\nPESO\n1\n7 1\n4 2 10.000000\n0\n0\n");
+    EXPECT_EQ(resolve("SEMCOL"), 0);
+
+    fs::remove_all(data);
+    fs::create_directory(data);
+    // Node 10 of 10 by the editor's count is beyond the 8 the generator keeps.
+    std::string refusado = n("1") + n("1") + sim("2") + n("10") + n("9") + sim("9") + AVISO + n("1") + n("0") + sim("0") +
+                           n("1") + n("1") + sim("2");
+    ASSERT_EQ(corre(chaves(semcol_passos(), "", "", {{"nnoin", n("1")}, {"retirada", refusado}}) + SAIR), 0) << mensagem();
+    EXPECT_EQ(le("SEMCOL.dat"), SEMCOL_DAT);
+    EXPECT_EQ(le("SEMCOL.cfg"), SEMCOL_CFG);
+    EXPECT_EQ(key_queued(), 0);
+}
+
+// The preview hands the screen to the structure plotter in the suite folder
+// with the structure file as it stands, takes the frame back and goes on
+// appending where the entry stood.
+TEST_F(Editor, PreviewRunsThePlotterAndTheEntryGoesOn)
+{
+    poe_plotter();
+    ASSERT_EQ(corre(chaves(portal_passos("PORTAL"), "", "", {{"oferta", "S"}}) + SAIR), 0) << mensagem();
+    EXPECT_EQ(read_file((suite / "stub.log").string()), "ttt PORTAL\n" + suite.string() + "\n");
+    std::string dat = PORTAL_DAT;
+    EXPECT_EQ(read_file((suite / "stub.dat").string()), dat.substr(0, dat.find("2 1 3 3")) + "----\n");
+    EXPECT_EQ(le("PORTAL.dat"), PORTAL_DAT);
+    EXPECT_EQ(le("PORTAL.cfg"), PORTAL_CFG);
+}
+
+TEST_F(Editor, PreviewGivesTheFrameBackWithItsStatusLines)
+{
+    poe_plotter();
+    // The keys run out at the global counts, after the preview.
+    EXPECT_EQ(corre(chaves(portal_passos("PORTAL"), "", "", {{"oferta", "S"}}).substr(0, portal().find(n("2") + n("1") + NAO))),
+              2);
+    EXPECT_NE(utf8_linha(22).find(" Message "), std::string::npos) << tela();
+    EXPECT_NE(utf8_linha(22).find(" Func "), std::string::npos) << tela();
+    EXPECT_NE(utf8_linha(10).find(" DADOS "), std::string::npos) << tela();
+}
+
+// A plotter that fails, or none at all, is reported with the failure's text
+// and the entry goes on.
+TEST_F(Editor, FailedPreviewIsShown)
+{
+    const std::string antes = chaves(portal_passos("PORTAL"), "", "", {{"oferta", "S"}});
+    const std::string ate_oferta = antes.substr(0, antes.find(n("2") + n("1") + NAO));
+    poe_plotter();
+    write_file((suite / "stub.falha").string(), "");
+    EXPECT_EQ(corre(ate_oferta), 2);
+    EXPECT_NE(tela().find("VIZUALIZ : File [   ESBOVIN.EXE ]"), std::string::npos) << tela();
+    EXPECT_NE(tela().find("ERRO : Exit status 1"), std::string::npos) << tela();
+
+    fs::remove(suite / "esbovin");
+    fs::remove_all(data);
+    fs::create_directory(data);
+    EXPECT_EQ(corre(ate_oferta), 2);
+    EXPECT_NE(tela().find("VIZUALIZ : File [   ESBOVIN.EXE ]"), std::string::npos) << tela();
+    // The report waits for a key, then the entry goes on.
+    fs::remove_all(data);
+    fs::create_directory(data);
+    EXPECT_EQ(corre(ate_oferta + AVISO + portal().substr(portal().find(n("2") + n("1") + NAO)) + SAIR), 0) << tela();
+    EXPECT_EQ(le("PORTAL.dat"), PORTAL_DAT);
+}
+
+// Escape at the offer declines the drawing: the entry goes on.
+TEST_F(Editor, EscapeAtThePreviewOfferDeclinesIt)
+{
+    ASSERT_EQ(corre(chaves(portal_passos("PORTAL"), "", "", {{"oferta", "{Esc}"}}) + SAIR), 0) << mensagem();
+    EXPECT_EQ(le("PORTAL.dat"), PORTAL_DAT);
+}
+
+// Three sections on the portal's three bars: the bars of sections 2 and 3
+// are listed, each bar once, and their counts cannot ask for more bars than
+// there are (section 3 may have only the one bar section 2 leaves).
+TEST_F(Editor, SectionBarListsShareTheBars)
+{
+    const std::string mais = SIM + sim("B25") + sim("A400") + n("0.3") + n("0.5") + n("0.03");
+    const std::string rec = n("0.03") + n("1") + SIM + mais + n("2") + SIM + mais + n("2") + n("1") + SIM;
+    const std::string listas = sim("1") + sim("2") + SIM + n("1") + AVISO + sim("3") + SIM;
+    const std::string k = chaves(portal_passos("PORTAL"), "", "",
+                                 {{"nmats", n("3") + NAO + "{Down}{Down}{Enter}"}, {"rec", rec + listas}});
+    ASSERT_EQ(corre(k + SAIR), 0) << mensagem();
+    const std::string material = "29000000.000000 0.150000 0.003125 ";
+    std::string dat = PORTAL_DAT;
+    dat.replace(dat.find("2 1 3 3"), std::string("2 1 3 3 0.200000\n0 0\n29000000.000000 0.150000 0.003125 3\n").size(),
+                "2 3 3 3 0.200000\n0 0\n" + material + "1\n1 0\n" + material + "2\n2 0\n" + material + "1\n1 2 \n3 \n");
+    EXPECT_EQ(le("PORTAL.dat"), dat);
+    EXPECT_EQ(le("PORTAL.cfg"), "Portal_simples\n0\n3 4\n2 3 3\n0\n");
+    const std::string s = "13.300000\n348.000000\n0.300000 0.500000 0.030000 ";
+    EXPECT_EQ(le("PORTAL.SEC"), "3\n0 0\n" + s + "1\n1 0\n" + s + "2\n2 0\n" + s + "1\n");
+    EXPECT_EQ(key_queued(), 0);
+    poe("PORTAL.SOL", PORTAL_SOL);
+    EXPECT_EQ(resolve("PORTAL"), 0);
+}
+
+// Removals that leave no bar bring the change counts back; an added bar on
+// one node is asked again.
+TEST_F(Editor, FrameWithNoBarOrABarOnOneNodeIsRefused)
+{
+    const std::string sem_barras = n("1") + n("1") + sim("1") + n("1") + n("1") + sim("2") + n("1") + n("1") + sim("4") +
+                                   AVISO + n("1") + n("0") + sim("0") + n("1") + n("1") + sim("1");
+    const std::map<std::string, std::string> um_por_um = {
+        {"grelha", n("1") + sim("1")}, {"vao1", sim("4") + SIM}, {"vao2", ""}, {"altura1", sim("3") + SIM + "N"},
+        {"altura2", ""},               {"neles", n("3")},        {"retirada", sem_barras}};
+    ASSERT_EQ(corre(chaves(semcol_passos(), "", "", um_por_um) + SAIR), 0) << mensagem();
+    // Two columns left standing once the beam is removed.
+    EXPECT_EQ(le("SEMCOL.cfg"), "Sem_coluna\n1\n2 4\n2 1 3\n0\n");
+    EXPECT_NE(le("SEMCOL.dat").find("\n1 1 1 0 0\n"), std::string::npos) << le("SEMCOL.dat");
+    EXPECT_EQ(key_queued(), 0);
+
+    fs::remove_all(data);
+    fs::create_directory(data);
+    const std::string barra = n("1") + n("1") + sim("2") + n("10") + n("3") + n("3") + AVISO + n("10") + n("1") + sim("5");
+    ASSERT_EQ(corre(chaves(semcol_passos(), "", "", {{"nelei", sim("1")}, {"retirada", barra}}) + SAIR), 0) << mensagem();
+    EXPECT_EQ(le("SEMCOL.cfg"), "Sem_coluna\n1\n10 8\n2 1 3\n0\n");
+    EXPECT_NE(le("SEMCOL.dat").find("\n1 0 1\n1 1 2\n9 1 5\n"), std::string::npos) << le("SEMCOL.dat");
+    EXPECT_EQ(key_queued(), 0);
+}
