@@ -12,8 +12,9 @@ int terminal_in_fd();
 // Writes bytes to the terminal at once, serialised with the renderer; nothing
 // in the headless back end.
 void terminal_write(const char *bytes, size_t n);
-// Before a child program runs: the screen brought up to date, the terminal
-// put in the mode it was found in (the alternate screen is kept).
+// Before a child program runs: the terminal put in the mode it was found in
+// (the alternate screen is kept); it goes on showing the last picture sent,
+// which the child's first replaces.
 void terminal_release();
 // After the child: raw mode again, and a full repaint at the next render
 // (the child's last picture stays until the program's next one replaces it).
