@@ -305,13 +305,14 @@ bool key_handover_receive()
     long fd = std::strtol(mark, &end, 10);
     bool number = *mark && !*end && fd >= 0 && fd <= INT_MAX;
     unsetenv(KEYS_BACK);  // programs started from here get marks of their own
-    if (number && queue_handover(read_handover((int)fd))) {
-        // Taken: a child that dies now gives nothing back, rather than the
-        // parent's keys a second time.
-        if (ftruncate((int)fd, 0) == 0) {
-            fcntl((int)fd, F_SETFD, FD_CLOEXEC);
-            handover_fd = (int)fd;
-        }
+    std::string keys;
+    if (number) keys = read_handover((int)fd);
+    // Taken before the keys are used: a child that dies gives nothing back,
+    // rather than the parent's keys a second time; one that cannot take them
+    // leaves them all to the parent.
+    if (!keys.empty() && ftruncate((int)fd, 0) == 0 && queue_handover(keys)) {
+        fcntl((int)fd, F_SETFD, FD_CLOEXEC);
+        handover_fd = (int)fd;
     }
     return true;
 }
