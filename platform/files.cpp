@@ -2,7 +2,6 @@
 
 #include <dirent.h>
 #include <fcntl.h>
-#include <strings.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -12,26 +11,45 @@
 #include <limits>
 #include <vector>
 
+#include "cp860.h"
+
 namespace {
 
 std::string last_text = std::strerror(0);
 
-// The existing entry whose last component matches without regard to case
-// (the exact spelling first, then the first match in name order), or the
-// name as given.
+bool same_name(const std::string &a, const std::string &b)
+{
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); i++)
+        if (cp860_lower((unsigned char)a[i]) != cp860_lower((unsigned char)b[i])) return false;
+    return true;
+}
+
+// The name of the file system for a name as the programs spell it (code
+// page 860; the file system's names are UTF-8): an existing entry whose last
+// component matches without regard to case, accented letters too (the exact
+// spelling first, then the first match in name order), or the name as given
+// in UTF-8. An entry whose name is not UTF-8 (made by an older version, in
+// code page 860 bytes) is compared by its bytes.
 std::string resolve(const char *name)
 {
-    if (access(name, F_OK) == 0) return name;
-    const char *slash = std::strrchr(name, '/');
-    std::string dir = slash ? std::string(name, slash - name + 1) : "";
-    const char *base = slash ? slash + 1 : name;
+    std::string utf8 = cp860_to_utf8(name);
+    if (access(utf8.c_str(), F_OK) == 0) return utf8;
+    if (utf8 != name && access(name, F_OK) == 0) return name;
+    size_t slash = utf8.rfind('/');
+    std::string dir = slash == std::string::npos ? "" : utf8.substr(0, slash + 1);
+    const char *base = std::strrchr(name, '/');
+    base = base ? base + 1 : name;
     std::string found;
     if (DIR *d = opendir(dir.empty() ? "." : dir.c_str())) {
-        while (dirent *e = readdir(d))
-            if (strcasecmp(e->d_name, base) == 0 && (found.empty() || found > e->d_name)) found = e->d_name;
+        while (dirent *e = readdir(d)) {
+            std::string entry;
+            if (!utf8_to_cp860(e->d_name, &entry)) entry = e->d_name;
+            if (same_name(entry, base) && (found.empty() || found > e->d_name)) found = e->d_name;
+        }
         closedir(d);
     }
-    return found.empty() ? name : dir + found;
+    return found.empty() ? utf8 : dir + found;
 }
 
 int fail()
@@ -201,7 +219,14 @@ bool dos_exists(const char *name)
     return stat(resolve(name).c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
-int dos_chdir(const char *dir) { return chdir(resolve(dir).c_str()) == 0 ? 0 : fail(); }
+// The reason names the directory: the reports of a failed change show the
+// system's text alone, in turn with the name.
+int dos_chdir(const char *dir)
+{
+    if (chdir(resolve(dir).c_str()) == 0) return 0;
+    last_text = std::string(dir) + ": " + std::strerror(errno);
+    return -1;
+}
 
 std::string dos_getcwd()
 {

@@ -2,6 +2,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <random>
 #include <string>
@@ -84,6 +85,7 @@ TEST_F(DosFiles, NamesInsideADirectoryAndDirectoryChanges)
     EXPECT_EQ(dos_getcwd(), top);
     EXPECT_NE(dos_chdir("FONTES"), 0);
     EXPECT_EQ(dos_getcwd(), top);
+    EXPECT_STREQ(dos_error_text(), "FONTES: No such file or directory");
 }
 
 TEST_F(DosFiles, TextReadDropsTheCarriageReturnOfEachLineEnd)
@@ -116,6 +118,92 @@ TEST_F(DosFiles, TextReadDropsTheCarriageReturnOfEachLineEnd)
     std::fclose(f);
 }
 
+// The programs spell names in code page 860 (the literals here compile to
+// it); the file system holds them in UTF-8, written out in hex.
+TEST_F(DosFiles, AccentedNamesAreUtf8OnDiskAndMatchIgnoringCase)
+{
+    FILE *f = dos_open("AÇÃO.RES", "w");
+    ASSERT_NE(f, nullptr);
+    std::fputs("listagem\n", f);
+    std::fclose(f);
+    EXPECT_TRUE(std::filesystem::exists("A\xc3\x87\xc3\x83O.RES")) << "listed back in UTF-8";
+
+    write_file("p\xc3\xb3rtico.dat", "do utilizador\n");  // made by the user: "pórtico.dat"
+    write_file("A\x80\x8eX.SOL", "antigo\n");              // an older version's bytes: "AÇÃX.SOL"
+    const struct { const char *name; const char *text; } cases[] = {
+        {"AÇÃO.RES", "listagem\n"}, {"ação.res", "listagem\n"}, {"AçãO.Res", "listagem\n"},
+        {"PÓRTICO.DAT", "do utilizador\n"}, {"pórtico.dat", "do utilizador\n"}, {"Pórtico.Dat", "do utilizador\n"},
+        {"AÇÃX.SOL", "antigo\n"}, {"açãx.sol", "antigo\n"},
+    };
+    for (const auto &c : cases) {
+        EXPECT_TRUE(dos_exists(c.name)) << c.name;
+        FILE *r = dos_open(c.name, "r");
+        ASSERT_NE(r, nullptr) << c.name;
+        EXPECT_EQ(read_all(r), c.text) << c.name;
+        std::fclose(r);
+    }
+    EXPECT_FALSE(dos_exists("ACAO.RES")) << "an accent is not dropped";
+
+    // Writing reuses the existing spelling; removing finds it too.
+    f = dos_open("AÇÃO.res", "a");
+    ASSERT_NE(f, nullptr);
+    std::fclose(f);
+    EXPECT_FALSE(std::filesystem::exists("A\xc3\x87\xc3\x83O.res")) << "one file, not two";
+    EXPECT_EQ(dos_remove("ação.RES"), 0);
+    EXPECT_FALSE(std::filesystem::exists("A\xc3\x87\xc3\x83O.RES"));
+
+    std::filesystem::create_directory("DADOS_\xc3\x89");  // "DADOS_É"
+    write_file("DADOS_\xc3\x89/X.DAT", "x\n");
+    EXPECT_TRUE(dos_exists("DADOS_É/x.dat"));
+    ASSERT_EQ(dos_chdir("dados_é"), 0);
+    EXPECT_TRUE(dos_exists("X.DAT"));
+    ASSERT_EQ(dos_chdir(".."), 0);
+}
+
+TEST_F(DosFiles, RenameFindsTheSourceInAnyCaseAndReusesTheTargetSpelling)
+{
+    write_file("Exemplo.DAT", "new\n");
+    write_file("exemplo.dat.BAK", "stale\n");
+    ASSERT_EQ(dos_rename("EXEMPLO.dat", "EXEMPLO.dat.bak"), 0);
+    EXPECT_FALSE(std::filesystem::exists("Exemplo.DAT"));
+    EXPECT_EQ(read_file("exemplo.dat.BAK"), "new\n") << "the old spelling replaced, not a second file";
+    EXPECT_FALSE(std::filesystem::exists("EXEMPLO.dat.bak"));
+
+    ASSERT_EQ(dos_rename("EXEMPLO.DAT.BAK", "EXEMPLO.dat"), 0);
+    EXPECT_EQ(read_file("EXEMPLO.dat"), "new\n");
+    EXPECT_NE(dos_rename("EXEMPLO.dat.bak", "x"), 0);
+    EXPECT_STRNE(dos_error_text(), "");
+}
+
+TEST_F(DosFiles, TruncateCutsAnOpenFileAndWritesAfterTheKeptPart)
+{
+    write_file("T.SEC", "3 3 3\n30 30 30\n");
+    FILE *f = dos_open("t.sec", "r+");
+    ASSERT_NE(f, nullptr);
+    std::fseek(f, 0, SEEK_END);
+    ASSERT_EQ(dos_truncate(f, 6), 0);
+    EXPECT_EQ(std::ftell(f), 6);
+    std::fputs("3 3\n", f);
+    std::fclose(f);
+    EXPECT_EQ(read_file("T.SEC"), "3 3 3\n3 3\n");
+
+    f = dos_open("T.SEC", "r");
+    ASSERT_NE(f, nullptr);
+    EXPECT_NE(dos_truncate(f, 0), 0) << "a file open for reading only is not cut";
+    std::fclose(f);
+    EXPECT_EQ(read_file("T.SEC"), "3 3 3\n3 3\n");
+}
+
+TEST(DosNameSafe, RefusesNamesThatCouldLeaveTheDirectory)
+{
+    const struct { const char *name; bool safe; } cases[] = {
+        {"PORTICO", true}, {"a.b", true}, {"Pórtico", true}, {"x y", true},
+        {"", false}, {".", false}, {"..", false}, {".oculto", false}, {"../x", false}, {"a/b", false},
+        {"a\\b", false}, {"a\tb", false}, {"a\x7f", false}, {"\x1b[2J", false},
+    };
+    for (const auto &c : cases) EXPECT_EQ(dos_name_safe(c.name), c.safe) << testing::PrintToString(std::string(c.name));
+    EXPECT_FALSE(dos_name_safe(nullptr));
+}
 TEST_F(DosFiles, OnlyRegularFilesAreDataFiles)
 {
     // A pipe, a folder and a device (also behind a link) in place of data
@@ -222,47 +310,3 @@ TEST_F(DosFiles, SeekingAConvertedTextGoesWhereTellingSaid)
     std::fclose(f);
 }
 
-TEST_F(DosFiles, RenameFindsTheSourceInAnyCaseAndReusesTheTargetSpelling)
-{
-    write_file("Exemplo.DAT", "new\n");
-    write_file("exemplo.dat.BAK", "stale\n");
-    ASSERT_EQ(dos_rename("EXEMPLO.dat", "EXEMPLO.dat.bak"), 0);
-    EXPECT_FALSE(std::filesystem::exists("Exemplo.DAT"));
-    EXPECT_EQ(read_file("exemplo.dat.BAK"), "new\n") << "the old spelling replaced, not a second file";
-    EXPECT_FALSE(std::filesystem::exists("EXEMPLO.dat.bak"));
-
-    ASSERT_EQ(dos_rename("EXEMPLO.DAT.BAK", "EXEMPLO.dat"), 0);
-    EXPECT_EQ(read_file("EXEMPLO.dat"), "new\n");
-    EXPECT_NE(dos_rename("EXEMPLO.dat.bak", "x"), 0);
-    EXPECT_STRNE(dos_error_text(), "");
-}
-
-TEST_F(DosFiles, TruncateCutsAnOpenFileAndWritesAfterTheKeptPart)
-{
-    write_file("T.SEC", "3 3 3\n30 30 30\n");
-    FILE *f = dos_open("t.sec", "r+");
-    ASSERT_NE(f, nullptr);
-    std::fseek(f, 0, SEEK_END);
-    ASSERT_EQ(dos_truncate(f, 6), 0);
-    EXPECT_EQ(std::ftell(f), 6);
-    std::fputs("3 3\n", f);
-    std::fclose(f);
-    EXPECT_EQ(read_file("T.SEC"), "3 3 3\n3 3\n");
-
-    f = dos_open("T.SEC", "r");
-    ASSERT_NE(f, nullptr);
-    EXPECT_NE(dos_truncate(f, 0), 0) << "a file open for reading only is not cut";
-    std::fclose(f);
-    EXPECT_EQ(read_file("T.SEC"), "3 3 3\n3 3\n");
-}
-
-TEST(DosNameSafe, RefusesNamesThatCouldLeaveTheDirectory)
-{
-    const struct { const char *name; bool safe; } cases[] = {
-        {"PORTICO", true}, {"a.b", true}, {"Pórtico", true}, {"x y", true},
-        {"", false}, {".", false}, {"..", false}, {".oculto", false}, {"../x", false}, {"a/b", false},
-        {"a\\b", false}, {"a\tb", false}, {"a\x7f", false}, {"\x1b[2J", false},
-    };
-    for (const auto &c : cases) EXPECT_EQ(dos_name_safe(c.name), c.safe) << testing::PrintToString(std::string(c.name));
-    EXPECT_FALSE(dos_name_safe(nullptr));
-}

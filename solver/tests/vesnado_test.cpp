@@ -356,7 +356,7 @@ TEST_F(Vesnado, FalhaAntesDaAnaliseTerminaComEstado1)
         const char *caso, *teclas, *causa;
         bool com_data;
     } casos[] = {
-        {"sem DATA", "{Enter}", "ERRO : No such file or directory", false},
+        {"sem DATA", "{Enter}", "ERRO : DATA: No such file or directory", false},
         {"listagem bloqueada", "EXEMPLO{Enter}{Enter}", "ERRO : Is a directory", true},
     };
     for (const auto &c : casos) {
