@@ -1,0 +1,8 @@
+// The loads entry: actions and their load groups, the characteristic
+// selection and the combinations, written as the loads file of a structure.
+#pragma once
+
+// The whole entry for structure nome (without its Enter code), checked
+// against the structure's own file; the loads file is complete, or the one
+// it replaces is back.
+void c_intsol(const char *nome);
