@@ -1,5 +1,6 @@
 // The loads entry: the loads file written screen by screen, checked against
 // the structure's own file, and solved by the solver.
+#include <sstream>
 #include <vector>
 
 #include "entrada_teste.h"
@@ -183,6 +184,89 @@ TEST_F(Cargas, EachStructureIsCheckedAgainstItsOwnFile)
         EXPECT_TRUE(entra("X", "{Enter}")) << dat;
         EXPECT_FALSE(fs::exists("X.SOL")) << dat;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The numbers of the rows of the n-th (from 0) table whose heading holds
+// titulo: the rows between the line that opens its values and its end.
+std::vector<std::vector<float>> tabela(const std::string &res, const std::string &titulo, int n)
+{
+    size_t p = 0;
+    for (int k = 0; k <= n; k++) p = res.find(titulo, p + 1);
+    std::vector<std::vector<float>> rows;
+    if (p == std::string::npos) return rows;
+    p = res.find("\n╠", p);
+    std::istringstream in(res.substr(res.find('\n', p + 1) + 1));
+    for (std::string l; std::getline(in, l) && l.rfind("║", 0) == 0;) {
+        for (char &c : l)
+            if (c == (char)0xBA) c = ' ';
+        std::istringstream nums(l);
+        std::vector<float> v;
+        for (float x; nums >> x;) v.push_back(x);
+        rows.push_back(v);
+    }
+    return rows;
+}
+
+// The ten load types once each in one action; a second action is the
+// whole-structure temperature change alone.
+TEST_F(Cargas, TheTenLoadTypesAreWrittenAsTheSolverReadsThem)
+{
+    std::string k = num("2") + SIM + num("todas") + SIM + num("10") + SIM;
+    k += opcao(0) + SIM + num("1") + num("2") + opcao(1) + num("10") + SIM + SIM;
+    k += opcao(1) + SIM + num("1") + num("1") + num("5") + num("10") + num("2") + num("1") + SIM + SIM;
+    k += opcao(2) + SIM + num("1") + num("1") + num("6") + SIM + SIM;
+    k += opcao(3) + SIM + num("1") + num("2") + num("20") + num("1.8") + SIM + SIM;
+    k += opcao(4) + SIM + num("1") + num("1") + num("4") + num("1") + SIM + SIM;
+    k += opcao(5) + SIM + num("1") + num("1");
+    for (const char *v : {"1", "2", "3", "4", "5", "6"}) k += num(v);
+    k += SIM + SIM;
+    k += opcao(6) + SIM + num("1") + num("2") + opcao(1) + num("10") + SIM + SIM;
+    k += opcao(7) + SIM + num("1") + num("1") + opcao(1) + num("5") + SIM + SIM;
+    k += opcao(8) + SIM + num("1") + num("1") + num("10") + SIM + SIM;
+    k += opcao(9) + SIM + num("5") + SIM + SIM + SIM;
+    k += num("dilatacao") + SIM + num("1") + SIM + opcao(9) + SIM + num("10") + SIM + SIM + SIM;
+    k += "N" "N" "{Enter}";
+    ASSERT_TRUE(entra("VIGA", k));
+    EXPECT_EQ(read_file("VIGA.SOL"), "2\nTODAS\n10\n"
+                                     "1 1\n2\n2 10.000000\n"
+                                     "2 1\n1 5.000000 10.000000 1.000000 2.000000\n"
+                                     "3 1\n1 6.000000\n"
+                                     "4 1\n2 20.000000 1.800000\n"
+                                     "5 1\n1 4.000000 1.000000\n"
+                                     "6 1\n1 1.000000 2.000000 3.000000 4.000000 5.000000 6.000000 \n"
+                                     "7 1\n2 2 10.000000\n"
+                                     "8 1\n1 2 5.000000\n"
+                                     "9 1\n1 10.000000\n"
+                                     "10 0\n5.000000\n"
+                                     "DILATACAO\n1\n10 0\n10.000000\n"
+                                     "0\n0\n");
+    std::string res = resolve("VIGA");
+    ASSERT_NE(res, "");
+    // The node and temperature echoes, in the listing's formats.
+    EXPECT_NE(res.find("\n     2                             10.000\n"), std::string::npos);
+    EXPECT_NE(res.find("\n      1                      5.000\n"), std::string::npos);
+    EXPECT_NE(res.find("\n     1               5.000\n     2               5.000\n"), std::string::npos);
+    EXPECT_NE(res.find("   1    5.000     10.000 \n"), std::string::npos);
+
+    // Action 1 in equilibrium: the vertical loads 10 x 3.6 + (5 + 10) / 2 x 2
+    // + 6 x 4 / 2 + 20 + 10 less the 2 + 5 the given end forces take, the
+    // horizontal 3 + 6 they give.
+    std::vector<std::vector<float>> r = tabela(res, "REACÇÕES NOS APOIOS", 0);
+    ASSERT_EQ(r.size(), 2u);
+    EXPECT_NEAR(r[0][2] + r[1][2], -86.0, 2e-3);
+    EXPECT_NEAR(r[0][3] + r[1][3], 9.0, 2e-3);
+    // Action 2: free to lengthen towards node 3, by 1e-5 x 10 over the
+    // flexible lengths 4 and 3.6 m, and no forces.
+    std::vector<std::vector<float>> d = tabela(res, "DESLOCAMENTOS DOS NÓS", 1);
+    ASSERT_EQ(d.size(), 2u);
+    EXPECT_NEAR(d[0][7], 0.04, 1e-5);   // node 2, cm
+    EXPECT_NEAR(d[1][3], 0.076, 1e-5);  // node 3, cm
+    for (const auto &row : tabela(res, "REACÇÕES NOS APOIOS", 1))
+        for (size_t k = 1; k < row.size(); k++) EXPECT_NEAR(row[k], 0.0, 1e-3);
 }
 
 }  // namespace
