@@ -177,13 +177,57 @@ TEST_F(Cargas, EachStructureIsCheckedAgainstItsOwnFile)
     ASSERT_TRUE(entra("TRES", uma_accao(opcao(2) + SIM + num("1") + num("3") + num("1") + SIM)));
     EXPECT_EQ(read_file("TRES.SOL"), ficheiro_uma("3 1\n3 1.000000\n"));
 
-    // No structure file, or one the solver would refuse: nothing is asked or written.
-    for (const std::string &dat : {std::string(), std::string("Meia\n0\n3 2\n1\n1 2\n")}) {
+}
+
+// A structure the solver would refuse, or none: the error takes one key and
+// nothing is asked or written.
+TEST_F(Cargas, NoLoadsForAStructureWithoutACompleteFile)
+{
+    auto troca = [](const std::string &de, const std::string &para) {
+        std::string s = VIGA;
+        s.replace(s.find(de), de.size(), para);
+        return s;
+    };
+    const std::vector<std::pair<const char *, std::string>> casos = {
+        {"no file", ""},
+        {"cut short", std::string(VIGA).substr(0, std::string(VIGA).find("1 1 1 1"))},
+        {"bar end past the nodes", troca("2 3\n", "2 4\n")},
+        {"node given twice", troca("3\n8.000000", "2\n8.000000")},
+        {"bar of no length", troca("8.000000 0.000000", "4.000000 0.000000")},
+        {"rigid zones as long as the bar", troca("2 0.200000 0.200000", "2 2.000000 2.000000")},
+        {"rigid bar without shear area", troca("0.080000", "0.000000")},
+        {"five properties", troca("2 1 4 3", "2 1 5 3")},
+        {"restraint code 2", troca("3 1 1 0", "3 1 1 2")},
+        {"count that is a real", troca("3 2\n", "3 2.5\n")},
+    };
+    for (const auto &[caso, dat] : casos) {
         fs::remove("X.dat");
         if (!dat.empty()) write_file("X.dat", dat);
-        EXPECT_TRUE(entra("X", "{Enter}")) << dat;
-        EXPECT_FALSE(fs::exists("X.SOL")) << dat;
+        EXPECT_TRUE(entra("X", "{Enter}")) << caso;
+        EXPECT_FALSE(fs::exists("X.SOL")) << caso;
     }
+}
+
+// The fixed-end force window holds its six fields inside its frame; the
+// trapezoid says which length is which.
+TEST_F(Cargas, EntryWindowsHoldTheirFields)
+{
+    std::string keys = num("1") + SIM + num("a") + SIM + num("1") + SIM + opcao(5) + SIM + num("1") + num("1");
+    for (const char *v : {"1", "2", "3", "4", "5"}) keys += num(v);
+    EXPECT_FALSE(entra("VIGA", keys));
+    // Window at row 15, 7 rows: its interior rows 16 to 20, bottom frame 21.
+    auto linha = [](int r) {
+        std::string s;
+        for (int c = 3; c < 53; c++) s += (char)screen_cells()[r * SCREEN_COLS + c].chr;
+        return s;
+    };
+    EXPECT_NE(linha(20).find("Força (5) ="), std::string::npos) << linha(20);
+    EXPECT_NE(linha(20).find("Força (6) ="), std::string::npos) << linha(20);
+    EXPECT_EQ(linha(21).find("Força"), std::string::npos);
+
+    keys = num("1") + SIM + num("a") + SIM + num("1") + SIM + opcao(1) + SIM + num("1") + num("1") + num("1") + num("1");
+    EXPECT_FALSE(entra("VIGA", keys));
+    EXPECT_NE(mensagem().find("l1+l2 <= 4.000"), std::string::npos) << mensagem();
 }
 
 }  // namespace
