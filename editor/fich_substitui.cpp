@@ -73,3 +73,25 @@ void substitui_desfaz(substituicao &s, const char *label)
     if (falhas) return;  // the file error report said what stayed behind
     SendMess(havia ? " Entrada abandonada : ficheiros anteriores repostos" : " Entrada abandonada : nada gravado");
 }
+
+bool rebobina(FILE *f, long pos, const char *ficheiro)
+{
+    if (dos_truncate(f, pos) == 0) return true;
+    erro_fich(ficheiro, "QUINTARO");
+    return false;
+}
+
+bool falhou(FILE *f, const char *ficheiro)
+{
+    if (std::fflush(f) == 0 && !std::ferror(f)) return false;
+    erro_fich(ficheiro, "QUINTARO");
+    return true;
+}
+
+bool fecha(FILE *f, const char *ficheiro)
+{
+    bool bom = !std::ferror(f);
+    if (std::fclose(f) != 0) bom = false;
+    if (!bom) erro_fich(ficheiro, "QUINTARO");
+    return bom;
+}

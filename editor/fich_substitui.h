@@ -3,6 +3,7 @@
 // ones are created; a completed entry drops the backups, an abandoned one
 // removes what it wrote and puts the old files back.
 #pragma once
+#include <cstdio>
 
 constexpr int SUBST_MAX = 3;
 
@@ -20,3 +21,11 @@ void substitui_fim(substituicao &s);
 // The entry was abandoned: the files it wrote are removed, the old versions
 // put back under their names, and the Message line says which happened.
 void substitui_desfaz(substituicao &s, const char *label);
+
+// Sets f back to pos and cuts the file there, so that a block entered again
+// leaves nothing of the rejected one. false after erro_fich.
+bool rebobina(FILE *f, long pos, const char *ficheiro);
+// True, after erro_fich, when a write to f has failed (a full disk).
+bool falhou(FILE *f, const char *ficheiro);
+// Closes f; false, after erro_fich, when what was written did not reach the file.
+bool fecha(FILE *f, const char *ficheiro);

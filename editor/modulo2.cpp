@@ -1,9 +1,11 @@
 #include "modulo2.h"
 
 #include <cctype>
+#include <cstring>
 
 #include "janelas.h"
 #include "keyboard.h"
+#include "winout.h"
 
 namespace {
 
@@ -62,4 +64,44 @@ void M_noutp(int wj, int *noutp)
                                          " Deslocamentos + Esforços + Reacções "};
     *noutp = escolhe(13, 38, 5, 39, " RESULTADOS ", opcoes, 3) + 1;
     mostra(wj, 3, *noutp);
+}
+
+bool pede_int(int w, int row, int col, const char *label, int lo, int hi, bool sai, int *v)
+{
+    wgotoxy(w, (unsigned char)row, (unsigned char)col);
+    wprintf(w, "%s", label);
+    int x = col + (int)std::strlen(label);
+    for (;;) {
+        int erro;
+        int n = wle_int(w, row, x, &erro);
+        if (erro != 0) {
+            if (sai) return false;
+        } else if (n >= lo && n <= hi) {
+            *v = n;
+            return true;
+        }
+    }
+}
+
+bool pede_real(int w, int row, int col, const char *label, bool (*aceita)(float), bool sai, float *v)
+{
+    wgotoxy(w, (unsigned char)row, (unsigned char)col);
+    wprintf(w, "%s", label);
+    int x = col + (int)std::strlen(label);
+    for (;;) {
+        int erro;
+        float r = wle_float(w, row, x, &erro);
+        if (erro != 0) {
+            if (sai) return false;
+        } else if (aceita(r)) {
+            *v = r;
+            return true;
+        }
+    }
+}
+
+int sai_janela(int w)
+{
+    close_window(w);
+    return -1;
 }

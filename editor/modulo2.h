@@ -10,3 +10,14 @@ char get_opccao();
 void M_nprop(int wj, int *nprop);
 // The " RESULTADOS " popup: output type 1 to 3, printed at row 3, column 35 of wj.
 void M_noutp(int wj, int *noutp);
+
+// A number field after its label, written at (row, col) of window w, asked
+// again until the value is accepted. Escape: false when sai (the caller
+// leaves the screen); otherwise the field is asked again.
+bool pede_int(int w, int row, int col, const char *label, int lo, int hi, bool sai, int *v);
+bool pede_real(int w, int row, int col, const char *label, bool (*aceita)(float), bool sai, float *v);
+inline bool qualquer(float) { return true; }
+inline bool positivo(float v) { return v > 0; }
+inline bool nao_negativo(float v) { return v >= 0; }
+// Closes window w on the way out of an abandoned screen; -1.
+int sai_janela(int w);

@@ -18,6 +18,8 @@
 
 int npoin, nelem;
 std::vector<int> Tipo;
+std::vector<float> coord;
+std::vector<int> lnods;
 
 namespace {
 
@@ -86,6 +88,8 @@ void sem_estrutura()
 {
     npoin = nelem = 0;
     Tipo.clear();
+    coord.clear();
+    lnods.clear();
 }
 
 void load_daecon(const char *nome)

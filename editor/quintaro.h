@@ -6,6 +6,10 @@
 // type (0 to 4) of each bar. No structure: both counts 0, Tipo empty.
 extern int npoin, nelem;
 extern std::vector<int> Tipo;
+// Its nodes (x, y) and bars (node at end e, node at end d, from 1) as the
+// solver numbers them, while a geometry entry runs.
+extern std::vector<float> coord;
+extern std::vector<int> lnods;
 
 // Forgets the current structure.
 void sem_estrutura();

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "entrada_teste.h"
-#include "intsol.h"
 
 namespace {
 
@@ -19,53 +18,66 @@ struct Cargas : Entrada {
     void SetUp() override
     {
         Entrada::SetUp();
-        write_file("VIGA.dat", VIGA);
+        poe("VIGA.dat", VIGA);
     }
+    // The loads entry of structure nome on keys (the replace question
+    // answered Sim when its loads file exists), then EXIT.
     bool entra(const std::string &nome, const std::string &keys)
     {
-        return corre(keys, [&] { c_intsol(nome.c_str()); });
+        return completa(solicitacoes(nome) + (existe(nome + ".SOL") ? SIM : "") + keys);
     }
+    std::string listagem(const std::string &nome) { return resolve(nome) == 0 ? le(nome + ".RES") : ""; }
 };
 
 // One action named A with one group, no selection, no combinations; the
 // created notice takes the last key.
-std::string uma_accao(const std::string &grupo) { return num("1") + SIM + num("a") + SIM + num("1") + SIM + grupo + SIM + SIM + "NN{Enter}"; }
+std::string uma_accao(const std::string &grupo) { return n("1") + SIM + n("a") + SIM + n("1") + SIM + grupo + SIM + SIM + "NN{Enter}"; }
 std::string ficheiro_uma(const std::string &linhas) { return "1\nA\n1\n" + linhas + "0\n0\n"; }
 
-TEST_F(Cargas, TheShippedExampleTypedScreenByScreenIsItsLoadsFileAndSolvesTheSame)
+// The example's loads, screen by screen.
+std::string exemplo_cargas()
 {
-    write_file("EXEMPLO.dat", exemplo("EXEMPLO.dat"));
     auto uniformes = [](const std::string &p) {
-        std::string k = num("5");
-        for (const char *bar : {"4", "5", "9", "10", "14"}) k += num(bar) + opcao(0) + num(p) + SIM;
+        std::string k = n("5");
+        for (const char *bar : {"4", "5", "9", "10", "14"}) k += n(bar) + opcao(0) + n(p) + SIM;
         return k;
     };
-    auto horizontal = [](const char *no, const char *v) { return num(no) + opcao(2) + num(v) + SIM; };
-    std::string keys = num("3") + SIM;
-    keys += num("peso proprio") + SIM + num("1") + SIM + opcao(0) + SIM + uniformes("25") + SIM + SIM;
-    keys += num("Sobrecarga") + SIM + num("2") + SIM + opcao(0) + SIM + uniformes("10") + SIM;
-    keys += opcao(3) + SIM + num("1") + num("10") + num("20") + num("2.3") + SIM + SIM + SIM;
-    keys += num("vento esquerda") + SIM + num("1") + SIM + opcao(6) + SIM + num("3") + horizontal("4", "8") +
-            horizontal("7", "8") + horizontal("10", "4") + SIM + SIM;
-    keys += "S" "S" + SIM + "S" + SIM + "S" + SIM + SIM;
-    keys += "S" + num("3") + SIM;
-    keys += num("ELU1 1.35G+1.5Q") + num("1.35") + SIM + num("1.5") + SIM + num("0") + SIM + SIM;
-    keys += num("ELU2_1.35G+1.05Q+1.5W") + num("1.35") + SIM + num("1.05") + SIM + num("1.5") + SIM + SIM;
-    keys += num("ELU3 1.0G+1.5W") + num("1") + SIM + num("0") + SIM + num("1.5") + SIM + SIM;
-    keys += "{Enter}";
-    ASSERT_TRUE(entra("EXEMPLO", keys));
-    EXPECT_EQ(read_file("EXEMPLO.SOL"), exemplo("EXEMPLO.SOL"));
+    auto horizontal = [](const char *no, const char *v) { return n(no) + opcao(2) + n(v) + SIM; };
+    std::string k = n("3") + SIM;
+    k += n("peso proprio") + SIM + n("1") + SIM + opcao(0) + SIM + uniformes("25") + SIM + SIM;
+    k += n("Sobrecarga") + SIM + n("2") + SIM + opcao(0) + SIM + uniformes("10") + SIM;
+    k += opcao(3) + SIM + n("1") + n("10") + n("20") + n("2.3") + SIM + SIM + SIM;
+    k += n("vento esquerda") + SIM + n("1") + SIM + opcao(6) + SIM + n("3") + horizontal("4", "8") +
+         horizontal("7", "8") + horizontal("10", "4") + SIM + SIM;
+    k += "S" "S" + SIM + "S" + SIM + "S" + SIM + SIM;
+    k += "S" + n("3") + SIM;
+    k += n("ELU1 1.35G+1.5Q") + n("1.35") + SIM + n("1.5") + SIM + n("0") + SIM + SIM;
+    k += n("ELU2_1.35G+1.05Q+1.5W") + n("1.35") + SIM + n("1.05") + SIM + n("1.5") + SIM + SIM;
+    k += n("ELU3 1.0G+1.5W") + n("1") + SIM + n("0") + SIM + n("1.5") + SIM + SIM;
+    return k + "{Enter}";
+}
 
-    std::string typed = resolve("EXEMPLO");
+}  // namespace
+
+std::string exemplo_teclas();
+
+namespace {
+
+// The whole example typed in one run, its structure and then its loads:
+// every file as shipped, and the listing of the shipped files.
+TEST_F(Cargas, TheShippedExampleTypedScreenByScreenIsItsFilesAndSolvesTheSame)
+{
+    std::string geometria = exemplo_teclas();
+    geometria.resize(geometria.size() - SAIR.size());
+    ASSERT_TRUE(completa(geometria + solicitacoes("EXEMPLO") + exemplo_cargas())) << mensagem();
+    for (const char *f : {"EXEMPLO.dat", "EXEMPLO.cfg", "EXEMPLO.SEC", "EXEMPLO.SOL"})
+        EXPECT_EQ(le(f), read_file((exemplos() / f).string())) << f;
+    std::string typed = listagem("EXEMPLO");
     ASSERT_NE(typed, "");
-    write_file("shipped/EXEMPLO.SOL", "");
-    fs::create_directories("shipped");
-    fs::copy_file(std::string(EXEMPLOS) + "/EXEMPLO.dat", "shipped/EXEMPLO.dat");
-    fs::copy_file(std::string(EXEMPLOS) + "/EXEMPLO.SOL", "shipped/EXEMPLO.SOL", fs::copy_options::overwrite_existing);
-    fs::current_path("shipped");
-    std::string shipped = resolve("EXEMPLO");
-    fs::current_path("..");
-    EXPECT_EQ(typed, shipped);
+    fs::remove(data / "EXEMPLO.RES");
+    for (const char *f : {"EXEMPLO.dat", "EXEMPLO.SOL"})
+        fs::copy_file(exemplos() / f, data / f, fs::copy_options::overwrite_existing);
+    EXPECT_EQ(listagem("EXEMPLO"), typed);
 }
 
 // Each entry typed with refused values first: the refused ones are asked
@@ -78,34 +90,34 @@ struct recusa {
 TEST_F(Cargas, ValuesTheSolverWouldRefuseOrMisreadAreAskedAgain)
 {
     const std::vector<recusa> casos = {
-        {"bar number past the structure", opcao(2) + SIM + num("1") + num("3") + num("0") + num("1") + num("5") + SIM,
+        {"bar number past the structure", opcao(2) + SIM + n("1") + n("3") + n("0") + n("1") + n("5") + SIM,
          "3 1\n1 5.000000\n"},
         {"trapezoid: Q + P = 0, then a negative start, then a load past the bar end",
-         opcao(1) + SIM + num("1") + num("1") + num("2") + num("-2") + num("3") + num("1") + num("-1") + num("3.5") +
-             num("1") + num("0") + SIM,
+         opcao(1) + SIM + n("1") + n("1") + n("2") + n("-2") + n("3") + n("1") + n("-1") + n("3.5") +
+             n("1") + n("0") + SIM,
          "2 1\n1 2.000000 3.000000 0.000000 1.000000\n"},
         {"trapezoid rising from zero over the whole flexible part of a bar with rigid zones",
-         opcao(1) + SIM + num("1") + num("2") + num("0") + num("6") + num("3.6") + num("0") + SIM,
+         opcao(1) + SIM + n("1") + n("2") + n("0") + n("6") + n("3.6") + n("0") + SIM,
          "2 1\n2 0.000000 6.000000 0.000000 3.600000\n"},
-        {"point force past the flexible length", opcao(3) + SIM + num("1") + num("2") + num("10") + num("3.7") +
-                                                     num("-0.1") + num("3.6") + SIM,
+        {"point force past the flexible length", opcao(3) + SIM + n("1") + n("2") + n("10") + n("3.7") +
+                                                     n("-0.1") + n("3.6") + SIM,
          "4 1\n2 10.000000 3.600000\n"},
-        {"moment at a negative distance", opcao(4) + SIM + num("1") + num("1") + num("5") + num("-1") + num("0") + SIM,
+        {"moment at a negative distance", opcao(4) + SIM + n("1") + n("1") + n("5") + n("-1") + n("0") + SIM,
          "5 1\n1 5.000000 0.000000\n"},
         {"settlement on a free node, then on a free direction of a support",
-         opcao(7) + SIM + num("1") + num("2") + num("3") + opcao(2) + opcao(1) + num("10") + SIM,
+         opcao(7) + SIM + n("1") + n("2") + n("3") + opcao(2) + opcao(1) + n("10") + SIM,
          "8 1\n3 2 10.000000\n"},
-        {"node forces: as many groups entries as nodes", opcao(6) + SIM + num("4") + num("3") + num("1") + opcao(1) +
-                                                             num("5") + SIM + num("2") + opcao(1) + num("5") + SIM +
-                                                             num("2") + opcao(2) + num("1") + SIM,
+        {"node forces: as many groups entries as nodes", opcao(6) + SIM + n("4") + n("3") + n("1") + opcao(1) +
+                                                             n("5") + SIM + n("2") + opcao(1) + n("5") + SIM +
+                                                             n("2") + opcao(2) + n("1") + SIM,
          "7 3\n1 2 5.000000\n2 2 5.000000\n2 3 1.000000\n"},
-        {"settlements: up to the restrained components", opcao(7) + SIM + num("7") + num("0"),
+        {"settlements: up to the restrained components", opcao(7) + SIM + n("7") + n("0"),
          "8 0\n"},
     };
     for (const recusa &c : casos) {
-        std::filesystem::remove("VIGA.SOL");
+        fs::remove(data / "VIGA.SOL");
         EXPECT_TRUE(entra("VIGA", uma_accao(c.grupo))) << c.caso;
-        EXPECT_EQ(read_file("VIGA.SOL"), ficheiro_uma(c.linhas)) << c.caso;
+        EXPECT_EQ(le("VIGA.SOL"), ficheiro_uma(c.linhas)) << c.caso;
     }
 }
 
@@ -114,18 +126,18 @@ TEST_F(Cargas, TemperatureLoadsNeedAThermalCoefficient)
     std::string sem = VIGA;
     sem.replace(sem.find("2 1 4 3"), 7, "2 1 3 3");
     sem.replace(sem.find(" 0.000010 2"), 11, " 2");
-    write_file("FRIO.dat", sem);
-    std::string keys = uma_accao(opcao(9) + SIM + opcao(0) + SIM + num("1") + num("1") + num("2") + SIM);
+    poe("FRIO.dat", sem);
+    std::string keys = uma_accao(opcao(9) + SIM + opcao(0) + SIM + n("1") + n("1") + n("2") + SIM);
     ASSERT_TRUE(entra("FRIO", keys));
-    EXPECT_EQ(read_file("FRIO.SOL"), ficheiro_uma("1 1\n1\n0 2.000000\n"));
+    EXPECT_EQ(le("FRIO.SOL"), ficheiro_uma("1 1\n1\n0 2.000000\n"));
 }
 
 TEST_F(Cargas, AtLeastOneCombination)
 {
-    std::string keys = num("1") + SIM + num("a") + SIM + num("1") + SIM + opcao(2) + SIM + num("0") + SIM + SIM + "N" +
-                       "S" + num("-2") + num("0") + num("1") + SIM + num("c") + num("2") + SIM + SIM + "{Enter}";
+    std::string keys = n("1") + SIM + n("a") + SIM + n("1") + SIM + opcao(2) + SIM + n("0") + SIM + SIM + "N" +
+                       "S" + n("-2") + n("0") + n("1") + SIM + n("c") + n("2") + SIM + SIM + "{Enter}";
     ASSERT_TRUE(entra("VIGA", keys));
-    EXPECT_EQ(read_file("VIGA.SOL"), "1\nA\n1\n3 0\n0\n1\n1\nc\n2.000000 \n");
+    EXPECT_EQ(le("VIGA.SOL"), "1\nA\n1\n3 0\n0\n1\n1\nc\n2.000000 \n");
 }
 
 // Escape at each level that leaves the entry, with an old loads file in
@@ -134,38 +146,40 @@ TEST_F(Cargas, EscapeAtEveryLevelPutsTheOldFileBack)
 {
     const std::vector<std::pair<const char *, std::string>> casos = {
         {"number of actions", "{Esc}"},
-        {"action name", num("1") + SIM + "{Esc}"},
-        {"number of groups", num("1") + SIM + num("a") + SIM + "{Esc}"},
-        {"type menu ESC", num("1") + SIM + num("a") + SIM + num("1") + SIM + opcao(10)},
-        {"group count", num("1") + SIM + num("a") + SIM + num("1") + SIM + opcao(2) + SIM + "{Esc}"},
-        {"characteristic results", num("1") + SIM + num("a") + SIM + num("1") + SIM + opcao(2) + SIM + num("0") +
+        {"action name", n("1") + SIM + "{Esc}"},
+        {"number of groups", n("1") + SIM + n("a") + SIM + "{Esc}"},
+        {"type menu ESC", n("1") + SIM + n("a") + SIM + n("1") + SIM + opcao(10)},
+        {"group count", n("1") + SIM + n("a") + SIM + n("1") + SIM + opcao(2) + SIM + "{Esc}"},
+        {"characteristic results", n("1") + SIM + n("a") + SIM + n("1") + SIM + opcao(2) + SIM + n("0") +
                                        SIM + SIM + "{Esc}"},
-        {"combinations", num("1") + SIM + num("a") + SIM + num("1") + SIM + opcao(2) + SIM + num("0") + SIM + SIM +
+        {"combinations", n("1") + SIM + n("a") + SIM + n("1") + SIM + opcao(2) + SIM + n("0") + SIM + SIM +
                              "N{Esc}"},
     };
     const std::string velho = "1\nVELHA\n0\n0\n0\n";
     for (const auto &[caso, keys] : casos) {
-        write_file("VIGA.SOL", velho);
-        EXPECT_TRUE(entra("VIGA", keys)) << caso;
-        EXPECT_EQ(read_file("VIGA.SOL"), velho) << caso;
-        EXPECT_FALSE(fs::exists("VIGA.SOL.bak")) << caso;
+        poe("VIGA.SOL", velho);
+        // The keys run out at the menu, with the Message line as it stands.
+        EXPECT_EQ(corre(solicitacoes("VIGA") + SIM + keys), 2) << caso;
+        EXPECT_EQ(key_queued(), 0) << caso;
+        EXPECT_EQ(le("VIGA.SOL"), velho) << caso;
+        EXPECT_FALSE(existe("VIGA.SOL.bak")) << caso;
         EXPECT_NE(mensagem().find("abandonada"), std::string::npos) << caso;
     }
-    fs::remove("VIGA.SOL");
+    fs::remove(data / "VIGA.SOL");
     EXPECT_TRUE(entra("VIGA", "{Esc}"));
-    EXPECT_FALSE(fs::exists("VIGA.SOL"));
+    EXPECT_FALSE(existe("VIGA.SOL"));
 }
 
 TEST_F(Cargas, RejectedBlocksLeaveNothingBehind)
 {
     // A group of two bar loads rejected and retyped as one, then the whole
     // action rejected and retyped shorter.
-    std::string grupo2 = opcao(2) + SIM + num("2") + num("1") + num("1000") + SIM + num("2") + num("1000") + SIM;
-    std::string keys = num("1") + SIM + num("alongada") + SIM + num("1") + SIM + grupo2 + NAO + opcao(2) + SIM +
-                       num("0") + SIM + NAO + num("b") + SIM + num("1") + SIM + opcao(2) + SIM + num("0") + SIM + SIM +
+    std::string grupo2 = opcao(2) + SIM + n("2") + n("1") + n("1000") + SIM + n("2") + n("1000") + SIM;
+    std::string keys = n("1") + SIM + n("alongada") + SIM + n("1") + SIM + grupo2 + NAO + opcao(2) + SIM +
+                       n("0") + SIM + NAO + n("b") + SIM + n("1") + SIM + opcao(2) + SIM + n("0") + SIM + SIM +
                        "NN{Enter}";
     ASSERT_TRUE(entra("VIGA", keys));
-    EXPECT_EQ(read_file("VIGA.SOL"), "1\nB\n1\n3 0\n0\n0\n");
+    EXPECT_EQ(le("VIGA.SOL"), "1\nB\n1\n3 0\n0\n0\n");
 }
 
 TEST_F(Cargas, EachStructureIsCheckedAgainstItsOwnFile)
@@ -173,9 +187,9 @@ TEST_F(Cargas, EachStructureIsCheckedAgainstItsOwnFile)
     // A longer structure: bar 3 exists there, not in VIGA.
     std::string tres = "Tres\n0\n4 3\n1\n1 2\n2\n2 3\n3\n3 4\n1\n0 0\n2\n1 0\n3\n2 0\n4\n3 0\n"
                        "1 1 3 3 0.2\n0 0\n1000 1 1 3\n0\n1 1 1 1\n";
-    write_file("TRES.dat", tres);
-    ASSERT_TRUE(entra("TRES", uma_accao(opcao(2) + SIM + num("1") + num("3") + num("1") + SIM)));
-    EXPECT_EQ(read_file("TRES.SOL"), ficheiro_uma("3 1\n3 1.000000\n"));
+    poe("TRES.dat", tres);
+    ASSERT_TRUE(entra("TRES", uma_accao(opcao(2) + SIM + n("1") + n("3") + n("1") + SIM)));
+    EXPECT_EQ(le("TRES.SOL"), ficheiro_uma("3 1\n3 1.000000\n"));
 
 }
 
@@ -201,10 +215,10 @@ TEST_F(Cargas, NoLoadsForAStructureWithoutACompleteFile)
         {"count that is a real", troca("3 2\n", "3 2.5\n")},
     };
     for (const auto &[caso, dat] : casos) {
-        fs::remove("X.dat");
-        if (!dat.empty()) write_file("X.dat", dat);
+        fs::remove(data / "X.dat");
+        if (!dat.empty()) poe("X.dat", dat);
         EXPECT_TRUE(entra("X", "{Enter}")) << caso;
-        EXPECT_FALSE(fs::exists("X.SOL")) << caso;
+        EXPECT_FALSE(existe("X.SOL")) << caso;
     }
 }
 
@@ -212,9 +226,9 @@ TEST_F(Cargas, NoLoadsForAStructureWithoutACompleteFile)
 // trapezoid says which length is which.
 TEST_F(Cargas, EntryWindowsHoldTheirFields)
 {
-    std::string keys = num("1") + SIM + num("a") + SIM + num("1") + SIM + opcao(5) + SIM + num("1") + num("1");
-    for (const char *v : {"1", "2", "3", "4", "5"}) keys += num(v);
-    EXPECT_FALSE(entra("VIGA", keys));
+    std::string keys = n("1") + SIM + n("a") + SIM + n("1") + SIM + opcao(5) + SIM + n("1") + n("1");
+    for (const char *v : {"1", "2", "3", "4", "5"}) keys += n(v);
+    EXPECT_EQ(corre(solicitacoes("VIGA") + keys), 2);
     // Window at row 15, 7 rows: its interior rows 16 to 20, bottom frame 21.
     auto linha = [](int r) {
         std::string s;
@@ -225,8 +239,9 @@ TEST_F(Cargas, EntryWindowsHoldTheirFields)
     EXPECT_NE(linha(20).find("Força (6) ="), std::string::npos) << linha(20);
     EXPECT_EQ(linha(21).find("Força"), std::string::npos);
 
-    keys = num("1") + SIM + num("a") + SIM + num("1") + SIM + opcao(1) + SIM + num("1") + num("1") + num("1") + num("1");
-    EXPECT_FALSE(entra("VIGA", keys));
+    fs::remove(data / "VIGA.SOL");  // the partial file of the run cut short
+    keys = n("1") + SIM + n("a") + SIM + n("1") + SIM + opcao(1) + SIM + n("1") + n("1") + n("1") + n("1");
+    EXPECT_EQ(corre(solicitacoes("VIGA") + keys), 2);
     EXPECT_NE(mensagem().find("l1+l2 <= 4.000"), std::string::npos) << mensagem();
 }
 
@@ -259,23 +274,23 @@ std::vector<std::vector<float>> tabela(const std::string &res, const std::string
 // whole-structure temperature change alone.
 TEST_F(Cargas, TheTenLoadTypesAreWrittenAsTheSolverReadsThem)
 {
-    std::string k = num("2") + SIM + num("todas") + SIM + num("10") + SIM;
-    k += opcao(0) + SIM + num("1") + num("2") + opcao(1) + num("10") + SIM + SIM;
-    k += opcao(1) + SIM + num("1") + num("1") + num("5") + num("10") + num("2") + num("1") + SIM + SIM;
-    k += opcao(2) + SIM + num("1") + num("1") + num("6") + SIM + SIM;
-    k += opcao(3) + SIM + num("1") + num("2") + num("20") + num("1.8") + SIM + SIM;
-    k += opcao(4) + SIM + num("1") + num("1") + num("4") + num("1") + SIM + SIM;
-    k += opcao(5) + SIM + num("1") + num("1");
-    for (const char *v : {"1", "2", "3", "4", "5", "6"}) k += num(v);
+    std::string k = n("2") + SIM + n("todas") + SIM + n("10") + SIM;
+    k += opcao(0) + SIM + n("1") + n("2") + opcao(1) + n("10") + SIM + SIM;
+    k += opcao(1) + SIM + n("1") + n("1") + n("5") + n("10") + n("2") + n("1") + SIM + SIM;
+    k += opcao(2) + SIM + n("1") + n("1") + n("6") + SIM + SIM;
+    k += opcao(3) + SIM + n("1") + n("2") + n("20") + n("1.8") + SIM + SIM;
+    k += opcao(4) + SIM + n("1") + n("1") + n("4") + n("1") + SIM + SIM;
+    k += opcao(5) + SIM + n("1") + n("1");
+    for (const char *v : {"1", "2", "3", "4", "5", "6"}) k += n(v);
     k += SIM + SIM;
-    k += opcao(6) + SIM + num("1") + num("2") + opcao(1) + num("10") + SIM + SIM;
-    k += opcao(7) + SIM + num("1") + num("1") + opcao(1) + num("5") + SIM + SIM;
-    k += opcao(8) + SIM + num("1") + num("1") + num("10") + SIM + SIM;
-    k += opcao(9) + SIM + num("5") + SIM + SIM + SIM;
-    k += num("dilatacao") + SIM + num("1") + SIM + opcao(9) + SIM + num("10") + SIM + SIM + SIM;
+    k += opcao(6) + SIM + n("1") + n("2") + opcao(1) + n("10") + SIM + SIM;
+    k += opcao(7) + SIM + n("1") + n("1") + opcao(1) + n("5") + SIM + SIM;
+    k += opcao(8) + SIM + n("1") + n("1") + n("10") + SIM + SIM;
+    k += opcao(9) + SIM + n("5") + SIM + SIM + SIM;
+    k += n("dilatacao") + SIM + n("1") + SIM + opcao(9) + SIM + n("10") + SIM + SIM + SIM;
     k += "N" "N" "{Enter}";
     ASSERT_TRUE(entra("VIGA", k));
-    EXPECT_EQ(read_file("VIGA.SOL"), "2\nTODAS\n10\n"
+    EXPECT_EQ(le("VIGA.SOL"), "2\nTODAS\n10\n"
                                      "1 1\n2\n2 10.000000\n"
                                      "2 1\n1 5.000000 10.000000 1.000000 2.000000\n"
                                      "3 1\n1 6.000000\n"
@@ -288,7 +303,7 @@ TEST_F(Cargas, TheTenLoadTypesAreWrittenAsTheSolverReadsThem)
                                      "10 0\n5.000000\n"
                                      "DILATACAO\n1\n10 0\n10.000000\n"
                                      "0\n0\n");
-    std::string res = resolve("VIGA");
+    std::string res = listagem("VIGA");
     ASSERT_NE(res, "");
     // The node and temperature echoes, in the listing's formats.
     EXPECT_NE(res.find("\n     2                             10.000\n"), std::string::npos);

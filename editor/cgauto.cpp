@@ -1,0 +1,297 @@
+#include "cgauto.h"
+
+#include <memory>
+#include <new>
+#include <set>
+#include <utility>
+#include <vector>
+
+#include "erro.h"
+#include "fich_substitui.h"
+#include "files.h"
+#include "gauto.h"
+#include "janelas.h"
+#include "modulo2.h"
+#include "quintaro.h"
+#include "tokens.h"
+#include "verify.h"
+#include "vizualiz.h"
+
+namespace {
+
+constexpr int MAXIMO = 32767;  // the editor's 16-bit counts
+
+// The description as typed, kept so that its first lines can be written again.
+struct portico {
+    grelha g{};
+    float x0 = 0, y0 = 0;
+    std::vector<float> vaos, alturas;
+    long inicio = 0;  // offset of its first line in the file
+};
+
+long nos_grelha(const grelha &g) { return (g.ntram + 1L) * (g.nandr + 1L); }
+long barras_grelha(const grelha &g) { return (2L * g.ntram + 1) * g.nandr; }
+
+int janela(unsigned char x, unsigned char h) { return open_window(15, x, h, 50, 15, 1, " C. GAUGE ", 3, nullptr); }
+
+int tramos_andares(portico &p)
+{
+    int w = janela(5, 4);
+    for (;;) {
+        wcls(w);
+        if (!pede_int(w, 0, 1, "Nº de Tramos  =", 1, MAXIMO, true, &p.g.ntram) ||
+            !pede_int(w, 1, 1, "Nº de Andares =", 1, MAXIMO, true, &p.g.nandr))
+            return sai_janela(w);
+        if (nos_grelha(p.g) > MAXIMO || barras_grelha(p.g) > MAXIMO) {
+            erro(3, "C_GAUTO");
+            continue;
+        }
+        if (verify() == 0) break;
+    }
+    return w;
+}
+
+// One block of lengths (the spans, or the heights): the count and the
+// origin, then each length, confirmed one by one and then as a whole; a
+// block rejected is cut off and asked again.
+struct bloco {
+    const char *titulo, *origem, *cabeca, *campo;
+};
+const bloco TRAMOS = {" Dados dos TRAMOS  :", "Coord. x0 (origem) =", " VÃO DO TRAMO :", " L ( %d ) = "};
+const bloco ANDARES = {" Dados dos ANDARES  :", " Coord. y0 (origem) =", " ALTURA DO VÃO :", " H ( %d ) = "};
+
+int comprimentos(int w, FILE *f, const char *ficheiro, const bloco &b, int n, float *origem, std::vector<float> &v)
+{
+    long inicio = std::ftell(f);
+    v.assign(n, 0.0f);
+    for (;;) {
+        wcls(w);
+        wgotoxy(w, 0, 1);
+        wprintf(w, "%s", b.titulo);
+        if (!pede_real(w, 1, 1, b.origem, qualquer, true, origem)) return -1;
+        std::fprintf(f, "%d %f\n", n, *origem);
+        int u = open_window(20, 8, 4, 50, 15, 1, "", 3, nullptr);
+        for (int i = 0; i < n;) {
+            wcls(u);
+            wgotoxy(u, 0, 1);
+            wprintf(u, "%s", b.cabeca);
+            char label[32];
+            std::snprintf(label, sizeof label, b.campo, i + 1);
+            if (!pede_real(u, 1, 1, label, positivo, true, &v[i])) return sai_janela(u);
+            if (verify() != 0) continue;
+            std::fprintf(f, "%f ", v[i]);
+            i++;
+        }
+        close_window(u);
+        std::fprintf(f, "\n");
+        if (falhou(f, ficheiro)) return -1;
+        if (verify() == 0) return 0;
+        if (!rebobina(f, inicio, ficheiro)) return -1;
+    }
+}
+
+void escreve_contagens(FILE *f, const grelha &g) { std::fprintf(f, "%d %d %d\n", g.neles, g.nnoin, g.nelei); }
+
+// Lines 1 to 6 from memory over what the file holds from the description's
+// start, the file cut after them: the same bytes as a single pass.
+int escreve_cabeca(FILE *f, const char *ficheiro, const portico &p)
+{
+    if (std::fseek(f, p.inicio, SEEK_SET) != 0) return falhou(f, ficheiro), -1;
+    const grelha &g = p.g;
+    std::fprintf(f, "%d %d %d %d %d\n", g.ntram, g.nandr, g.neles, g.nnoin, g.nelei);
+    std::fprintf(f, "%d %f\n", g.ntram, p.x0);
+    for (float l : p.vaos) std::fprintf(f, "%f ", l);
+    std::fprintf(f, "\n%d %f\n", g.nandr, p.y0);
+    for (float h : p.alturas) std::fprintf(f, "%f ", h);
+    std::fprintf(f, "\n");
+    escreve_contagens(f, g);
+    if (falhou(f, ficheiro) || !rebobina(f, std::ftell(f), ficheiro)) return -1;
+    return 0;
+}
+
+void contagens(portico &p)
+{
+    grelha &g = p.g;
+    int w = open_window(15, 3, 5, 50, 15, 1, " C. GAUGE ", 3, nullptr);
+    for (;;) {
+        wcls(w);
+        pede_int(w, 0, 1, "Nº Barras a retirar     = ", 0, (int)barras_grelha(g), false, &g.neles);
+        pede_int(w, 1, 1, "Nº de Nós exteriores    = ", 0, MAXIMO, false, &g.nnoin);
+        pede_int(w, 2, 1, "Nº de Barras exteriores = ", 0, MAXIMO, false, &g.nelei);
+        if (grelha_nos(g) > MAXIMO || grelha_barras(g) > MAXIMO) {
+            erro(3, "C_GAUTO");
+            continue;
+        }
+        if (verify() == 0) break;
+    }
+    close_window(w);
+}
+
+void titulo_registo(int w, const char *texto)
+{
+    wcls(w);
+    wgotoxy(w, 0, 1);
+    wprintf(w, "%s", texto);
+}
+
+// The grid bar a cell side names, the same whichever of its two cells names it.
+std::pair<int, long> barra_do_lado(const grelha &g, int b, int s, int iside)
+{
+    switch (iside) {
+    case 1: return {1, (long)s * (g.ntram + 1) + b};
+    case 3: return {1, (long)(s - 1) * (g.ntram + 1) + b};
+    case 2: return {2, (long)s * (g.ntram + 1) + b};
+    default: return {2, (long)s * (g.ntram + 1) + b - 1};
+    }
+}
+
+int lado()
+{
+    int j = open_window(15, 55, 7, 14, 15, 1, " ISIDE ", 3, nullptr);
+    const char *desenho[] = {"     1", "   ┌────┐", " 4 │    │ 2", "   └────┘", "     3"};
+    for (int i = 0; i < 5; i++) {
+        wgotoxy(j, (unsigned char)i, 0);
+        wprintf(j, "%s", desenho[i]);
+    }
+    return j;
+}
+
+void retiradas(int w, FILE *f, const grelha &g)
+{
+    std::set<std::pair<int, long>> feitas;
+    for (int k = 0; k < g.neles;) {
+        titulo_registo(w, "Dados da Barra a retirar :");
+        int b, s, iside;
+        pede_int(w, 1, 1, "Nº do Tramo :", 1, g.ntram, false, &b);
+        pede_int(w, 2, 1, "Nº do Andar :", 1, g.nandr, false, &s);
+        int j = lado();
+        pede_int(w, 3, 1, "Lado (Iside) = ", 1, 4, false, &iside);
+        close_window(j);
+        // The base has no beam; a bar is removed once.
+        if ((s == 1 && iside == 3) || feitas.count(barra_do_lado(g, b, s, iside))) {
+            erro(5, "C_GAUTO");
+            continue;
+        }
+        if (verify() != 0) continue;
+        feitas.insert(barra_do_lado(g, b, s, iside));
+        std::fprintf(f, "%d %d %d\n", b, s, iside);
+        k++;
+    }
+}
+
+// Added nodes and bars in increasing order of their numbers, so that each
+// takes the number typed.
+void exteriores(int w, FILE *f, const grelha &g)
+{
+    for (int k = 0, ultimo = 0; k < g.nnoin;) {
+        titulo_registo(w, "Nó exterior a introduzir :");
+        int n;
+        float x, y;
+        pede_int(w, 1, 1, "Nº do Nó :", ultimo + 1, npoin, false, &n);
+        pede_real(w, 2, 1, "Coord. x =", qualquer, false, &x);
+        pede_real(w, 3, 1, "Coord y =", qualquer, false, &y);
+        if (verify() != 0) continue;
+        std::fprintf(f, "%d %f %f\n", n - 1, x, y);
+        ultimo = n;
+        k++;
+    }
+    for (int k = 0, ultimo = 0; k < g.nelei;) {
+        titulo_registo(w, "Barra exterior a introduzir :");
+        int n, e, d;
+        pede_int(w, 1, 1, "Nº da barra :", ultimo + 1, nelem, false, &n);
+        pede_int(w, 2, 1, "Nó esq. :", 1, npoin, false, &e);
+        pede_int(w, 3, 1, "Nó dir :", 1, npoin, false, &d);
+        if (e == d) {
+            erro(7, "C_GAUTO");
+            continue;
+        }
+        if (verify() != 0) continue;
+        std::fprintf(f, "%d %d %d\n", n - 1, e, d);
+        ultimo = n;
+        k++;
+    }
+}
+
+// Expands the description as the solver will: npoin, nelem, coord and
+// lnods from the generator. -1 after the generator's own report, or when
+// no bar is left; -2 when the file cannot be read back.
+int expande(const char *ficheiro, const portico &p)
+{
+    FILE *r = dos_open(ficheiro, "r");
+    if (!r) {
+        erro_fich(ficheiro, "C_GAUTO");
+        return -2;
+    }
+    grelha g;
+    std::vector<float> c;
+    std::vector<int> l;
+    int n = 0, m = 0;
+    int res = -1;
+    if (std::fseek(r, p.inicio, SEEK_SET) != 0 || !read_int(r, 1, MAXIMO, g.ntram) || !read_int(r, 1, MAXIMO, g.nandr) ||
+        !read_int(r, 0, MAXIMO, g.neles) || !read_int(r, 0, MAXIMO, g.nnoin) || !read_int(r, 0, MAXIMO, g.nelei)) {
+        erro(3, "C_GAUTO");
+    } else {
+        c.assign(2 * grelha_nos(g), 0.0f);
+        l.assign(2 * grelha_barras(g), 0);
+        if (gauto(r, c.data(), l.data(), &m, &n, g) == 0) {
+            if (m == 0) erro(4, "C_GAUTO");
+            else res = 0;
+        }
+    }
+    std::fclose(r);
+    if (res != 0) return res;
+    npoin = n;
+    nelem = m;
+    c.resize(2 * n);
+    l.resize(2 * m);
+    coord = std::move(c);
+    lnods = std::move(l);
+    return 0;
+}
+
+// The change records, asked again from the first while the generator
+// refuses them.
+int alteracoes(FILE *f, const char *ficheiro, const portico &p)
+{
+    long inicio = std::ftell(f);
+    int w = open_window(15, 3, 6, 50, 15, 1, " C. GAUGE ", 3, nullptr);
+    for (;;) {
+        retiradas(w, f, p.g);
+        exteriores(w, f, p.g);
+        if (falhou(f, ficheiro)) return sai_janela(w);
+        int r = expande(ficheiro, p);
+        if (r == 0) break;
+        if (r == -2 || !rebobina(f, inicio, ficheiro)) return sai_janela(w);
+        // The counts the records were checked against.
+        npoin = (int)grelha_nos(p.g);
+        nelem = (int)grelha_barras(p.g) - p.g.neles;
+    }
+    close_window(w);
+    return 0;
+}
+
+}  // namespace
+
+int c_gauto(const char *nome, FILE *&f, const char *ficheiro)
+{
+    portico p;
+    cursor_on();
+    int w = tramos_andares(p);
+    if (w < 0) return -1;
+    p.inicio = std::ftell(f);
+    std::fprintf(f, "%d %d 0 0 0\n", p.g.ntram, p.g.nandr);
+    npoin = (int)nos_grelha(p.g);
+    nelem = (int)barras_grelha(p.g);
+    if (comprimentos(w, f, ficheiro, TRAMOS, p.g.ntram, &p.x0, p.vaos) != 0 ||
+        comprimentos(w, f, ficheiro, ANDARES, p.g.nandr, &p.y0, p.alturas) != 0)
+        return sai_janela(w);
+    close_window(w);
+    cursor_off();
+    if (falhou(f, ficheiro) || vizualiza(1, nome, f) != 0) return -1;
+    cursor_on();
+    contagens(p);
+    if (escreve_cabeca(f, ficheiro, p) != 0) return -1;
+    npoin = (int)grelha_nos(p.g);
+    nelem = (int)(grelha_barras(p.g) - p.g.neles);
+    return alteracoes(f, ficheiro, p);
+}

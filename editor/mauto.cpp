@@ -1,0 +1,106 @@
+#include "mauto.h"
+
+#include "erro.h"
+#include "fich_substitui.h"
+#include "janelas.h"
+#include "modulo2.h"
+#include "quintaro.h"
+#include "verify.h"
+
+namespace {
+
+int abre(unsigned char h, const char *title) { return open_window(12, 3, h, 50, 15, 1, title, 3, nullptr); }
+
+int contagens(FILE *f, const char *ficheiro)
+{
+    int w = abre(4, " CRIAR ");
+    do {
+        wcls(w);
+        if (!pede_int(w, 0, 1, "Nº Nós da Estrutura = ", 1, 32767, true, &npoin) ||
+            !pede_int(w, 1, 1, "Nº de Barras        = ", 1, 32767, true, &nelem))
+            return sai_janela(w);
+    } while (verify() != 0);
+    std::fprintf(f, "%d %d\n", npoin, nelem);
+    close_window(w);
+    return falhou(f, ficheiro) ? -1 : 0;
+}
+
+// The bars in the order typed; a number given twice or a bar whose two ends
+// are one node is refused and asked again.
+int barras(FILE *f, const char *ficheiro)
+{
+    lnods.assign(2 * nelem, 0);
+    int w = abre(5, " BARRAS ");
+    for (int k = 0; k < nelem;) {
+        wcls(w);
+        int b, e, d;
+        if (!pede_int(w, 0, 1, "BARRA nº = ", 1, nelem, true, &b) || !pede_int(w, 1, 1, "Nó esq. = ", 1, npoin, true, &e) ||
+            !pede_int(w, 1, 20, "Nó dir. = ", 1, npoin, true, &d))
+            return sai_janela(w);
+        if (lnods[2 * (b - 1)] != 0) {
+            erro(4, "MAUTO");
+            continue;
+        }
+        if (e == d) {
+            erro(7, "MAUTO");
+            continue;
+        }
+        if (verify() != 0) continue;
+        lnods[2 * (b - 1)] = e;
+        lnods[2 * (b - 1) + 1] = d;
+        std::fprintf(f, "%d\n%d %d\n", b, e, d);
+        if (falhou(f, ficheiro)) return sai_janela(w);
+        k++;
+    }
+    close_window(w);
+    return 0;
+}
+
+// The nodes in the order typed; a number given twice or a node on the place
+// of another is refused and asked again.
+int nos(FILE *f, const char *ficheiro)
+{
+    coord.assign(2 * npoin, 0.0f);
+    std::vector<bool> dado(npoin, false);
+    int w = abre(5, " NóS ");
+    for (int k = 0; k < npoin;) {
+        wcls(w);
+        int n;
+        float x, y;
+        if (!pede_int(w, 0, 1, "Nó nº  = ", 1, npoin, true, &n) || !pede_real(w, 1, 1, "Coord. x.= ", qualquer, true, &x) ||
+            !pede_real(w, 1, 24, "Coord. y.= ", qualquer, true, &y))
+            return sai_janela(w);
+        if (dado[n - 1]) {
+            erro(6, "MAUTO");
+            continue;
+        }
+        // Compared as the file will hold them, six decimals.
+        char texto[64];
+        std::snprintf(texto, sizeof texto, "%f %f", x, y);
+        std::sscanf(texto, "%f %f", &x, &y);
+        bool coincide = false;
+        for (int i = 0; i < npoin && !coincide; i++)
+            coincide = dado[i] && coord[2 * i] == x && coord[2 * i + 1] == y;
+        if (coincide) {
+            erro(6, "MAUTO");
+            continue;
+        }
+        if (verify() != 0) continue;
+        dado[n - 1] = true;
+        coord[2 * (n - 1)] = x;
+        coord[2 * (n - 1) + 1] = y;
+        std::fprintf(f, "%d\n%s\n", n, texto);
+        if (falhou(f, ficheiro)) return sai_janela(w);
+        k++;
+    }
+    close_window(w);
+    return 0;
+}
+
+}  // namespace
+
+int mauto(FILE *f, const char *ficheiro)
+{
+    if (contagens(f, ficheiro) != 0 || barras(f, ficheiro) != 0 || nos(f, ficheiro) != 0) return -1;
+    return 0;
+}

@@ -1,0 +1,278 @@
+#include "seccoes.h"
+
+#include <cctype>
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+#include "erro.h"
+#include "fich_substitui.h"
+#include "files.h"
+#include "janelas.h"
+#include "modulo2.h"
+#include "verify.h"
+#include "winout.h"
+
+namespace {
+
+const char *const FORMAS[] = {"  Rectangular  ", "  Secção em T  ", "     A e I     "};
+constexpr int RECTANGULAR = 0, SECCAO_T = 1;
+
+struct classe {
+    const char *nome;
+    float valor, E;  // design strength (MPa); modulus (kPa), concrete only
+};
+const classe BETOES[] = {{"B15", 8.0f, 2.60e7f},  {"B20", 10.7f, 2.75e7f}, {"B25", 13.3f, 2.90e7f},
+                         {"B30", 16.7f, 3.05e7f}, {"B35", 20.0f, 3.20e7f}, {"B40", 23.3f, 3.35e7f},
+                         {"B45", 26.7f, 3.50e7f}, {"B50", 30.0f, 3.60e7f}, {"B55", 33.3f, 3.70e7f}};
+const classe ACOS[] = {{"A235", 204.0f, 0}, {"A400", 348.0f, 0}, {"A500", 435.0f, 0}};
+
+// The class a text names exactly, in any letter case; null for any other text.
+template <size_t N> const classe *reconhece(const char *texto, const classe (&tabela)[N])
+{
+    for (const classe &c : tabela) {
+        size_t n = std::strlen(c.nome);
+        if (std::strlen(texto) != n) continue;
+        size_t i = 0;
+        while (i < n && std::toupper((unsigned char)texto[i]) == c.nome[i]) i++;
+        if (i == n) return &c;
+    }
+    return nullptr;
+}
+
+// A class typed in its window and confirmed; null after Escape.
+template <size_t N> const classe *le_classe(const char *titulo, const char *prompt, const classe (&tabela)[N], bool betao)
+{
+    int w = open_window(20, 12, 3, 50, 15, 1, titulo, 3, nullptr);
+    for (;;) {
+        wcls(w);
+        wgotoxy(w, 0, 0);
+        wprintf(w, "%s", prompt);
+        char texto[6];  // four characters, the Enter code and the terminator
+        int dig;
+        if (wgstring(w, 0, (int)std::strlen(prompt), texto, &dig, sizeof texto) != 0) {
+            close_window(w);
+            return nullptr;
+        }
+        texto[dig] = 0;
+        const classe *c = reconhece(texto, tabela);
+        if (!c) continue;
+        wcls(w);
+        wgotoxy(w, 0, 0);
+        if (betao) wprintf(w, "%s%s   E=%3.1e", prompt, c->nome, c->E);
+        else wprintf(w, "%s%s   Fsyd=%4.1f", prompt, c->nome, c->valor);
+        if (verify() == 0) {
+            close_window(w);
+            return c;
+        }
+    }
+}
+
+int get_seccao(int wj)
+{
+    int j = open_window(13, 38, 5, 17, 15, 1, " SECÇÃO ", 3, nullptr);
+    for (int i = 0; i < 3; i++) {
+        wgotoxy(j, (unsigned char)i, 0);
+        wprintf(j, "%s", FORMAS[i]);
+    }
+    int tipo;
+    while ((tipo = select(j)) < 0) {
+    }
+    close_window(j);
+    wcls(wj);
+    wgotoxy(wj, 0, 1);
+    wprintf(wj, "Tipo - %16.16s", FORMAS[tipo]);
+    return tipo;
+}
+
+// The dimensions of one section, what the sections file keeps of them, and
+// its A and I.
+struct seccao {
+    float dim[4];
+    int ndim;
+    float A, I, altura;
+};
+
+// Asks the shape's dimensions until they make a section: every one
+// positive, the web no wider than the flange and the flange no deeper than
+// the section. Escape asks them all again.
+void dimensoes(int w, int forma, seccao &s)
+{
+    for (;;) {
+        bool ok;
+        if (forma == RECTANGULAR) {
+            ok = pede_real(w, 2, 1, " B (m) = ", positivo, true, &s.dim[0]) &&
+                 pede_real(w, 3, 1, " H (m) = ", positivo, true, &s.dim[1]);
+            s.ndim = 2;
+            if (ok) calc_AI_R(&s.A, &s.I, s.dim[0], s.dim[1]);
+            s.altura = s.dim[1];
+        } else if (forma == SECCAO_T) {
+            ok = pede_real(w, 2, 1, " B (m) = ", positivo, true, &s.dim[0]) &&
+                 pede_real(w, 3, 1, "Bw=", positivo, true, &s.dim[1]) && pede_real(w, 3, 17, "H=", positivo, true, &s.dim[2]) &&
+                 pede_real(w, 3, 32, "Hf=", positivo, true, &s.dim[3]);
+            s.ndim = 4;
+            ok = ok && s.dim[1] <= s.dim[0] && s.dim[3] <= s.dim[2];
+            if (ok) calc_AI_T(&s.A, &s.I, s.dim[0], s.dim[1], s.dim[2], s.dim[3]);
+            s.altura = s.dim[2];
+        } else {
+            ok = pede_real(w, 2, 1, " A (m2) = ", positivo, true, &s.A) && pede_real(w, 3, 1, " I (m4) = ", positivo, true, &s.I);
+            s.ndim = 2;
+            if (ok) calc_BH_AI(s.A, s.I, &s.dim[0], &s.dim[1]);
+            s.altura = s.dim[1];
+        }
+        if (ok && std::isfinite(s.A) && std::isfinite(s.I) && s.A > 0 && s.I > 0) return;
+        wgotoxy(w, 2, 0);
+        wprintf(w, "%48s", "");
+        wgotoxy(w, 3, 0);
+        wprintf(w, "%48s", "");
+    }
+}
+
+// One section type into both files; 1 when it is to be asked again (the
+// files cut back), 0 when confirmed, -1 to abandon.
+int tipo_seccao(int w, int j, FILE *f, FILE *s, const char *dat, const char *sec, int nmats, int nelem, int nprop, int *conta)
+{
+    long inicio_f = std::ftell(f), inicio_s = std::ftell(s);
+    wcls(w);
+    wgotoxy(w, 0, 1);
+    wprintf(w, " Nº Secção Tipo = %d", j);
+    int forma = get_seccao(w);
+    std::fprintf(s, "%d %d\n", j - 1, forma);
+    std::fprintf(f, "%d %d\n", j - 1, forma);
+    const classe *betao = le_classe(" Betão ", " Classe de Betão : ", BETOES, true);
+    if (!betao) return -1;
+    std::fprintf(s, "%f\n", betao->valor);
+    std::fprintf(f, "%f ", betao->E);
+    const classe *aco = le_classe(" Aço ", " Classe de Aço : ", ACOS, false);
+    if (!aco) return -1;
+    std::fprintf(s, "%f\n", aco->valor);
+    wgotoxy(w, 1, 1);
+    wprintf(w, " E (Kpa) = %10.2f ", betao->E);
+    seccao sc;
+    dimensoes(w, forma, sc);
+    std::fprintf(f, "%f %f ", sc.A, sc.I);
+    for (int k = 0; k < sc.ndim; k++) std::fprintf(s, "%f ", sc.dim[k]);
+    // The cover lies inside the section.
+    float rec;
+    do pede_real(w, 4, 1, " Rec. (m) = ", nao_negativo, false, &rec);
+    while (rec >= sc.altura);
+    std::fprintf(s, "%f ", rec);
+    if (nprop == 4) {
+        float alfa;
+        pede_real(w, 5, 1, " Alfa (ºC) = ", qualquer, false, &alfa);
+        std::fprintf(f, "%f ", alfa);
+    }
+    char label[48];
+    std::snprintf(label, sizeof label, "Nº de Barras com Secção Tipo %d = ", j);
+    if (nmats == 1) {
+        wgotoxy(w, 6, 1);
+        wprintf(w, "%s%d", label, nelem);
+        *conta = nelem;
+    } else {
+        pede_int(w, 6, 1, label, 0, nelem, false, conta);
+    }
+    std::fprintf(f, "%d\n", *conta);
+    std::fprintf(s, "%d\n", *conta);
+    if (falhou(f, dat) || falhou(s, sec)) return -1;
+    if (verify() == 0) return 0;
+    return rebobina(f, inicio_f, dat) && rebobina(s, inicio_s, sec) ? 1 : -1;
+}
+
+// The bars of section types 2 on, a line each; a bar already given to a
+// section type is asked again.
+int listas(FILE *f, const char *dat, int nmats, int nelem, const int *conta)
+{
+    std::vector<int> dono(nelem, 0);
+    int w = open_window(12, 15, 3, 55, 15, 1, " SECÇÕES ", 3, nullptr);
+    for (int j = 2; j <= nmats;) {
+        long inicio = std::ftell(f);
+        wcls(w);
+        wgotoxy(w, 0, 1);
+        wprintf(w, "Barras Secção Tipo %d  - (%d)", j, conta[j - 1]);
+        int b = open_window(16, 15, 6, 50, 15, 1, " BARRAS ", 1, nullptr);
+        for (int k = 1; k <= conta[j - 1];) {
+            char label[32];
+            std::snprintf(label, sizeof label, "%dª - Barra = ", k);
+            int row = wgety(b), barra;
+            pede_int(b, row, 0, label, 1, nelem, false, &barra);
+            if (dono[barra - 1] != 0) {
+                erro(4, "SECCOES");
+                wgotoxy(b, (unsigned char)row, 0);
+                wprintf(b, "%46s", "");
+                continue;
+            }
+            if (verify() != 0) {
+                wgotoxy(b, (unsigned char)row, 0);
+                wprintf(b, "%46s", "");
+                continue;
+            }
+            dono[barra - 1] = j;
+            std::fprintf(f, "%d ", barra);
+            wgotoxy(b, (unsigned char)row, 46);
+            wprintf(b, "\n");
+            k++;
+        }
+        close_window(b);
+        std::fprintf(f, "\n");
+        if (falhou(f, dat)) return sai_janela(w);
+        if (verify() == 0) {
+            j++;
+            continue;
+        }
+        for (int &d : dono)
+            if (d == j) d = 0;
+        if (!rebobina(f, inicio, dat)) return sai_janela(w);
+    }
+    close_window(w);
+    return 0;
+}
+
+}  // namespace
+
+void calc_AI_R(float *A, float *In, float b, float h)
+{
+    *A = b * h;
+    *In = b * h * h * h / 12;
+}
+
+void calc_AI_T(float *A, float *In, float b, float bw, float h, float hf)
+{
+    float a = h - hf;
+    *A = b * hf + a * bw;
+    float x = (b * hf * hf / 2 + bw * a * a / 2 + hf * bw * a) / *A;
+    *In = b * hf * hf * hf / 12 + b * hf * (hf / 2 - x) * (hf / 2 - x) + bw * a * a * a / 12 +
+          bw * a * (hf + a / 2 - x) * (hf + a / 2 - x);
+}
+
+void calc_BH_AI(float A, float In, float *b, float *h)
+{
+    *h = std::sqrt(12 * In / A);
+    *b = A / *h;
+}
+
+int l_seccoes(FILE *f, int nmats, int nelem, int nprop, const char *nome, const char *dat)
+{
+    char sec[16];
+    std::snprintf(sec, sizeof sec, "%.8s.SEC", nome);
+    FILE *s = dos_open(sec, "w+");
+    if (!s) {
+        erro_fich(sec, "QUINTARO");
+        return -1;
+    }
+    std::fprintf(s, "%d\n", nmats);
+    int w = open_window(12, 8, 9, 50, 15, 1, " SECÇÕES ", 3, nullptr);
+    std::vector<int> conta(nmats, 0);
+    for (int j = 1; j <= nmats;) {
+        int r = tipo_seccao(w, j, f, s, dat, sec, nmats, nelem, nprop, &conta[j - 1]);
+        if (r < 0) {
+            close_window(w);
+            std::fclose(s);
+            return -1;
+        }
+        if (r == 0) j++;
+    }
+    close_window(w);
+    int r = nmats > 1 ? listas(f, dat, nmats, nelem, conta.data()) : 0;
+    if (!fecha(s, sec)) return -1;
+    return r;
+}

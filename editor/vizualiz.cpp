@@ -1,0 +1,72 @@
+#include "vizualiz.h"
+
+#include <string>
+
+#include "erro.h"
+#include "fich.h"
+#include "files.h"
+#include "inimod.h"
+#include "janelas.h"
+#include "mess.h"
+#include "modulo2.h"
+#include "process.h"
+
+namespace {
+
+bool oferta()
+{
+    int w = open_window(12, 8, 3, 50, 15, 1, "", 18, nullptr);
+    wgotoxy(w, 0, 1);
+    wprintf(w, "Deseja Visualizar Estrutura ? (S/N) ");
+    char c = get_opccao();
+    close_window(w);
+    // Escape would throw away the whole entry: it declines the drawing only.
+    return c == 'S';
+}
+
+// Hands the screen to the plotter and takes it back, the frame drawn again;
+// false when the plotter failed, with its failure text kept for the report.
+bool corre_plotter(const char *linha)
+{
+    free_window(jt);
+    if (erro_clock == 0) free_window(jtime);
+    CloseScreen();
+    cls();
+    std::string texto;
+    bool bom = dos_system(linha, &texto) == 0;
+    ini_text();
+    DrawScreen();
+    return bom;
+}
+
+}  // namespace
+
+int vizualiza(int tipo, const char *nome, FILE *&f)
+{
+    if (!oferta()) return 0;
+    char ficheiro[16], linha[40];
+    std::snprintf(ficheiro, sizeof ficheiro, "%.8s.dat", nome);
+    std::snprintf(linha, sizeof linha, "ESBOVIN.EXE %s %.8s", tipo == 1 ? "ini" : "ttt", nome);
+    long fim = std::ftell(f);
+    std::fclose(f);
+    f = nullptr;
+    // The plotter lives in the parent of DATA.
+    if (dos_chdir("..") != 0) {
+        erro_fich("..", "QUINTARO");
+    } else {
+        bool bom = corre_plotter(linha);
+        if (dos_chdir("DATA") != 0) {
+            // Nothing of the entry can be reached from here; the old files
+            // stay under their backup names.
+            erro_fich("DATA", "QUINTARO");
+            fim_tudo(1);
+        }
+        if (!bom) erro_fich("ESBOVIN.EXE", "VIZUALIZ");
+    }
+    f = dos_open(ficheiro, "r+");
+    if (!f || std::fseek(f, fim, SEEK_SET) != 0) {
+        erro_fich(ficheiro, "QUINTARO");
+        return -1;
+    }
+    return 0;
+}
