@@ -71,42 +71,6 @@ void trapezio(FILE *f, int w, const estrutura &e)
     }
 }
 
-void triangular(FILE *f, int w, const estrutura &e)
-{
-    for (;;) {
-        wcls(w);
-        escreve(w, 0, 1, "Cargas Triangulares :");
-        int bar = pede_barra(w, 1, e, "Nº barra =");
-        escreve(w, 2, 1, "p (kn/m) =");
-        float p = pede_real(w, 2, 12, nao_zero);
-        if (verify() == 0) {
-            std::fprintf(f, "%d %f\n", bar, p);
-            return;
-        }
-    }
-}
-
-void concentrada(FILE *f, int w, const estrutura &e)
-{
-    for (;;) {
-        wcls(w);
-        escreve(w, 0, 1, "Carga Concentrada nas Barras :");
-        int bar = pede_barra(w, 1, e, "Nº barra =");
-        escreve(w, 2, 1, "P (Kn) =");
-        float P = pede_real(w, 2, 10, nao_zero);
-        float l = e.eleng[bar - 1], a;
-        mostra_limite(" l1: distância à extremidade e, de 0 a %.3f m", l);
-        escreve(w, 2, 24, "l1 (m) =");
-        do a = pede_real(w, 2, 33, nao_negativo);
-        while (!na_barra(a, l));
-        SendMess("");
-        if (verify() == 0) {
-            std::fprintf(f, "%d %f %f\n", bar, P, a);
-            return;
-        }
-    }
-}
-
 void forcas_fixas(FILE *f, int w, const estrutura &e)
 {
     for (;;) {
@@ -144,6 +108,42 @@ int pede_barra(int w, int y, const estrutura &e, const char *label)
     return pede_int(w, y, 2 + (int)std::strlen(label), 1, e.nelem);
 }
 
+void barra_valor(FILE *f, int w, const estrutura &e, const char *titulo, const char *barra, const char *valor)
+{
+    for (;;) {
+        wcls(w);
+        escreve(w, 0, 1, titulo);
+        int bar = pede_barra(w, 1, e, barra);
+        escreve(w, 2, 1, valor);
+        float v = pede_real(w, 2, 2 + (int)std::strlen(valor), nao_zero);
+        if (verify() == 0) {
+            std::fprintf(f, "%d %f\n", bar, v);
+            return;
+        }
+    }
+}
+
+void barra_posicao(FILE *f, int w, const estrutura &e, const char *titulo, const char *valor)
+{
+    for (;;) {
+        wcls(w);
+        escreve(w, 0, 1, titulo);
+        int bar = pede_barra(w, 1, e, "Nº barra =");
+        escreve(w, 2, 1, valor);
+        float v = pede_real(w, 2, 2 + (int)std::strlen(valor), nao_zero);
+        float l = e.eleng[bar - 1], a;
+        mostra_limite(" l1: distância à extremidade e, de 0 a %.3f m", l);
+        escreve(w, 2, 24, "l1 (m) =");
+        do a = pede_real(w, 2, 33, nao_negativo);
+        while (!na_barra(a, l));
+        SendMess("");
+        if (verify() == 0) {
+            std::fprintf(f, "%d %f %f\n", bar, v, a);
+            return;
+        }
+    }
+}
+
 void mostra_limite(const char *fmt, float l)
 {
     char texto[80];
@@ -158,8 +158,8 @@ void c_func(FILE *f, int ke, int tipof, const estrutura &e)
         switch (tipof) {
         case 1: uniforme(f, w, e); break;
         case 2: trapezio(f, w, e); break;
-        case 3: triangular(f, w, e); break;
-        case 4: concentrada(f, w, e); break;
+        case 3: barra_valor(f, w, e, "Cargas Triangulares :", "Nº barra =", "p (kn/m) ="); break;
+        case 4: barra_posicao(f, w, e, "Carga Concentrada nas Barras :", "P (Kn) ="); break;
         case 6: forcas_fixas(f, w, e); break;
         }
     }

@@ -25,27 +25,6 @@ int pede_direccao()
     return escolhe(15, 35, 5, 18, " DIRECÇÃO ", 3, opcoes, 3) + 1;
 }
 
-void momento(FILE *f, int w, const estrutura &e)
-{
-    for (;;) {
-        wcls(w);
-        escreve(w, 0, 1, "Momentos Aplicados nas Barras :");
-        int bar = pede_barra(w, 1, e, "Nº barra =");
-        escreve(w, 2, 1, "M (Kn.m) =");
-        float M = pede_real(w, 2, 12, nao_zero);
-        float l = e.eleng[bar - 1], a;
-        mostra_limite(" l1: distância à extremidade e, de 0 a %.3f m", l);
-        escreve(w, 3, 1, "l1 (m) =");
-        do a = pede_real(w, 3, 10, nao_negativo);
-        while (!na_barra(a, l));
-        SendMess("");
-        if (verify() == 0) {
-            std::fprintf(f, "%d %f %f\n", bar, M, a);
-            return;
-        }
-    }
-}
-
 bool apoio(const estrutura &e, int no)
 {
     for (int k = 0; k < 3; k++)
@@ -86,21 +65,6 @@ void no(FILE *f, int w, const estrutura &e, int tipo)
     }
 }
 
-void temperatura_barra(FILE *f, int w, const estrutura &e)
-{
-    for (;;) {
-        wcls(w);
-        escreve(w, 0, 1, "Variação Uniforme Temp. nas barras :");
-        int bar = pede_barra(w, 1, e, "Nº Barra =");
-        escreve(w, 2, 1, "V. delta T (ºC) =");
-        float t = pede_real(w, 2, 19, nao_zero);
-        if (verify() == 0) {
-            std::fprintf(f, "%d %f\n", bar, t);
-            return;
-        }
-    }
-}
-
 void temperatura_estrutura(FILE *f, int w)
 {
     for (;;) {
@@ -123,10 +87,10 @@ void c_func1(FILE *f, int ke, int tipof, const estrutura &e)
     if (tipof == 10) ke = 1;
     for (int n = 0; n < ke; n++) {
         switch (tipof) {
-        case 5: momento(f, w, e); break;
+        case 5: barra_posicao(f, w, e, "Momentos Aplicados nas Barras :", "M (Kn.m) ="); break;
         case 7:
         case 8: no(f, w, e, tipof); break;
-        case 9: temperatura_barra(f, w, e); break;
+        case 9: barra_valor(f, w, e, "Variação Uniforme Temp. nas barras :", "Nº Barra =", "V. delta T (ºC) ="); break;
         case 10: temperatura_estrutura(f, w); break;
         }
     }

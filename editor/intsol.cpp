@@ -49,6 +49,19 @@ bool le_nome(int w, int y, int x, char *nome, int max)
     }
 }
 
+// A block of lines entered by entrada and confirmed as a whole: Não cuts
+// the file back to where the block began and asks it again. False when
+// entrada was left with Escape.
+template <class F> bool bloco(FILE *f, F entrada)
+{
+    long inicio = std::ftell(f);
+    for (;;) {
+        if (!entrada()) return false;
+        if (verify() == 0) return true;
+        dos_truncate(f, inicio);
+    }
+}
+
 // The action's name, in capitals; false after Escape.
 bool nome_accao(FILE *f)
 {
@@ -133,40 +146,25 @@ bool accao(FILE *f, const estrutura &e, int i, int indicador)
     int ncarg;
     if (!nome_accao(f) || !grupos(f, ncarg)) return false;
     int tipo = open_window(13, 60, 3, 16, 15, 7, " TIPO ", 3, nullptr);
-    for (int g = 1; g <= ncarg; g++) {
-        long inicio = std::ftell(f);
-        for (;;) {
+    bool completo = true;
+    for (int g = 1; g <= ncarg && completo; g++)
+        completo = bloco(f, [&] {
             wcls(tipo);
             wgotoxy(tipo, 0, 0);
             wprintf(tipo, " %2dº Tipo C ", g);
-            if (!grupo(f, e, g)) {
-                close_window(tipo);
-                return false;
-            }
-            if (verify() == 0) break;
-            dos_truncate(f, inicio);
-        }
-    }
+            return grupo(f, e, g);
+        });
     close_window(tipo);
-    return true;
+    return completo;
 }
 
 bool accoes(FILE *f, const estrutura &e, int nacao)
 {
     int indicador = open_window(9, 60, 3, 16, 15, 7, " ACCAO ", 3, nullptr);
-    for (int i = 1; i <= nacao; i++) {
-        long inicio = std::ftell(f);
-        for (;;) {
-            if (!accao(f, e, i, indicador)) {
-                close_window(indicador);
-                return false;
-            }
-            if (verify() == 0) break;
-            dos_truncate(f, inicio);
-        }
-    }
+    bool completo = true;
+    for (int i = 1; i <= nacao && completo; i++) completo = bloco(f, [&] { return accao(f, e, i, indicador); });
     close_window(indicador);
-    return true;
+    return completo;
 }
 
 // The characteristic selection, one S or N per action; false after Escape.
@@ -178,8 +176,7 @@ bool caracteristicos(FILE *f, int nacao)
     if (c == 'N') return true;
     std::fprintf(f, "%d\n", nacao);
     int w = open_window(11, 3, 3, 50, 15, 1, " ACÇÕES ", 3, nullptr);
-    long inicio = std::ftell(f);
-    for (;;) {
+    bloco(f, [&] {
         for (int i = 1; i <= nacao; i++) {
             for (;;) {
                 wcls(w);
@@ -195,9 +192,8 @@ bool caracteristicos(FILE *f, int nacao)
             std::fprintf(f, "%d ", c == 'S');
         }
         std::fputs("\n", f);
-        if (verify() == 0) break;
-        dos_truncate(f, inicio);
-    }
+        return true;
+    });
     close_window(w);
     return true;
 }
@@ -220,8 +216,7 @@ float factor(int w, int j)
 void combinacao(FILE *f, int c, int nacao)
 {
     int w = open_window(11, 3, 5, 50, 15, 1, " COMBINAÇÃO ", 3, nullptr);
-    long inicio = std::ftell(f);
-    for (;;) {
+    bloco(f, [&] {
         wcls(w);
         wgotoxy(w, 0, 0);
         wprintf(w, "Combinação nº %d ", c);
@@ -233,9 +228,8 @@ void combinacao(FILE *f, int c, int nacao)
         for (int j = 1; j <= nacao; j++) std::fprintf(f, "%f ", factor(fw, j));
         close_window(fw);
         std::fputs("\n", f);
-        if (verify() == 0) break;
-        dos_truncate(f, inicio);
-    }
+        return true;
+    });
     close_window(w);
 }
 

@@ -6,23 +6,8 @@
 set -u
 export LC_ALL=C.UTF-8  # the screen is UTF-8; patterns count characters
 here=$(cd "$(dirname "$0")" && pwd)
-top=$(cd "$here/../.." && pwd)
-run=$here/tmuxrun
 
-work=$(mktemp -d)
-sock=
-trap '[ -n "$sock" ] && "$run" stop "$sock"; rm -rf "$work"' EXIT
-mkdir "$work/build"
-cp "$1" "$2" "$3" "$work/build/"
-"$top/scripts/layout" "$work/build" >/dev/null 2>&1 || { echo "FAIL: layout"; exit 1; }
-suite=$work/build/suite
-data=$suite/DATA
-
-fail() {
-    echo "FAIL: $*"
-    if [ -n "$sock" ]; then echo "---- screen:"; "$run" screen "$sock"; fi
-    exit 1
-}
+. "$here/suite.sh" "$1" "$2" "$3"
 
 # Sends keys written as the key scripts write them: {Name} for a named key,
 # any other run of characters as it stands.
@@ -46,7 +31,7 @@ geometria='{Enter}PORTAL{Enter}Portal simples{Enter}{Enter}N4{Enter}3{Enter}{Ent
 cargas='{Down}{Enter}PORTAL{Enter}1{Enter}{Enter}vento{Enter}{Enter}2{Enter}{Enter}      {Enter}{Enter}1{Enter}2{Enter}  {Enter}10{Enter}{Enter}{Enter}{Enter}{Enter}1{Enter}2{Enter}10{Enter}{Enter}{Enter}{Enter}NN'
 menu='║ RESOLVER   ESTRUTURA  ║'
 
-sock=$("$run" start "$suite" "env -u KORVAN_KEYS -u KORVAN_SCREEN -u KORVAN_TERMINAL -u KORVAN_CLOCK -u KORVAN_KEYS_BACK ./korvan; echo status=\$?; sleep 60")
+sock=$("$run" start "$suite" "${clean_env[*]} ./korvan; echo status=\$?; sleep 60")
 rc=$?
 [ $rc -eq 77 ] && { sock=; echo "tmux not found: skipped"; exit 77; }
 [ $rc -eq 0 ] || { sock=; fail "tmux did not start"; }

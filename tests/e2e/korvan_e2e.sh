@@ -7,27 +7,9 @@
 set -u
 export LC_ALL=C.UTF-8  # the screen is UTF-8; patterns count characters
 here=$(cd "$(dirname "$0")" && pwd)
-top=$(cd "$here/../.." && pwd)
-run=$here/tmuxrun
 korvan=$1 vesnado=$2 mode=$3
 
-# Marks a parent program passes on; none may reach the programs under test.
-clean_env=(env -u KORVAN_KEYS -u KORVAN_SCREEN -u KORVAN_TERMINAL -u KORVAN_CLOCK -u KORVAN_KEYS_BACK)
-
-work=$(mktemp -d)
-sock=
-trap '[ -n "$sock" ] && "$run" stop "$sock"; rm -rf "$work"' EXIT
-mkdir "$work/build"
-cp "$korvan" "$vesnado" "$work/build/"
-"$top/scripts/layout" "$work/build" >/dev/null 2>&1 || { echo "FAIL: layout"; exit 1; }
-suite=$work/build/suite
-data=$suite/DATA
-
-fail() {
-    echo "FAIL: $*"
-    if [ -n "$sock" ]; then echo "---- screen:"; "$run" screen "$sock"; fi
-    exit 1
-}
+. "$here/suite.sh" "$korvan" "$vesnado"
 
 # The example's listing, complete to its last section, and its drawing
 # description: 49 model lines, then 12 node and 14 bar lines per action (3).
