@@ -90,8 +90,6 @@ int comprimentos(int w, FILE *f, const char *ficheiro, const bloco &b, int n, fl
     }
 }
 
-void escreve_contagens(FILE *f, const grelha &g) { std::fprintf(f, "%d %d %d\n", g.neles, g.nnoin, g.nelei); }
-
 // Lines 1 to 6 from memory over what the file holds from the description's
 // start, the file cut after them: the same bytes as a single pass.
 int escreve_cabeca(FILE *f, const char *ficheiro, const portico &p)
@@ -104,7 +102,7 @@ int escreve_cabeca(FILE *f, const char *ficheiro, const portico &p)
     std::fprintf(f, "\n%d %f\n", g.nandr, p.y0);
     for (float h : p.alturas) std::fprintf(f, "%f ", h);
     std::fprintf(f, "\n");
-    escreve_contagens(f, g);
+    std::fprintf(f, "%d %d %d\n", g.neles, g.nnoin, g.nelei);
     if (falhou(f, ficheiro) || !rebobina(f, std::ftell(f), ficheiro)) return -1;
     return 0;
 }
@@ -249,25 +247,24 @@ int expande(const char *ficheiro, const portico &p)
     return 0;
 }
 
-// The change records, asked again from the first while the generator
-// refuses them.
-int alteracoes(FILE *f, const char *ficheiro, const portico &p)
+// The change counts and records, asked again from the counts while the
+// generator refuses them (fewer removals may be the only way out).
+int alteracoes(FILE *f, const char *ficheiro, portico &p)
 {
-    long inicio = std::ftell(f);
-    int w = open_window(15, 3, 6, 50, 15, 1, " C. GAUGE ", 3, nullptr);
     for (;;) {
+        contagens(p);
+        if (escreve_cabeca(f, ficheiro, p) != 0) return -1;
+        // The counts the records are checked against.
+        npoin = (int)grelha_nos(p.g);
+        nelem = (int)(grelha_barras(p.g) - p.g.neles);
+        int w = open_window(15, 3, 6, 50, 15, 1, " C. GAUGE ", 3, nullptr);
         retiradas(w, f, p.g);
         exteriores(w, f, p.g);
-        if (falhou(f, ficheiro)) return sai_janela(w);
+        close_window(w);
+        if (falhou(f, ficheiro)) return -1;
         int r = expande(ficheiro, p);
-        if (r == 0) break;
-        if (r == -2 || !rebobina(f, inicio, ficheiro)) return sai_janela(w);
-        // The counts the records were checked against.
-        npoin = (int)grelha_nos(p.g);
-        nelem = (int)grelha_barras(p.g) - p.g.neles;
+        if (r != -1) return r == 0 ? 0 : -1;
     }
-    close_window(w);
-    return 0;
 }
 
 }  // namespace
@@ -289,9 +286,5 @@ int c_gauto(const char *nome, FILE *&f, const char *ficheiro)
     cursor_off();
     if (falhou(f, ficheiro) || vizualiza(1, nome, f) != 0) return -1;
     cursor_on();
-    contagens(p);
-    if (escreve_cabeca(f, ficheiro, p) != 0) return -1;
-    npoin = (int)grelha_nos(p.g);
-    nelem = (int)(grelha_barras(p.g) - p.g.neles);
     return alteracoes(f, ficheiro, p);
 }

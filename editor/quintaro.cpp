@@ -98,6 +98,9 @@ void load_daecon(const char *nome)
     std::snprintf(ficheiro, sizeof ficheiro, "%.8s.cfg", nome);
     FILE *f = dos_open(ficheiro, "r");
     if (!f) {
+        // The structure asked for cannot be had: none is kept, so that the
+        // loads are never checked against another structure's counts.
+        sem_estrutura();
         erro_fich(ficheiro, "LOAD");
         return;
     }

@@ -7,8 +7,11 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <string>
+#include <vector>
 
+#include "cp860.h"
 #include "janelas.h"
 #include "keyboard.h"
 #include "mess.h"
@@ -79,6 +82,19 @@ protected:
     void poe_plotter() { fs::copy_file(ESBOVIN_STUB, suite / "esbovin", fs::copy_options::overwrite_existing); }
     std::string le(const std::string &nome) { return read_file((data / nome).string()); }
     void poe(const std::string &nome, const std::string &texto) { write_file((data / nome).string(), texto); }
+    // Screen row r, or the whole screen, as UTF-8 text.
+    static std::string utf8_linha(int r)
+    {
+        std::string s;
+        for (int c = 0; c < SCREEN_COLS; c++) s += cp860_utf8[screen_cells()[r * SCREEN_COLS + c].chr];
+        return s;
+    }
+    static std::string tela()
+    {
+        std::string s;
+        for (int r = 0; r < SCREEN_ROWS; r++) s += utf8_linha(r) + "\n";
+        return s;
+    }
     // The Message line's interior, as the code-page-860 bytes the screen holds.
     static std::string mensagem()
     {
@@ -99,5 +115,58 @@ const std::string NAO = "{Down}{Enter}";
 // The main menu's GEOMETRIA for a name; EXIT confirmed.
 inline std::string geometria(const std::string &nome) { return "{Enter}" + n(nome); }
 const std::string SAIR = "{Up}{Enter}{Enter}";
+
+// A portal 4 m wide and 3 m high, fixed at both feet, typed node by node,
+// as named steps so that a case can put keys before any of them.
+struct passo {
+    const char *nome;
+    std::string teclas;
+};
+inline std::vector<passo> portal_passos(const std::string &nome)
+{
+    return {
+        {"nome", geometria(nome)},
+        {"titulo", sim("Portal simples") + "N"},
+        {"contagens", n("4") + sim("3")},
+        {"barra1", n("1") + n("1") + sim("2")},
+        {"barra2", n("2") + n("2") + sim("3")},
+        {"barra3", n("3") + n("4") + sim("3")},
+        {"no1", n("1") + n("0") + sim("0")},
+        {"no2", n("2") + n("0") + sim("3")},
+        {"no3", n("3") + n("4") + sim("3")},
+        {"no4", n("4") + n("4") + sim("0")},
+        {"oferta", "N"},
+        {"nboun", n("2")},
+        {"nmats", n("1") + NAO + "{Down}{Down}{Enter}"},
+        {"poisson", n("0.2") + SIM + SIM},
+        {"betao", sim("B25")},
+        {"aco", sim("A400")},
+        {"B", n("0.3")},
+        {"H", n("0.5")},
+        {"rec", n("0.03") + SIM},
+        {"tipos", sim("0")},
+        {"apoio1", n("1") + n("1") + n("1") + sim("1")},
+        {"apoio2", n("4") + n("1") + n("1") + sim("1")},
+        {"fim", SIM},
+    };
+}
+// The keys of the steps, with extra keys before the step named antes, or
+// the steps named in troca replaced.
+inline std::string chaves(const std::vector<passo> &passos, const std::string &antes, const std::string &extra,
+                   const std::map<std::string, std::string> &troca = {})
+{
+    std::string k;
+    for (const passo &p : passos) {
+        auto t = troca.find(p.nome);
+        k += (antes == p.nome ? extra : "") + (t == troca.end() ? p.teclas : t->second);
+    }
+    return k;
+}
+inline std::string portal(const std::string &antes = "", const std::string &extra = "", const std::string &nome = "PORTAL")
+{
+    return chaves(portal_passos(nome), antes, extra);
+}
+// The key that acknowledges an error report.
+const std::string AVISO = "{Esc}";
 
 }  // namespace teclas

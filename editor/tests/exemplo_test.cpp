@@ -15,25 +15,30 @@ const char *const RIGIDAS[14][4] = {
     {"13", "0.25", "0", "0.1"},     {"14", "0.2", "0.2", "0.104167"},
 };
 
-std::string seccao(const char *b, const char *h, const char *barras)
+std::string seccao(const char *b, const char *h, const char *barras, const std::string &confirma = SIM)
 {
-    return SIM + sim("B25") + sim("A400") + n(b) + n(h) + n("0.03") + n(barras) + SIM;
+    return SIM + sim("B25") + sim("A400") + n(b) + n(h) + n("0.03") + n(barras) + confirma;
 }
 
-}  // namespace
+// What a run types besides the example's values: rejected blocks typed
+// first, and the answers to the two preview offers.
+struct variante {
+    std::string andares_rejeitados, seccao_rejeitada;
+    std::string oferta_grelha = "N", oferta_geometria = "N";
+};
 
 // Everything up to the change records: title, generation, bays, storeys.
-std::string exemplo_grelha()
+std::string exemplo_grelha(const variante &v)
 {
-    return geometria("EXEMPLO") + sim("Portico 2 tramos x 3 andares - exemplo") + "S" + n("2") + sim("3") +
-           n("0") + sim("5") + sim("5") + SIM + n("0") + sim("3") + sim("3") + sim("3") + SIM;
+    return geometria("EXEMPLO") + sim("Portico 2 tramos x 3 andares - exemplo") + "S" + n("2") + sim("3") + n("0") +
+           sim("5") + sim("5") + SIM + v.andares_rejeitados + n("0") + sim("3") + sim("3") + sim("3") + SIM;
 }
 
 // From the global counts to the last support.
-std::string exemplo_resto()
+std::string exemplo_resto(const variante &v)
 {
     std::string k = n("3") + n("2") + NAO + "{Down}{Down}{Enter}" + n("0.2") + SIM;
-    k += seccao("0.3", "0.4", "9") + seccao("0.25", "0.5", "5");
+    k += v.seccao_rejeitada + seccao("0.3", "0.4", "9") + seccao("0.25", "0.5", "5");
     for (const char *b : {"4", "5", "9", "10", "14"}) k += sim(b);
     k += SIM;
     k += sim("1") + n("1") + sim("14");
@@ -42,11 +47,13 @@ std::string exemplo_resto()
     return k;
 }
 
-std::string exemplo_teclas()
+std::string exemplo_teclas(const variante &v = {})
 {
-    return exemplo_grelha() + "N" + sim("1") + n("0") + sim("0") + n("2") + n("3") + sim("1") + "N" + exemplo_resto() +
-           SIM + SAIR;
+    return exemplo_grelha(v) + v.oferta_grelha + sim("1") + n("0") + sim("0") + n("2") + n("3") + sim("1") +
+           v.oferta_geometria + exemplo_resto(v) + SIM + SAIR;
 }
+
+}  // namespace
 
 TEST_F(Editor, ExemploTypedGivesTheShippedFiles)
 {
@@ -57,4 +64,31 @@ TEST_F(Editor, ExemploTypedGivesTheShippedFiles)
     }
     EXPECT_EQ(std::distance(fs::directory_iterator(data), fs::directory_iterator()), 3) << "no backup or scratch file";
     EXPECT_EQ(key_queued(), 0);
+}
+
+// Storey heights 30, 30, 30 rejected and typed again as 3, 3, 3, and a
+// section rejected at its confirmation: nothing of the rejected blocks
+// stays in the files, neither for the plotter run between them nor at the end.
+TEST_F(Editor, RejectedBlocksTypedAgainShorterLeaveNoTrace)
+{
+    poe_plotter();
+    variante v;
+    v.andares_rejeitados = n("0") + sim("30") + sim("30") + sim("30") + NAO;
+    v.seccao_rejeitada = seccao("0.35", "0.45", "12", NAO);
+    v.oferta_grelha = v.oferta_geometria = "S";
+    ASSERT_EQ(corre(exemplo_teclas(v)), 0) << mensagem();
+    for (const char *f : {"EXEMPLO.dat", "EXEMPLO.cfg", "EXEMPLO.SEC"})
+        EXPECT_EQ(le(f), read_file((exemplos() / f).string())) << f;
+    const std::string dat = read_file((exemplos() / "EXEMPLO.dat").string());
+    auto linhas = [&](int n) {
+        size_t p = 0;
+        for (int i = 0; i < n; i++) p = dat.find('\n', p) + 1;
+        return dat.substr(0, p);
+    };
+    // The bare grid with no change counted yet, then the whole geometry.
+    std::string grelha = linhas(7);
+    grelha.replace(grelha.find("2 3 1 0 0"), 9, "2 3 0 0 0");
+    EXPECT_EQ(read_file((suite / "stub.dat").string()), grelha + "----\n" + linhas(9) + "----\n");
+    EXPECT_EQ(read_file((suite / "stub.log").string()),
+              "ini EXEMPLO\n" + suite.string() + "\nttt EXEMPLO\n" + suite.string() + "\n");
 }

@@ -2,7 +2,9 @@
 // and the solver's run on them.
 #include <cstdio>
 #include <sstream>
+#include <map>
 #include <utility>
+#include <vector>
 
 #include "editor_teste.h"
 
@@ -10,19 +12,6 @@ namespace {
 
 using namespace teclas;
 
-// A portal 4 m wide and 3 m high, fixed at both feet, typed node by node:
-// the keys up to the preview offer, and from the global counts to the end.
-std::string portal_geometria(const std::string &nome)
-{
-    return geometria(nome) + sim("Portal simples") + "N" + n("4") + sim("3") + n("1") + n("1") + sim("2") + n("2") +
-           n("2") + sim("3") + n("3") + n("4") + sim("3") + n("1") + n("0") + sim("0") + n("2") + n("0") + sim("3") +
-           n("3") + n("4") + sim("3") + n("4") + n("4") + sim("0");
-}
-std::string portal_resto()
-{
-    return n("2") + n("1") + NAO + "{Down}{Down}{Enter}" + n("0.2") + SIM + SIM + sim("B25") + sim("A400") + n("0.3") +
-           n("0.5") + n("0.03") + SIM + sim("0") + n("1") + n("1") + n("1") + sim("1") + n("4") + n("1") + n("1") + sim("1");
-}
 
 const char *const PORTAL_DAT =
     "Portal_simples\n0\n4 3\n1\n1 2\n2\n2 3\n3\n4 3\n"
@@ -52,11 +41,42 @@ std::pair<double, double> soma_reaccoes(const std::string &res)
     return {v, h};
 }
 
+// A 2 x 2 frame without the middle column of storey 1: the foot node of that
+// column is left bare and the generator drops it, so the frame has 8 nodes
+// (not 9) and 9 bars, and the supports are typed against the generator's
+// numbers: nodes 1 and 2 (the former node 3) at the base.
+std::vector<passo> semcol_passos()
+{
+    return {
+        {"nome", geometria("SEMCOL")},
+        {"titulo", sim("Sem coluna") + "S"},
+        {"grelha", n("2") + sim("2")},
+        {"x0", n("0")},
+        {"vao1", sim("4")},
+        {"vao2", sim("4") + SIM},
+        {"y0", n("0")},
+        {"altura1", sim("3")},
+        {"altura2", sim("3") + SIM + "N"},
+        {"neles", n("1")},
+        {"nnoin", n("0")},
+        {"nelei", sim("0")},
+        {"retirada", n("1") + n("1") + sim("2")},
+        {"oferta", "N"},
+        {"dados", n("2") + n("1") + NAO + "{Down}{Down}{Enter}" + n("0.2") + SIM},
+        {"seccao", SIM + sim("B30") + sim("A500") + n("0.3") + n("0.3") + n("0.03") + SIM + sim("0")},
+        {"apoios", n("1") + n("1") + n("1") + sim("1") + n("2") + n("1") + n("1") + sim("1") + SIM},
+    };
+}
+const char *const SEMCOL_DAT =
+    "Sem_coluna\n1\n2 2 1 0 0\n2 0.000000\n4.000000 4.000000 \n2 0.000000\n3.000000 3.000000 \n1 0 0\n1 1 2\n"
+    "2 1 3 3 0.200000\n0 0\n30500000.000000 0.090000 0.000675 9\n0\n1 1 1 1\n2 1 1 1\n";
+const char *const SEMCOL_CFG = "Sem_coluna\n1\n9 8\n2 1 3\n0\n";
+
 }  // namespace
 
 TEST_F(Editor, TypedPortalIsWrittenAndSolved)
 {
-    ASSERT_EQ(corre(portal_geometria("PORTAL") + "N" + portal_resto() + SIM + SAIR), 0) << mensagem();
+    ASSERT_EQ(corre(portal() + SAIR), 0) << mensagem();
     EXPECT_EQ(le("PORTAL.dat"), PORTAL_DAT);
     EXPECT_EQ(le("PORTAL.cfg"), PORTAL_CFG);
     EXPECT_EQ(le("PORTAL.SEC"), PORTAL_SEC);
@@ -68,27 +88,172 @@ TEST_F(Editor, TypedPortalIsWrittenAndSolved)
     EXPECT_NEAR(v, 0.0, 0.002);
 }
 
-// A 2 x 2 frame without the middle column of storey 1: the foot node of that
-// column is left bare and the generator drops it, so the frame has 8 nodes
-// (not 9) and 9 bars, and the supports are typed against the generator's
-// numbers: nodes 1 and 2 (the former node 3) at the base.
 TEST_F(Editor, RemovalThatLeavesABareNodeTakesTheGeneratorsCounts)
 {
-    std::string k = geometria("SEMCOL") + sim("Sem coluna") + "S" + n("2") + sim("2") + n("0") + sim("4") + sim("4") +
-                    SIM + n("0") + sim("3") + sim("3") + SIM + "N" + n("1") + n("0") + sim("0") + n("1") + n("1") +
-                    sim("2") + "N";
-    k += n("2") + n("1") + NAO + "{Down}{Down}{Enter}" + n("0.2") + SIM + SIM + sim("B30") + sim("A500") + n("0.3") +
-         n("0.3") + n("0.03") + SIM + sim("0");
-    k += n("1") + n("1") + n("1") + sim("1") + n("2") + n("1") + n("1") + sim("1") + SIM + SAIR;
-    ASSERT_EQ(corre(k), 0) << mensagem();
-    EXPECT_EQ(le("SEMCOL.cfg"), "Sem_coluna\n1\n9 8\n2 1 3\n0\n");
-    EXPECT_EQ(le("SEMCOL.dat"),
-              "Sem_coluna\n1\n2 2 1 0 0\n2 0.000000\n4.000000 4.000000 \n2 0.000000\n3.000000 3.000000 \n1 0 0\n1 1 2\n"
-              "2 1 3 3 0.200000\n0 0\n30500000.000000 0.090000 0.000675 9\n0\n1 1 1 1\n2 1 1 1\n");
+    ASSERT_EQ(corre(chaves(semcol_passos(), "", "") + SAIR), 0) << mensagem();
+    EXPECT_EQ(le("SEMCOL.cfg"), SEMCOL_CFG);
+    EXPECT_EQ(le("SEMCOL.dat"), SEMCOL_DAT);
     poe("SEMCOL.SOL", "1\nPESO\n1\n7 1\n4 2 10.000000\n0\n0\n");
     EXPECT_EQ(resolve("SEMCOL"), 0);
     // 10 kN down at node 4 (the middle of the first floor) reaches the two bases.
     auto [v, h] = soma_reaccoes(le("SEMCOL.RES"));
     EXPECT_NEAR(v, -10.0, 0.002);
     EXPECT_NEAR(h, 0.0, 0.002);
+}
+
+// Values the solver would refuse or misread are asked again; the files end
+// up as if only the good values had been typed.
+TEST_F(Editor, RefusedValuesAreAskedAgain)
+{
+    const struct {
+        const char *porque, *antes;
+        std::string extra;
+    } portal_casos[] = {
+        {"no nodes", "contagens", n("0") + n("-4")},
+        {"bar number given twice", "barra2", n("1") + n("2") + n("3") + AVISO},
+        {"bar on one node", "barra2", n("2") + n("3") + n("3") + AVISO},
+        {"node number given twice", "no2", n("1") + n("0") + n("3") + AVISO},
+        {"node on another", "no2", n("2") + n("0") + n("0") + AVISO},
+        {"supports outside 1..npoin", "nboun", n("0") + n("5")},
+        {"materials outside 1..20", "nmats", n("0") + n("21")},
+        {"Poisson's ratio outside [0, 0.5)", "poisson", n("0.5") + n("-1")},
+        {"concrete classes not listed", "betao", n("B10") + n("B2") + n("B60") + n("C25") + n("B25x")},
+        {"steel classes not listed", "aco", n("A4") + n("A300") + n("B400")},
+        {"width not positive", "B", n("0") + n("-0.3")},
+        {"cover outside the section", "rec", n("0.5") + n("-0.01")},
+        {"node supported twice", "apoio2", n("1") + n("1") + n("1") + n("1") + AVISO},
+        {"support restraining nothing", "apoio2", n("4") + n("0") + n("0") + n("0") + AVISO},
+    };
+    for (const auto &c : portal_casos) {
+        fs::remove_all(data);
+        fs::create_directory(data);
+        ASSERT_EQ(corre(portal(c.antes, c.extra) + SAIR), 0) << c.porque << mensagem();
+        EXPECT_EQ(le("PORTAL.dat"), PORTAL_DAT) << c.porque;
+        EXPECT_EQ(le("PORTAL.SEC"), PORTAL_SEC) << c.porque;
+        EXPECT_EQ(key_queued(), 0) << c.porque;
+    }
+    const struct {
+        const char *porque, *antes;
+        std::string extra;
+    } frame_casos[] = {
+        {"span not positive", "vao1", n("0") + n("-4")},
+        {"height not positive", "altura1", n("0")},
+        {"negative count of added nodes", "nnoin", n("-1")},
+        {"bottom side of a storey-1 cell", "retirada", n("1") + n("1") + n("3") + AVISO},
+    };
+    for (const auto &c : frame_casos) {
+        fs::remove_all(data);
+        fs::create_directory(data);
+        ASSERT_EQ(corre(chaves(semcol_passos(), c.antes, c.extra) + SAIR), 0) << c.porque << mensagem();
+        EXPECT_EQ(le("SEMCOL.dat"), SEMCOL_DAT) << c.porque;
+        EXPECT_EQ(le("SEMCOL.cfg"), SEMCOL_CFG) << c.porque;
+        EXPECT_EQ(key_queued(), 0) << c.porque;
+    }
+}
+
+// A T section and bar types with rigid zones, each first typed with values
+// refused: a web wider than the flange, a flange deeper than the section,
+// rigid zones as long as the bar, no shear area for a bar with shear
+// deformation.
+TEST_F(Editor, SectionAndBarTypeRefusals)
+{
+    std::string forma = n("0.2") + SIM + "{Down}{Enter}";
+    std::string t = n("0.3") + n("0.4") + n("0.5") + n("0.2") + n("0.3") + n("0.2") +
+                    n("0.5") + n("0.6") + n("0.3") + n("0.3") + n("0.5") + n("0.1");
+    std::string tipos = sim("1") + n("1") + sim("1") + n("2") + n("2") + n("2") + n("0.1") + AVISO + n("2") + n("0.2") +
+                        n("0.2") + n("0") + sim("0.1");
+    ASSERT_EQ(corre(chaves(portal_passos("PORTAL"), "", "", {{"poisson", forma}, {"B", t}, {"H", ""}, {"tipos", tipos}}) + SAIR), 0)
+        << mensagem();
+    // Flange and web of one width: the rectangle 0.3 x 0.5 again.
+    std::string dat = PORTAL_DAT, cfg = PORTAL_CFG;
+    dat.replace(dat.find("0 0\n29"), 3, "0 1");
+    dat.replace(dat.find("0\n1 1 1 1"), 2, "1\n1 1\n2 0.200000 0.200000 0.100000\n");
+    cfg.replace(cfg.size() - 2, 2, "1\n1 1\n2 0.200000 0.200000 0.100000\n");
+    EXPECT_EQ(le("PORTAL.dat"), dat);
+    EXPECT_EQ(le("PORTAL.cfg"), cfg);
+    EXPECT_EQ(le("PORTAL.SEC"), "1\n0 1\n13.300000\n348.000000\n0.300000 0.300000 0.500000 0.100000 0.030000 3\n");
+    EXPECT_EQ(key_queued(), 0);
+}
+
+// A removal naming a bar already removed, directly or through the cell on
+// its other side, is refused; an added node the generator refuses (the frame
+// has lost a node) brings the change counts back.
+TEST_F(Editor, ChangeRecordsRefused)
+{
+    std::string retiradas = n("1") + n("1") + sim("2") + n("2") + n("1") + n("4") + AVISO + n("1") + n("1") + n("2") + AVISO +
+                            n("1") + n("2") + sim("1");
+    ASSERT_EQ(corre(chaves(semcol_passos(), "", "", {{"neles", n("2")}, {"retirada", retiradas}}) + SAIR), 0) << mensagem();
+    // The beam of bay 1 under the roof gone too: the roof's left node keeps
+    // its column, the node at the top of the middle column is a corner.
+    EXPECT_EQ(le("SEMCOL.cfg"), "Sem_coluna\n1\n8 8\n2 1 3\n0\n");
+    EXPECT_NE(le("SEMCOL.dat").find("2 2 2 0 0\n"), std::string::npos);
+    EXPECT_NE(le("SEMCOL.dat").find("2 0 0\n1 1 2\n1 2 1\n2 1 3"), std::string::npos) << le("SEMCOL.dat");
+    poe("SEMCOL.SOL", "1\nPESO\n1\n7 1\n4 2 10.000000\n0\n0\n");
+    EXPECT_EQ(resolve("SEMCOL"), 0);
+
+    fs::remove_all(data);
+    fs::create_directory(data);
+    // Node 10 of 10 by the editor's count is beyond the 8 the generator keeps.
+    std::string refusado = n("1") + n("1") + sim("2") + n("10") + n("9") + sim("9") + AVISO + n("1") + n("0") + sim("0") +
+                           n("1") + n("1") + sim("2");
+    ASSERT_EQ(corre(chaves(semcol_passos(), "", "", {{"nnoin", n("1")}, {"retirada", refusado}}) + SAIR), 0) << mensagem();
+    EXPECT_EQ(le("SEMCOL.dat"), SEMCOL_DAT);
+    EXPECT_EQ(le("SEMCOL.cfg"), SEMCOL_CFG);
+    EXPECT_EQ(key_queued(), 0);
+}
+
+// The preview hands the screen to the structure plotter in the suite folder
+// with the structure file as it stands, takes the frame back and goes on
+// appending where the entry stood.
+TEST_F(Editor, PreviewRunsThePlotterAndTheEntryGoesOn)
+{
+    poe_plotter();
+    ASSERT_EQ(corre(chaves(portal_passos("PORTAL"), "", "", {{"oferta", "S"}}) + SAIR), 0) << mensagem();
+    EXPECT_EQ(read_file((suite / "stub.log").string()), "ttt PORTAL\n" + suite.string() + "\n");
+    std::string dat = PORTAL_DAT;
+    EXPECT_EQ(read_file((suite / "stub.dat").string()), dat.substr(0, dat.find("2 1 3 3")) + "----\n");
+    EXPECT_EQ(le("PORTAL.dat"), PORTAL_DAT);
+    EXPECT_EQ(le("PORTAL.cfg"), PORTAL_CFG);
+}
+
+TEST_F(Editor, PreviewGivesTheFrameBackWithItsStatusLines)
+{
+    poe_plotter();
+    // The keys run out at the global counts, after the preview.
+    EXPECT_EQ(corre(chaves(portal_passos("PORTAL"), "", "", {{"oferta", "S"}}).substr(0, portal().find(n("2") + n("1") + NAO))),
+              2);
+    EXPECT_NE(utf8_linha(22).find(" Message "), std::string::npos) << tela();
+    EXPECT_NE(utf8_linha(22).find(" Func "), std::string::npos) << tela();
+    EXPECT_NE(utf8_linha(10).find(" DADOS "), std::string::npos) << tela();
+}
+
+// A plotter that fails, or none at all, is reported with the failure's text
+// and the entry goes on.
+TEST_F(Editor, FailedPreviewIsShown)
+{
+    const std::string antes = chaves(portal_passos("PORTAL"), "", "", {{"oferta", "S"}});
+    const std::string ate_oferta = antes.substr(0, antes.find(n("2") + n("1") + NAO));
+    poe_plotter();
+    write_file((suite / "stub.falha").string(), "");
+    EXPECT_EQ(corre(ate_oferta), 2);
+    EXPECT_NE(tela().find("VIZUALIZ : File [   ESBOVIN.EXE ]"), std::string::npos) << tela();
+    EXPECT_NE(tela().find("ERRO : Exit status 1"), std::string::npos) << tela();
+
+    fs::remove(suite / "esbovin");
+    fs::remove_all(data);
+    fs::create_directory(data);
+    EXPECT_EQ(corre(ate_oferta), 2);
+    EXPECT_NE(tela().find("VIZUALIZ : File [   ESBOVIN.EXE ]"), std::string::npos) << tela();
+    // The report waits for a key, then the entry goes on.
+    fs::remove_all(data);
+    fs::create_directory(data);
+    EXPECT_EQ(corre(ate_oferta + AVISO + portal().substr(portal().find(n("2") + n("1") + NAO)) + SAIR), 0) << tela();
+    EXPECT_EQ(le("PORTAL.dat"), PORTAL_DAT);
+}
+
+// Escape at the offer declines the drawing: the entry goes on.
+TEST_F(Editor, EscapeAtThePreviewOfferDeclinesIt)
+{
+    ASSERT_EQ(corre(chaves(portal_passos("PORTAL"), "", "", {{"oferta", "{Esc}"}}) + SAIR), 0) << mensagem();
+    EXPECT_EQ(le("PORTAL.dat"), PORTAL_DAT);
 }
