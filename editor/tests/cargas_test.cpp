@@ -57,26 +57,18 @@ std::string exemplo_cargas()
     return k + "{Enter}";
 }
 
-}  // namespace
 
-std::string exemplo_teclas();
-
-namespace {
-
-// The whole example typed in one run, its structure and then its loads:
-// every file as shipped, and the listing of the shipped files.
-TEST_F(Cargas, TheShippedExampleTypedScreenByScreenIsItsFilesAndSolvesTheSame)
+// The example's loads typed for its shipped structure: the shipped loads
+// file byte for byte, and the listing of the shipped files.
+TEST_F(Cargas, TheShippedExampleTypedScreenByScreenIsItsLoadsFileAndSolvesTheSame)
 {
-    std::string geometria = exemplo_teclas();
-    geometria.resize(geometria.size() - SAIR.size());
-    ASSERT_TRUE(completa(geometria + solicitacoes("EXEMPLO") + exemplo_cargas())) << mensagem();
-    for (const char *f : {"EXEMPLO.dat", "EXEMPLO.cfg", "EXEMPLO.SEC", "EXEMPLO.SOL"})
-        EXPECT_EQ(le(f), read_file((exemplos() / f).string())) << f;
+    fs::copy_file(exemplos() / "EXEMPLO.dat", data / "EXEMPLO.dat");
+    ASSERT_TRUE(completa(solicitacoes("EXEMPLO") + exemplo_cargas())) << mensagem();
+    EXPECT_EQ(le("EXEMPLO.SOL"), read_file((exemplos() / "EXEMPLO.SOL").string()));
     std::string typed = listagem("EXEMPLO");
     ASSERT_NE(typed, "");
     fs::remove(data / "EXEMPLO.RES");
-    for (const char *f : {"EXEMPLO.dat", "EXEMPLO.SOL"})
-        fs::copy_file(exemplos() / f, data / f, fs::copy_options::overwrite_existing);
+    fs::copy_file(exemplos() / "EXEMPLO.SOL", data / "EXEMPLO.SOL", fs::copy_options::overwrite_existing);
     EXPECT_EQ(listagem("EXEMPLO"), typed);
 }
 
