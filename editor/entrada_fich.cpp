@@ -20,10 +20,8 @@ FILE *entrada_abre(fich_entrada &e, const char *fich, const char *label)
 
 int entrada_fecha(fich_entrada &e, bool completo, const char *label)
 {
-    bool escrito = !std::ferror(e.f);
-    escrito = std::fclose(e.f) == 0 && escrito;
+    bool escrito = fecha(e.f, e.nome);
     e.f = nullptr;
-    if (completo && !escrito) erro_fich(e.nome, label);
     if (!completo || !escrito) {
         substitui_desfaz(e.s, label);
         return -1;

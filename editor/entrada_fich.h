@@ -17,5 +17,5 @@ struct fich_entrada {
 FILE *entrada_abre(fich_entrada &e, const char *fich, const char *label);
 // Closes the file. Complete and written: the old version is dropped and the
 // file reported created; 0. Otherwise (abandoned, or a write failed, which
-// erro_fich reports) the old version is back; -1.
+// is reported) the old version is back; -1.
 int entrada_fecha(fich_entrada &e, bool completo, const char *label);

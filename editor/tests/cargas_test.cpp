@@ -3,6 +3,7 @@
 #include <sstream>
 #include <vector>
 
+#include "entrada_fich.h"
 #include "entrada_teste.h"
 
 namespace {
@@ -318,6 +319,28 @@ TEST_F(Cargas, TheTenLoadTypesAreWrittenAsTheSolverReadsThem)
     EXPECT_NEAR(d[1][3], 0.076, 1e-5);  // node 3, cm
     for (const auto &row : tabela(res, "REACÇÕES NOS APOIOS", 1))
         for (size_t k = 1; k < row.size(); k++) EXPECT_NEAR(row[k], 0.0, 1e-3);
+}
+
+}  // namespace
+
+namespace {
+
+// A loads file that could not be written (a full disk) is reported, and the
+// old one is back.
+TEST_F(Cargas, AFailedWriteKeepsTheOldFile)
+{
+    fs::current_path(data);
+    write_file("VIGA.SOL", "velho\n");
+    fich_entrada e;
+    ASSERT_NE(entrada_abre(e, "VIGA.SOL", "C_INTSOL"), nullptr);
+    std::fclose(e.f);
+    e.f = std::fopen("/dev/full", "w");
+    if (!e.f) GTEST_SKIP() << "no /dev/full";
+    std::fprintf(e.f, "1\n");
+    ASSERT_TRUE(key_push_notation("{Enter}"));  // the file error window
+    EXPECT_EQ(entrada_fecha(e, true, "C_INTSOL"), -1);
+    EXPECT_EQ(read_file("VIGA.SOL"), "velho\n");
+    EXPECT_FALSE(fs::exists("VIGA.SOL.bak"));
 }
 
 }  // namespace
