@@ -263,10 +263,8 @@ bool entrada(FILE *f, const estrutura &e)
 
 }  // namespace
 
-void c_intsol(const char *nome)
+void c_intsol(const char *nome, const estrutura &e)
 {
-    estrutura e;
-    if (le_estrutura(nome, e, "C_INTSOL")) return;
     char fich[16];
     std::snprintf(fich, sizeof fich, "%.8s.SOL", nome);
     fich_entrada fe;
@@ -275,7 +273,13 @@ void c_intsol(const char *nome)
     entrada_fecha(fe, entrada(f, e), "C_INTSOL");
 }
 
+// The structure is read before the replace question, so that loads are
+// never asked for, nor an old loads file put aside, for a structure the
+// solver would refuse.
 void entrada_solicitacoes(char *nome)
 {
-    if (verify_substitui(nome, 2) == 0) c_intsol(nome);
+    size_t n = std::strlen(nome);
+    if (n > 0 && (nome[n - 1] == 13 || nome[n - 1] == 10)) nome[n - 1] = 0;
+    estrutura e;
+    if (le_estrutura(nome, e, "C_INTSOL") == 0 && verify_substitui(nome, 2) == 0) c_intsol(nome, e);
 }

@@ -2,7 +2,9 @@
 // selection and the combinations, written as the loads file of a structure.
 #pragma once
 
+#include "estrutura.h"
+
 // The whole entry for structure nome (without its Enter code), checked
-// against the structure's own file; the loads file is complete, or the one
-// it replaces is back.
-void c_intsol(const char *nome);
+// against e, the structure read from its own file; the loads file is
+// complete, or the one it replaces is back.
+void c_intsol(const char *nome, const estrutura &e);

@@ -213,6 +213,10 @@ TEST_F(Cargas, NoLoadsForAStructureWithoutACompleteFile)
         EXPECT_TRUE(entra("X", "{Enter}")) << caso;
         EXPECT_FALSE(existe("X.SOL")) << caso;
     }
+    // An old loads file is not even offered for replacing.
+    poe("X.SOL", "velho\n");
+    EXPECT_TRUE(completa(solicitacoes("X") + "{Enter}"));
+    EXPECT_EQ(le("X.SOL"), "velho\n");
 }
 
 // The fixed-end force window holds its six fields inside its frame; the
