@@ -59,6 +59,17 @@ int quadro_ini()
 
 void fim_text() { cls(); }
 
+bool entra_data(const char *rotulo)
+{
+    if (dos_chdir("DATA") == 0) return true;
+    erro_fich("DATA", rotulo);
+    cursor_on();
+    close_window(jt);
+    if (erro_clock != 2) close_window(jtime);
+    fim_text();
+    return false;
+}
+
 void fim_tudo(int status)
 {
     const forma_fim &f = forma();

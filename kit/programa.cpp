@@ -16,7 +16,14 @@ constexpr const char *erros_quintaro[] = {
     "%s : Pivot incorrecto!",     "%s : Out of Memory!",
 };
 constexpr const char *erros_orbexa[] = {
-    "%s : System Error: Fatal !", "%s : Coeficiente Sísmico Incorrecto!", "%s : Out of Memory!"};
+    "%s : System Error: Fatal !",
+    "%s : Coeficiente Sísmico Incorrecto!",
+    "%s : Out of Memory!",
+    "%s : Mal introdução dados!",
+    "%s : Vento não calculado: h/b acima de 6!",
+    "%s : Vento não calculado: a/b acima de 4!",
+    "%s : Método de Rayleigh não calculado!",
+};
 constexpr const char *erros_fendal[] = {
     " System Error: Fatal !", " Out of Memory!", " Ficheiro .DAT Inexistente!", " Ficheiro .SOL Inexistente!"};
 constexpr const char *erros_korvan[] = {

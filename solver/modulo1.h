@@ -1,9 +1,9 @@
-// The frame lines of the listing and its structure tables.
+// The structure tables of the listing; their frame lines come from linha.
 #pragma once
 #include <cstdio>
 
-// A frame line of kind 1..9 (79 characters); other kinds write nothing.
-void linha(FILE *f, int tipo);
+#include "linha.h"
+
 void quadro_titulo(FILE *f, const char *titulo);
 // The five count lines after the title.
 void quadro_contagens(FILE *f);

@@ -65,14 +65,7 @@ int vesnado(int, char **)
     programa_set(programa::vesnado);
     ini_text();
     DrawScreen();
-    if (dos_chdir("DATA") != 0) {
-        erro_fich("DATA", "VESNADO");
-        cursor_on();
-        close_window(jt);
-        if (erro_clock != 2) close_window(jtime);
-        fim_text();
-        return 1;
-    }
+    if (!entra_data("VESNADO")) return 1;
     char name[NOME_MAX];
     pede_estrutura(name);
     cursor_off();

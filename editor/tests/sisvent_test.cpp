@@ -54,6 +54,15 @@ TEST_F(Sismo, EachAnalysisWritesItsLines)
     }
 }
 
+TEST_F(Sismo, TheShippedExampleTypedIsItsDataFile)
+{
+    std::string k = andares({"3", "3", "3"}, "9") + opcao(1) + opcao(1);
+    for (const char *g : {"250", "250", "125"}) k += n(g) + SIM;
+    k += SIM + opcao(0) + opcao(1) + opcao(0) + SIM + "{Enter}";
+    ASSERT_TRUE(entra(k));
+    EXPECT_EQ(le("PORT.SIS"), read_file((exemplos() / "EXEMPLO.SIS").string()));
+}
+
 TEST_F(Sismo, ATotalHeightOtherThanTheSumOfTheStoreysIsQuestioned)
 {
     std::string vento = opcao(0) + n("10") + n("10") + SIM + opcao(0) + opcao(0) + SIM + "{Enter}";

@@ -79,7 +79,8 @@ TEST_F(Erro, EachProgramHasItsOwnTable)
         {programa::quintaro, 3, "GAUTO", "GAUTO : Mal introdução dados!"},
         {programa::quintaro, 12, "GAUTO", ""},
         {programa::orbexa, 2, "CALSISM", "CALSISM : Coeficiente Sísmico Incorrecto!"},
-        {programa::orbexa, 4, "CALSISM", ""},
+        {programa::orbexa, 4, "SISMO", "SISMO : Mal introdução dados!"},
+        {programa::orbexa, 8, "CALSISM", ""},
     };
     for (auto &t : cases) {
         start(t.p);

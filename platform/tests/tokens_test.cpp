@@ -41,7 +41,9 @@ TEST(Tokens, IntegersAreWholeTokensInTheirRange)
         texto t(c.text);
         int v = -12345;
         EXPECT_EQ(read_int(t.f, c.lo, c.hi, v), c.ok) << c.text;
-        if (c.ok) EXPECT_EQ(v, c.value) << c.text;
+        if (c.ok) {
+            EXPECT_EQ(v, c.value) << c.text;
+        }
     }
 }
 
@@ -62,7 +64,9 @@ TEST(Tokens, RealsAreWholeFiniteTokens)
         texto t(c.text);
         float v = -1;
         EXPECT_EQ(read_real(t.f, v), c.ok) << c.text;
-        if (c.ok) EXPECT_EQ(v, c.value) << c.text;
+        if (c.ok) {
+            EXPECT_EQ(v, c.value) << c.text;
+        }
     }
     texto t("1e300 1e400");
     double d;

@@ -4,10 +4,8 @@
 # of the suite. Usage: editor_e2e.sh PATH-TO-korvan PATH-TO-quintaro
 # PATH-TO-vesnado. Exit 77 when tmux is absent.
 set -u
-export LC_ALL=C.UTF-8  # the screen is UTF-8; patterns count characters
-here=$(cd "$(dirname "$0")" && pwd)
-
-. "$here/suite.sh" "$1" "$2" "$3"
+. "$(dirname "$0")/suite.sh"
+suite_start "$1" "$2" "$3"
 
 # Sends keys written as the key scripts write them: {Name} for a named key,
 # any other run of characters as it stands.
@@ -31,10 +29,7 @@ geometria='{Enter}PORTAL{Enter}Portal simples{Enter}{Enter}N4{Enter}3{Enter}{Ent
 cargas='{Down}{Enter}PORTAL{Enter}1{Enter}{Enter}vento{Enter}{Enter}2{Enter}{Enter}      {Enter}{Enter}1{Enter}2{Enter}  {Enter}10{Enter}{Enter}{Enter}{Enter}{Enter}1{Enter}2{Enter}10{Enter}{Enter}{Enter}{Enter}NN'
 menu='║ RESOLVER   ESTRUTURA  ║'
 
-sock=$("$run" start "$suite" "${clean_env[*]} ./korvan; echo status=\$?; sleep 60")
-rc=$?
-[ $rc -eq 77 ] && { sock=; echo "tmux not found: skipped"; exit 77; }
-[ $rc -eq 0 ] || { sock=; fail "tmux did not start"; }
+launcher_in_tmux
 "$run" wait "$sock" "$menu" || fail "the launcher's menu"
 "$run" keys "$sock" Enter
 "$run" wait "$sock" ' QUINTARO ' || fail "the editor's menu"
@@ -52,11 +47,7 @@ send 'PORTAL{Enter}'
 "$run" wait "$sock" 'SUCESS!!  : File <    PORTAL\.RES > Created!' 30 || fail "the success message"
 "$run" keys "$sock" Enter
 "$run" wait "$sock" "$menu" || fail "the menu after the solver"
-"$run" keys "$sock" Up Enter
-"$run" wait "$sock" '    Sim    ' || fail "the exit question"
-"$run" keys "$sock" Enter
-"$run" wait "$sock" '^status=' || fail "the launcher did not end"
-"$run" screen "$sock" | grep -q '^status=0$' || fail "exit status"
+launcher_exit
 
 [ "$(cat "$data/PORTAL.SOL")" = "$(printf '1\nVENTO\n2\n7 1\n2 3 10.000000\n1 1\n2\n0 10.000000\n0\n0')" ] ||
     fail "loads file: $(cat "$data/PORTAL.SOL")"

@@ -5,11 +5,9 @@
 # Usage: korvan_e2e.sh PATH-TO-korvan PATH-TO-vesnado tmux|keys
 # Exit 77 in the tmux mode when tmux is absent.
 set -u
-export LC_ALL=C.UTF-8  # the screen is UTF-8; patterns count characters
-here=$(cd "$(dirname "$0")" && pwd)
+. "$(dirname "$0")/suite.sh"
 korvan=$1 vesnado=$2 mode=$3
-
-. "$here/suite.sh" "$korvan" "$vesnado"
+suite_start "$korvan" "$vesnado"
 
 # The example's listing, complete to its last section, and its drawing
 # description: 49 model lines, then 12 node and 14 bar lines per action (3).
@@ -25,10 +23,7 @@ menu='║ RESOLVER   ESTRUTURA  ║'
 
 case $mode in
 tmux)
-    sock=$("$run" start "$suite" "${clean_env[*]} ./korvan; echo status=\$?; sleep 60")
-    rc=$?
-    [ $rc -eq 77 ] && { sock=; echo "tmux not found: skipped"; exit 77; }
-    [ $rc -eq 0 ] || { sock=; fail "tmux did not start"; }
+    launcher_in_tmux
     "$run" wait "$sock" "$menu" || fail "the menu"
     "$run" keys "$sock" Down Enter
     "$run" wait "$sock" ' RESOLUÇÃO ' || fail "the solver's prompt"
@@ -38,20 +33,14 @@ tmux)
     # The menu was released while the solver ran: it shows again only once
     # the solver has ended.
     "$run" wait "$sock" "$menu" || fail "the menu after the solver"
-    "$run" keys "$sock" Up Enter
-    "$run" wait "$sock" '    Sim    ' || fail "the exit question"
-    "$run" keys "$sock" Enter
-    "$run" wait "$sock" '^status=' || fail "the launcher did not end"
-    "$run" screen "$sock" | grep -q '^status=0$' || fail "exit status"
+    launcher_exit
     check_solved
     ;;
 keys)
     cd "$suite" || exit 1
     # Solve, answer the message, leave with EXIT - DOS and "Sim"; the solver
     # reads its keys from the same script.
-    printf '%s' '{Down}{Enter}EXEMPLO{Enter}{Enter}{Up}{Enter}{Enter}' > keys.txt
-    "${clean_env[@]}" KORVAN_KEYS=keys.txt KORVAN_SCREEN=last.txt ./korvan < /dev/null > out.txt 2>&1
-    status=$?
+    launcher_keys '{Down}{Enter}EXEMPLO{Enter}{Enter}{Up}{Enter}{Enter}'
     [ $status -eq 0 ] || { cat out.txt; fail "exit status $status"; }
     check_solved
     [ -f last.txt ] || fail "no screen written"
@@ -60,9 +49,7 @@ keys)
     # A structure the solver cannot solve: it ends with status 1 and the
     # launcher reports it; the keys run out at that report.
     cp "$top/solver/tests/data_vesnado/ROTULA.dat" "$top/solver/tests/data_vesnado/ROTULA.SOL" DATA/
-    printf '%s' '{Down}{Enter}ROTULA{Enter}{Enter}{Enter}' > keys.txt
-    "${clean_env[@]}" KORVAN_KEYS=keys.txt KORVAN_SCREEN=last.txt ./korvan < /dev/null > out.txt 2>&1
-    status=$?
+    launcher_keys '{Down}{Enter}ROTULA{Enter}{Enter}{Enter}'
     [ $status -eq 2 ] || { cat out.txt; fail "exit status $status after the failed solver"; }
     grep -q 'Exit status 1' last.txt && grep -q 'File \[   Vesnado\.exe \]' last.txt || { cat last.txt; fail "the failure report"; }
     iconv -f CP860 -t UTF-8 DATA/ROTULA.RES | grep -q 'RESULTADOS' && fail "results listed for a mechanism"

@@ -1,8 +1,11 @@
-# Sourced by the end-to-end checks: a private suite laid out from the
-# programs given, removed on exit with the tmux server of $sock, and fail().
-# Usage: . suite.sh PROGRAM...; sets work, suite, data, clean_env and sock.
-top=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
-run=$top/tests/e2e/tmuxrun
+# Sourced by the end-to-end checks that run programs on a private copy of the
+# suite, laid out as a user's. suite_start PROGRAM... copies the built programs
+# into a fresh folder and lays the suite out there (sets suite and data); fail
+# reports a failure, with the screen when a tmux session runs (sock).
+export LC_ALL=C.UTF-8  # the screen is UTF-8; patterns count characters
+here=$(cd "$(dirname "$0")" && pwd)
+top=$(cd "$here/../.." && pwd)
+run=$here/tmuxrun
 
 # Marks a parent program passes on; none may reach the programs under test.
 clean_env=(env -u KORVAN_KEYS -u KORVAN_SCREEN -u KORVAN_TERMINAL -u KORVAN_CLOCK -u KORVAN_KEYS_BACK)
@@ -10,14 +13,43 @@ clean_env=(env -u KORVAN_KEYS -u KORVAN_SCREEN -u KORVAN_TERMINAL -u KORVAN_CLOC
 work=$(mktemp -d)
 sock=
 trap '[ -n "$sock" ] && "$run" stop "$sock"; rm -rf "$work"' EXIT
-mkdir "$work/build"
-cp "$@" "$work/build/"
-"$top/scripts/layout" "$work/build" >/dev/null 2>&1 || { echo "FAIL: layout"; exit 1; }
-suite=$work/build/suite
-data=$suite/DATA
+
+suite_start() {
+    mkdir "$work/build"
+    cp "$@" "$work/build/"
+    "$top/scripts/layout" "$work/build" >/dev/null 2>&1 || { echo "FAIL: layout"; exit 1; }
+    suite=$work/build/suite
+    data=$suite/DATA
+}
 
 fail() {
     echo "FAIL: $*"
     if [ -n "$sock" ]; then echo "---- screen:"; "$run" screen "$sock"; fi
     exit 1
+}
+
+# The launcher in a tmux session of its own (sock), started in the suite
+# folder; exits 77 when tmux is not installed.
+launcher_in_tmux() {
+    sock=$("$run" start "$suite" "${clean_env[*]} ./korvan; echo status=\$?; sleep 60")
+    local rc=$?
+    [ $rc -eq 77 ] && { sock=; echo "tmux not found: skipped"; exit 77; }
+    [ $rc -eq 0 ] || { sock=; fail "tmux did not start"; }
+}
+
+# From the launcher's menu in tmux: EXIT - DOS, "Sim", and status 0.
+launcher_exit() {
+    "$run" keys "$sock" Up Enter
+    "$run" wait "$sock" '    Sim    ' || fail "the exit question"
+    "$run" keys "$sock" Enter
+    "$run" wait "$sock" '^status=' || fail "the launcher did not end"
+    "$run" screen "$sock" | grep -q '^status=0$' || fail "exit status"
+}
+
+# The launcher on the key script keys (KORVAN_KEYS notation), from the suite
+# folder, its last screen in last.txt; sets status.
+launcher_keys() {
+    printf '%s' "$1" > keys.txt
+    "${clean_env[@]}" KORVAN_KEYS=keys.txt KORVAN_SCREEN=last.txt ./korvan < /dev/null > out.txt 2>&1
+    status=$?
 }

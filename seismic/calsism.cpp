@@ -1,0 +1,83 @@
+#include "calsism.h"
+
+#include <cstdio>
+
+#include "erro.h"
+#include "fich_sis.h"
+#include "files.h"
+#include "func.h"
+#include "janelas.h"
+#include "keyboard.h"
+#include "modulo1.h"
+#include "sismo.h"
+#include "vento.h"
+
+int nandr;
+float htotal;
+std::vector<float> hp, fx, fy;
+
+namespace {
+
+// The head of the file (lines 1 to 4), shown as it is read; then the title
+// and structure tables and the chosen analysis. 0 once the force table is
+// written; otherwise the failure has been reported. *tipo receives the
+// window that names the analysis, or stays -1.
+int analisa(FILE *f, FILE *fr, int *tipo)
+{
+    cursor_off();
+    int w = open_window(11, 3, 4, 52, 15, 1, " ORBEXA ", 3, nullptr);
+    if (!le_int(f, 1, 32767, nandr, "ORBEXA") || !le_positivo(f, htotal, "ORBEXA")) {
+        close_window(w);
+        return -1;
+    }
+    wgotoxy(w, 0, 1);
+    wprintf(w, "Nº Andares da Estrutura  = %d", nandr);
+    wgotoxy(w, 1, 1);
+    wprintf(w, "Altura Total da Estrutura = %5.2f", htotal);
+    key_read_code();
+    int codigo;
+    bool lido = aloca(hp, nandr, "ORBEXA") && aloca(fx, nandr, "ORBEXA") && aloca(fy, nandr, "ORBEXA") &&
+                le_positivos(f, hp.data(), nandr, "ORBEXA") && le_int(f, 0, 1, codigo, "ORBEXA");
+    close_window(w);
+    if (!lido) return -1;
+
+    *tipo = open_window(9, 64, 3, 13, 15, 1, " TIPO ", 3, nullptr);
+    wprintf(*tipo, "%s", codigo == 0 ? " VENTO " : " SISMO ");
+    quadro_titulo(codigo, fr);
+    quadro_sg(htotal, nandr, fr);
+    return codigo == 0 ? calc_vento(f, fr) : calc_sismo(f, fr);
+}
+
+}  // namespace
+
+void calc_orbexa(const char *nome)
+{
+    char dados[16], relatorio[16];
+    std::snprintf(dados, sizeof dados, "%.8s.SIS", nome);
+    std::snprintf(relatorio, sizeof relatorio, "%.8s.RSI", nome);
+    FILE *f = dos_open(dados, "r");
+    if (!f) {
+        erro_fich(dados, "ORBEXA");
+        return;
+    }
+    FILE *fr = dos_open(relatorio, "w");
+    if (!fr) {
+        erro_fich(relatorio, "ORBEXA");
+        std::fclose(f);
+        return;
+    }
+    int tipo = -1;
+    int r = analisa(f, fr, &tipo);
+    std::fclose(f);
+    // A report that could not be written whole is no success either.
+    bool escrito = !std::ferror(fr);
+    if (std::fclose(fr) != 0) escrito = false;
+    if (r == 0 && !escrito)
+        erro_fich(relatorio, "ORBEXA");
+    else if (r == 0)
+        SUCESS(relatorio);
+    if (tipo >= 0) close_window(tipo);
+    hp = {};
+    fx = {};
+    fy = {};
+}

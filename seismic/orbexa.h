@@ -1,0 +1,5 @@
+// The seismic and wind program: a menu that asks for a structure and writes
+// the report of its storey forces.
+#pragma once
+
+int orbexa(int argc, char **argv);

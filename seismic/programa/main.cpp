@@ -1,0 +1,4 @@
+#include "orbexa.h"
+#include "progend.h"
+
+int main(int argc, char **argv) { return run_program(orbexa, argc, argv); }

@@ -1,0 +1,85 @@
+#include "sismo.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "calsism.h"
+#include "erro.h"
+#include "fich_sis.h"
+#include "janelas.h"
+#include "modulo1.h"
+#include "vento.h"
+
+namespace {
+
+// Basic coefficient by terrain type: coef * sqrt(f) below the bound, the
+// plateau from the bound on.
+struct terreno {
+    double coef, limite, plateau;
+};
+const terreno TERRENOS[3] = {{0.17, 5.6, 0.40}, {0.20, 4.0, 0.40}, {0.23, 2.0, 0.32}};
+const float ALFA[4] = {1.0f, 0.7f, 0.5f, 0.3f};  // zones A to D
+
+}  // namespace
+
+int calc_sismo(FILE *f, FILE *fr)
+{
+    int opcao;
+    if (!le_int(f, 0, 1, opcao, "SISMO")) return -1;
+    quadro_metodo(opcao, fr);
+    if (opcao == 0) {
+        erro(7, "SISMO");
+        return -1;
+    }
+    std::vector<float> g;
+    if (!aloca(g, nandr, "ORBEXA")) return -1;
+    return calc_sismoe(f, fr, g);
+}
+
+int calc_sismoe(FILE *f, FILE *fr, std::vector<float> &g)
+{
+    std::vector<float> hto;
+    if (!aloca(hto, nandr, "SISMO")) return -1;
+    cursor_off();
+    calc_hto(hto.data(), hp.data());
+    char zona;
+    int tipo, tipoe;
+    float lado = 0;
+    if (!le_positivos(f, g.data(), nandr, "SISMO") || !le_zona(f, "ABCD", zona, "SISMO") ||
+        !le_int(f, 1, 3, tipo, "SISMO") || !le_int(f, 1, 3, tipoe, "SISMO") ||
+        (tipoe == 3 && !le_positivo(f, lado, "SISMO")))
+        return -1;
+    float freq = calc_freqe(tipoe, lado);
+    float beta = calc_beta(freq, zona, tipo, fr);
+    float somgi = 0, somgihi = 0;
+    for (int i = 0; i < nandr; i++) {
+        somgi += g[i];
+        somgihi += g[i] * hto[i];
+    }
+    float rel = somgi / somgihi;
+    for (int i = 0; i < nandr; i++) fx[i] = g[i] * hto[i] * (beta * rel);
+    quadro_results(hto.data(), g.data(), fr);
+    quadro_accao(0.0f, 0.0f, 0.0f, fr);
+    return 0;
+}
+
+float calc_freqe(int tipoe, float lado)
+{
+    if (tipoe == 1) return 12.0f / nandr;
+    if (tipoe == 2) return 16.0f / nandr;
+    return 6 * lado / htotal;
+}
+
+// A coefficient outside its limits is bounded by them, never dropped: at the
+// plateau beta equals the upper limit up to rounding, and very slender
+// frames get the minimum.
+float calc_beta(float freq, char zona, int tipo, FILE *fr)
+{
+    const terreno &t = TERRENOS[tipo - 1];
+    float b0 = freq < t.limite ? t.coef * std::sqrt(freq) : t.plateau;
+    float alfa = ALFA[zona - 'A'];
+    float beta = b0 * alfa / 2.5;
+    beta = (float)std::min(std::max((double)beta, 0.04 * alfa), 0.16 * alfa);
+    quadro_betaf(beta, b0, freq, alfa, fr);
+    return beta;
+}
