@@ -175,15 +175,22 @@ TEST_F(Cargas, RejectedBlocksLeaveNothingBehind)
     EXPECT_EQ(le("VIGA.SOL"), "1\nB\n1\n3 0\n0\n0\n");
 }
 
+// VIGA (2 bars, 3 nodes) is the structure reloaded last in the run; the
+// loads of TRES (3 bars, 4 nodes) are checked against TRES.
 TEST_F(Cargas, EachStructureIsCheckedAgainstItsOwnFile)
 {
-    // A longer structure: bar 3 exists there, not in VIGA.
-    std::string tres = "Tres\n0\n4 3\n1\n1 2\n2\n2 3\n3\n3 4\n1\n0 0\n2\n1 0\n3\n2 0\n4\n3 0\n"
-                       "1 1 3 3 0.2\n0 0\n1000 1 1 3\n0\n1 1 1 1\n";
-    poe("TRES.dat", tres);
-    ASSERT_TRUE(entra("TRES", uma_accao(opcao(2) + SIM + n("1") + n("3") + n("1") + SIM)));
+    poe("VIGA.cfg", "Viga\n0\n2 3\n2 1 4\n1\n1 1\n2 0.200000 0.200000 0.080000\n");
+    poe("TRES.dat", "Tres\n0\n4 3\n1\n1 2\n2\n2 3\n3\n3 4\n1\n0 0\n2\n1 0\n3\n2 0\n4\n3 0\n"
+                    "1 1 3 3 0.2\n0 0\n1000 1 1 3\n0\n1 1 1 1\n");
+    std::string recarrega = geometria("VIGA") + NAO + SIM;
+    std::string grupo = opcao(2) + SIM + n("1") + n("3") + n("1") + SIM;
+    ASSERT_TRUE(completa(recarrega + solicitacoes("TRES") + uma_accao(grupo)));
     EXPECT_EQ(le("TRES.SOL"), ficheiro_uma("3 1\n3 1.000000\n"));
-
+    // Node forces: 4 entries, one on node 4.
+    grupo = opcao(6) + SIM + n("5") + n("4");
+    for (const char *no : {"1", "2", "3", "4"}) grupo += n(no) + opcao(0) + n("1") + SIM;
+    ASSERT_TRUE(completa(recarrega + solicitacoes("TRES") + SIM + uma_accao(grupo)));
+    EXPECT_EQ(le("TRES.SOL"), ficheiro_uma("7 4\n1 1 1.000000\n2 1 1.000000\n3 1 1.000000\n4 1 1.000000\n"));
 }
 
 // A structure the solver would refuse, or none: the error takes one key and
