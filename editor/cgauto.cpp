@@ -178,14 +178,14 @@ void retiradas(int w, FILE *f, const grelha &g)
 }
 
 // Added nodes and bars in increasing order of their numbers, so that each
-// takes the number typed.
+// takes the number typed; each leaves room for the numbers of those after it.
 void exteriores(int w, FILE *f, const grelha &g)
 {
     for (int k = 0, ultimo = 0; k < g.nnoin;) {
         titulo_registo(w, "Nó exterior a introduzir :");
         int n;
         float x, y;
-        pede_int(w, 1, 1, "Nº do Nó :", ultimo + 1, npoin, false, &n);
+        pede_int(w, 1, 1, "Nº do Nó :", ultimo + 1, npoin - (g.nnoin - 1 - k), false, &n);
         pede_real(w, 2, 1, "Coord. x =", qualquer, false, &x);
         pede_real(w, 3, 1, "Coord y =", qualquer, false, &y);
         if (verify() != 0) continue;
@@ -196,7 +196,7 @@ void exteriores(int w, FILE *f, const grelha &g)
     for (int k = 0, ultimo = 0; k < g.nelei;) {
         titulo_registo(w, "Barra exterior a introduzir :");
         int n, e, d;
-        pede_int(w, 1, 1, "Nº da barra :", ultimo + 1, nelem, false, &n);
+        pede_int(w, 1, 1, "Nº da barra :", ultimo + 1, nelem - (g.nelei - 1 - k), false, &n);
         pede_int(w, 2, 1, "Nó esq. :", 1, npoin, false, &e);
         pede_int(w, 3, 1, "Nó dir :", 1, npoin, false, &d);
         if (e == d) {

@@ -58,17 +58,6 @@ bool titulo(ficheiros &e)
     return !e.falhou();
 }
 
-// The generation question: 'S', 'N' or 27.
-char pergunta_gauto()
-{
-    int w = open_window(12, 8, 3, 46, 15, 1, " GAUTO ", 18, nullptr);
-    wgotoxy(w, 0, 0);
-    wprintf(w, " Geração  Automática  (GAUTO)  (S/N) ?");
-    char c = get_opccao();
-    close_window(w);
-    return c;
-}
-
 struct dados_globais {
     int nboun, nmats, nprop, noutp;
     float poisson;
@@ -207,7 +196,7 @@ bool apoios(ficheiros &e, int nboun)
 bool geometria(const char *nome, ficheiros &e)
 {
     if (!titulo(e)) return false;
-    char c = pergunta_gauto();
+    char c = pergunta_sn(46, " GAUTO ", 0, " Geração  Automática  (GAUTO)  (S/N) ?");
     if (c == 27) return false;
     int modo = c == 'S' ? 1 : 0;
     std::fprintf(e.f, "%d\n", modo);

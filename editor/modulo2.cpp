@@ -9,7 +9,27 @@
 
 namespace {
 
-// A popup of options, asked until one is chosen; its index.
+// A number field after its label, read until accepted (see pede_int).
+template <class T, class Ler, class Aceita>
+bool pede(int w, int row, int col, const char *label, bool sai, T *v, Ler ler, Aceita aceita)
+{
+    wgotoxy(w, (unsigned char)row, (unsigned char)col);
+    wprintf(w, "%s", label);
+    int x = col + (int)std::strlen(label);
+    for (;;) {
+        int erro;
+        T r = ler(w, row, x, &erro);
+        if (erro != 0) {
+            if (sai) return false;
+        } else if (aceita(r)) {
+            *v = r;
+            return true;
+        }
+    }
+}
+
+}  // namespace
+
 int escolhe(unsigned char y, unsigned char x, unsigned char h, unsigned char w, const char *title,
             const char *const *opcoes, int n)
 {
@@ -25,6 +45,8 @@ int escolhe(unsigned char y, unsigned char x, unsigned char h, unsigned char w, 
     close_window(j);
     return op;
 }
+
+namespace {
 
 void mostra(int wj, int row, int v)
 {
@@ -68,40 +90,26 @@ void M_noutp(int wj, int *noutp)
 
 bool pede_int(int w, int row, int col, const char *label, int lo, int hi, bool sai, int *v)
 {
-    wgotoxy(w, (unsigned char)row, (unsigned char)col);
-    wprintf(w, "%s", label);
-    int x = col + (int)std::strlen(label);
-    for (;;) {
-        int erro;
-        int n = wle_int(w, row, x, &erro);
-        if (erro != 0) {
-            if (sai) return false;
-        } else if (n >= lo && n <= hi) {
-            *v = n;
-            return true;
-        }
-    }
+    return pede(w, row, col, label, sai, v, wle_int, [lo, hi](int n) { return n >= lo && n <= hi; });
 }
 
 bool pede_real(int w, int row, int col, const char *label, bool (*aceita)(float), bool sai, float *v)
 {
-    wgotoxy(w, (unsigned char)row, (unsigned char)col);
-    wprintf(w, "%s", label);
-    int x = col + (int)std::strlen(label);
-    for (;;) {
-        int erro;
-        float r = wle_float(w, row, x, &erro);
-        if (erro != 0) {
-            if (sai) return false;
-        } else if (aceita(r)) {
-            *v = r;
-            return true;
-        }
-    }
+    return pede(w, row, col, label, sai, v, wle_float, aceita);
 }
 
 int sai_janela(int w)
 {
     close_window(w);
     return -1;
+}
+
+char pergunta_sn(unsigned char largura, const char *title, int coluna, const char *pergunta)
+{
+    int w = open_window(12, 8, 3, largura, 15, 1, title, 18, nullptr);
+    wgotoxy(w, 0, (unsigned char)coluna);
+    wprintf(w, "%s", pergunta);
+    char c = get_opccao();
+    close_window(w);
+    return c;
 }

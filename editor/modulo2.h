@@ -19,5 +19,12 @@ bool pede_real(int w, int row, int col, const char *label, bool (*aceita)(float)
 inline bool qualquer(float) { return true; }
 inline bool positivo(float v) { return v > 0; }
 inline bool nao_negativo(float v) { return v >= 0; }
+// A popup of options at (y, x), h rows by w columns, asked (cursor hidden)
+// until one is chosen; its index.
+int escolhe(unsigned char y, unsigned char x, unsigned char h, unsigned char w, const char *title,
+            const char *const *opcoes, int n);
+// A yes/no question in a window at row 12, column 8 of the given width,
+// written from column coluna; the answer of get_opccao.
+char pergunta_sn(unsigned char largura, const char *title, int coluna, const char *pergunta);
 // Closes window w on the way out of an abandoned screen; -1.
 int sai_janela(int w);

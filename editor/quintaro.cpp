@@ -138,14 +138,7 @@ int quintaro(int, char **)
     sem_estrutura();
     ini_text();
     DrawScreen();
-    if (dos_chdir("DATA") != 0) {
-        erro_fich("DATA", "QUINTARO");
-        cursor_on();
-        free_window(jt);
-        if (erro_clock == 0) free_window(jtime);
-        fim_text();
-        return 1;
-    }
+    if (!entra_data("QUINTARO")) return 1;
     for (;;) {
         char nome[NOME_MAX];
         bool com_nome;

@@ -70,15 +70,8 @@ template <size_t N> const classe *le_classe(const char *titulo, const char *prom
 
 int get_seccao(int wj)
 {
-    int j = open_window(13, 38, 5, 17, 15, 1, " SECÇÃO ", 3, nullptr);
-    for (int i = 0; i < 3; i++) {
-        wgotoxy(j, (unsigned char)i, 0);
-        wprintf(j, "%s", FORMAS[i]);
-    }
-    int tipo;
-    while ((tipo = select(j)) < 0) {
-    }
-    close_window(j);
+    int tipo = escolhe(13, 38, 5, 17, " SECÇÃO ", FORMAS, 3);
+    cursor_on();
     wcls(wj);
     wgotoxy(wj, 0, 1);
     wprintf(wj, "Tipo - %16.16s", FORMAS[tipo]);
@@ -130,7 +123,8 @@ void dimensoes(int w, int forma, seccao &s)
 
 // One section type into both files; 1 when it is to be asked again (the
 // files cut back), 0 when confirmed, -1 to abandon.
-int tipo_seccao(int w, int j, FILE *f, FILE *s, const char *dat, const char *sec, int nmats, int nelem, int nprop, int *conta)
+int tipo_seccao(int w, int j, FILE *f, FILE *s, const char *dat, const char *sec, int nmats, int nelem, int nprop,
+                std::vector<int> &conta)
 {
     long inicio_f = std::ftell(f), inicio_s = std::ftell(s);
     wcls(w);
@@ -167,12 +161,15 @@ int tipo_seccao(int w, int j, FILE *f, FILE *s, const char *dat, const char *sec
     if (nmats == 1) {
         wgotoxy(w, 6, 1);
         wprintf(w, "%s%d", label, nelem);
-        *conta = nelem;
+        conta[0] = nelem;
     } else {
-        pede_int(w, 6, 1, label, 0, nelem, false, conta);
+        // Types 2 on list their bars, each bar once: their counts share the bars.
+        int listadas = 0;
+        for (int k = 1; k < j - 1; k++) listadas += conta[k];
+        pede_int(w, 6, 1, label, 0, j == 1 ? nelem : nelem - listadas, false, &conta[j - 1]);
     }
-    std::fprintf(f, "%d\n", *conta);
-    std::fprintf(s, "%d\n", *conta);
+    std::fprintf(f, "%d\n", conta[j - 1]);
+    std::fprintf(s, "%d\n", conta[j - 1]);
     if (falhou(f, dat) || falhou(s, sec)) return -1;
     if (verify() == 0) return 0;
     return rebobina(f, inicio_f, dat) && rebobina(s, inicio_s, sec) ? 1 : -1;
@@ -263,7 +260,7 @@ int l_seccoes(FILE *f, int nmats, int nelem, int nprop, const char *nome, const 
     int w = open_window(12, 8, 9, 50, 15, 1, " SECÇÕES ", 3, nullptr);
     std::vector<int> conta(nmats, 0);
     for (int j = 1; j <= nmats;) {
-        int r = tipo_seccao(w, j, f, s, dat, sec, nmats, nelem, nprop, &conta[j - 1]);
+        int r = tipo_seccao(w, j, f, s, dat, sec, nmats, nelem, nprop, conta);
         if (r < 0) {
             close_window(w);
             std::fclose(s);

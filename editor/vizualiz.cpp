@@ -15,11 +15,7 @@ namespace {
 
 bool oferta()
 {
-    int w = open_window(12, 8, 3, 50, 15, 1, "", 18, nullptr);
-    wgotoxy(w, 0, 1);
-    wprintf(w, "Deseja Visualizar Estrutura ? (S/N) ");
-    char c = get_opccao();
-    close_window(w);
+    char c = pergunta_sn(50, "", 1, "Deseja Visualizar Estrutura ? (S/N) ");
     // Escape would throw away the whole entry: it declines the drawing only.
     return c == 'S';
 }

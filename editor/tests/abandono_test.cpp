@@ -148,3 +148,13 @@ TEST_F(Abandono, FailedWriteIsReported)
     EXPECT_TRUE(falhou(f, "X.dat"));
     EXPECT_FALSE(fecha(f, "X.dat"));
 }
+
+// Without DATA the editor reports it and ends with status 1, so that the
+// launcher reports the failure too.
+TEST_F(Editor, NoDataFolderEndsWithStatusOne)
+{
+    fs::remove_all(data);
+    EXPECT_EQ(corre(""), 2);  // the keys run out at the report
+    EXPECT_NE(tela().find("QUINTARO : File [          DATA ]"), std::string::npos) << tela();
+    EXPECT_EQ(corre(AVISO), 1);
+}

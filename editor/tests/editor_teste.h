@@ -12,21 +12,15 @@
 #include <vector>
 
 #include "cp860.h"
-#include "janelas.h"
-#include "keyboard.h"
-#include "mess.h"
-#include "progend.h"
+#include "programa_teste.h"
 #include "quintaro.h"
-#include "relogio.h"
 #include "screen.h"
-#include "tempdir.h"
-#include "tick.h"
 
 namespace fs = std::filesystem;
 
 inline fs::path exemplos() { return fs::path(__FILE__).parent_path().parent_path().parent_path() / "examples/DATA"; }
 
-class Editor : public TempDir {
+class Editor : public ProgramaTeste {
 protected:
     fs::path suite, data;
 
@@ -36,40 +30,8 @@ protected:
         suite = fs::current_path();
         data = suite / "DATA";
         fs::create_directory(data);
-        novo_processo();
     }
-    void TearDown() override
-    {
-        novo_processo();
-        TempDir::TearDown();
-    }
-    void novo_processo()
-    {
-        relogio::prog_libertar();
-        tick_detach();
-        clock_mark_clear();
-        screen_start_headless();
-        key_queue_clear();
-        wreset();
-        init_CRT();
-        MessWin = FuncWin = -1;
-        fs::current_path(suite);
-    }
-    // Runs the editor on keys: the status it ended with (2 when the keys ran
-    // out in a wait), the screen left as it stood.
-    int corre(const std::string &teclas)
-    {
-        novo_processo();
-        EXPECT_TRUE(key_push_notation(teclas));
-        int status;
-        try {
-            status = quintaro(0, nullptr);
-        } catch (const program_end &fim) {
-            status = fim.status;
-        }
-        fs::current_path(suite);
-        return status;
-    }
+    int corre(const std::string &teclas) { return ProgramaTeste::corre(quintaro, teclas); }
     // Solves structure nome with the solver program: its exit status.
     int resolve(const std::string &nome)
     {

@@ -257,3 +257,51 @@ TEST_F(Editor, EscapeAtThePreviewOfferDeclinesIt)
     ASSERT_EQ(corre(chaves(portal_passos("PORTAL"), "", "", {{"oferta", "{Esc}"}}) + SAIR), 0) << mensagem();
     EXPECT_EQ(le("PORTAL.dat"), PORTAL_DAT);
 }
+
+// Three sections on the portal's three bars: the bars of sections 2 and 3
+// are listed, each bar once, and their counts cannot ask for more bars than
+// there are (section 3 may have only the one bar section 2 leaves).
+TEST_F(Editor, SectionBarListsShareTheBars)
+{
+    const std::string mais = SIM + sim("B25") + sim("A400") + n("0.3") + n("0.5") + n("0.03");
+    const std::string rec = n("0.03") + n("1") + SIM + mais + n("2") + SIM + mais + n("2") + n("1") + SIM;
+    const std::string listas = sim("1") + sim("2") + SIM + n("1") + AVISO + sim("3") + SIM;
+    const std::string k = chaves(portal_passos("PORTAL"), "", "",
+                                 {{"nmats", n("3") + NAO + "{Down}{Down}{Enter}"}, {"rec", rec + listas}});
+    ASSERT_EQ(corre(k + SAIR), 0) << mensagem();
+    const std::string material = "29000000.000000 0.150000 0.003125 ";
+    std::string dat = PORTAL_DAT;
+    dat.replace(dat.find("2 1 3 3"), std::string("2 1 3 3 0.200000\n0 0\n29000000.000000 0.150000 0.003125 3\n").size(),
+                "2 3 3 3 0.200000\n0 0\n" + material + "1\n1 0\n" + material + "2\n2 0\n" + material + "1\n1 2 \n3 \n");
+    EXPECT_EQ(le("PORTAL.dat"), dat);
+    EXPECT_EQ(le("PORTAL.cfg"), "Portal_simples\n0\n3 4\n2 3 3\n0\n");
+    const std::string s = "13.300000\n348.000000\n0.300000 0.500000 0.030000 ";
+    EXPECT_EQ(le("PORTAL.SEC"), "3\n0 0\n" + s + "1\n1 0\n" + s + "2\n2 0\n" + s + "1\n");
+    EXPECT_EQ(key_queued(), 0);
+    poe("PORTAL.SOL", PORTAL_SOL);
+    EXPECT_EQ(resolve("PORTAL"), 0);
+}
+
+// Removals that leave no bar bring the change counts back; an added bar on
+// one node is asked again.
+TEST_F(Editor, FrameWithNoBarOrABarOnOneNodeIsRefused)
+{
+    const std::string sem_barras = n("1") + n("1") + sim("1") + n("1") + n("1") + sim("2") + n("1") + n("1") + sim("4") +
+                                   AVISO + n("1") + n("0") + sim("0") + n("1") + n("1") + sim("1");
+    const std::map<std::string, std::string> um_por_um = {
+        {"grelha", n("1") + sim("1")}, {"vao1", sim("4") + SIM}, {"vao2", ""}, {"altura1", sim("3") + SIM + "N"},
+        {"altura2", ""},               {"neles", n("3")},        {"retirada", sem_barras}};
+    ASSERT_EQ(corre(chaves(semcol_passos(), "", "", um_por_um) + SAIR), 0) << mensagem();
+    // Two columns left standing once the beam is removed.
+    EXPECT_EQ(le("SEMCOL.cfg"), "Sem_coluna\n1\n2 4\n2 1 3\n0\n");
+    EXPECT_NE(le("SEMCOL.dat").find("\n1 1 1 0 0\n"), std::string::npos) << le("SEMCOL.dat");
+    EXPECT_EQ(key_queued(), 0);
+
+    fs::remove_all(data);
+    fs::create_directory(data);
+    const std::string barra = n("1") + n("1") + sim("2") + n("10") + n("3") + n("3") + AVISO + n("10") + n("1") + sim("5");
+    ASSERT_EQ(corre(chaves(semcol_passos(), "", "", {{"nelei", sim("1")}, {"retirada", barra}}) + SAIR), 0) << mensagem();
+    EXPECT_EQ(le("SEMCOL.cfg"), "Sem_coluna\n1\n10 8\n2 1 3\n0\n");
+    EXPECT_NE(le("SEMCOL.dat").find("\n1 0 1\n1 1 2\n9 1 5\n"), std::string::npos) << le("SEMCOL.dat");
+    EXPECT_EQ(key_queued(), 0);
+}

@@ -5,8 +5,7 @@
 #include "cp860.h"
 #include "orbexa.h"
 #include "orbexa_teste.h"
-#include "relogio.h"
-#include "tick.h"
+#include "programa_teste.h"
 
 namespace fs = std::filesystem;
 
@@ -15,7 +14,7 @@ namespace {
 // Three storeys of 3 m, weights 100, 100 and 50 kN, terrain I, zone A.
 const char *const PORT3 = "3\n9.000000\n3.000000 3.000000 3.000000 \n1\n1\n100.000000 100.000000 50.000000 \nA\n1 1\n";
 
-class Programa : public TempDir {
+class Programa : public ProgramaTeste {
 protected:
     void SetUp() override
     {
@@ -23,38 +22,7 @@ protected:
         fs::create_directory("DATA");
         write_file("DATA/PORT3.SIS", PORT3);
     }
-    void TearDown() override
-    {
-        novo_processo();
-        programa_set(programa::vesnado);
-        TempDir::TearDown();
-    }
-    // What a new process starts from: no windows, no clock, the suite folder
-    // as working directory.
-    void novo_processo()
-    {
-        relogio::prog_libertar();
-        tick_detach();
-        clock_mark_clear();
-        screen_start_headless();
-        wreset();
-        init_CRT();
-        MessWin = FuncWin = -1;
-        fs::current_path(dir);
-    }
-    // Runs the program on keys: the status it ended with (2 when the keys
-    // ran out in a wait), the screen left as it stood.
-    int corre(const std::string &teclas)
-    {
-        novo_processo();
-        key_queue_clear();
-        EXPECT_TRUE(key_push_notation(teclas));
-        try {
-            return orbexa(0, nullptr);
-        } catch (const program_end &fim) {
-            return fim.status;
-        }
-    }
+    int corre(const std::string &teclas) { return ProgramaTeste::corre(orbexa, teclas); }
     // Whether the screen shows texto (code page 860).
     static bool no_ecra(const std::string &texto)
     {
