@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <deque>
@@ -20,6 +21,7 @@ std::deque<unsigned> queue;  // 16-bit key codes
 int pending_scan = -1;       // scan code still owed after a 0 byte
 std::string pending_bytes;   // read from the terminal, not yet a key
 constexpr int ESCAPE_WAIT_MS = 25;  // a longer pause after ESC makes it the Esc key
+int wait_poll_ms = -1;              // a key wait wakes this often to render
 
 struct named_key { const char *name; unsigned code; };
 
@@ -82,7 +84,7 @@ void fill_from_terminal(bool wait)
         }
         if (!queue.empty() || !wait) return;
         screen_render();
-        read_terminal(-1);
+        if (queue.empty()) read_terminal(wait_poll_ms);
     }
 }
 
@@ -189,4 +191,46 @@ int key_waiting()
     screen_render();
     if (!screen_headless() && pending_scan < 0 && queue.empty()) fill_from_terminal(false);
     return pending_scan >= 0 || !queue.empty();
+}
+
+namespace {
+
+// Takes the complete replies ESC [ ? params final out of the bytes read, up
+// to the first that ends in last_final, leaving everything else; true once
+// that one has come.
+bool take_replies(std::string *replies, char last_final)
+{
+    bool last = false;
+    for (size_t at = 0; !last && (at = pending_bytes.find("\x1b[?", at)) != std::string::npos;) {
+        size_t end = at + 3;
+        while (end < pending_bytes.size() && ((pending_bytes[end] >= '0' && pending_bytes[end] <= '9') || pending_bytes[end] == ';')) end++;
+        if (end == pending_bytes.size()) break;  // not all here yet
+        if (pending_bytes[end] < 0x40 || pending_bytes[end] > 0x7E) {
+            at = end;
+            continue;
+        }
+        last = last || pending_bytes[end] == last_final;
+        replies->append(pending_bytes, at, end + 1 - at);
+        pending_bytes.erase(at, end + 1 - at);
+    }
+    return last;
+}
+
+}  // namespace
+
+void key_wait_poll(int ms) { wait_poll_ms = ms > 0 ? ms : -1; }
+
+std::string key_terminal_replies(const char *query, char last_final, int timeout_ms)
+{
+    std::string replies;
+    if (screen_headless() || terminal_in_fd() < 0) return replies;
+    terminal_write(query, std::strlen(query));
+    using namespace std::chrono;
+    auto until = steady_clock::now() + milliseconds(timeout_ms);
+    while (!take_replies(&replies, last_final)) {
+        auto left = duration_cast<milliseconds>(until - steady_clock::now()).count();
+        if (left <= 0) break;
+        read_terminal((int)left);
+    }
+    return replies;
 }

@@ -19,6 +19,15 @@ int key_waiting();
 // up): a loop that polls key_waiting must then end as a blocking read would.
 bool key_can_arrive();
 
+// While a window shows a picture: a wait for a key also wakes every ms
+// milliseconds to render, where the window's events become keys (0: no).
+void key_wait_poll(int ms);
+// Sends query to the terminal and gathers its replies, the private control
+// sequences ESC [ ? ... F, until one with the final byte last_final has come
+// or timeout_ms have passed. Keys typed meanwhile stay queued. Empty in the
+// headless back end.
+std::string key_terminal_replies(const char *query, char last_final, int timeout_ms);
+
 // Headless key queue. The notation is that of KORVAN_KEYS files: plain
 // characters as typed, {Enter} {Esc} {Tab} {Bksp} {Up} {Down} {Left} {Right}
 // {Home} {End} {PgUp} {PgDn} {Ins} {Del} {F1}..{F10}, and {{ for a brace.

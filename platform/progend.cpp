@@ -1,12 +1,30 @@
 #include "progend.h"
 
 #include <cstdio>
+#include <algorithm>
 #include <exception>
+#include <vector>
 
 #include "printer.h"
 #include "screen.h"
 
+namespace {
+
+std::vector<void (*)()> cleanups;
+
+void run_cleanups()
+{
+    for (auto cleanup : cleanups) cleanup();
+}
+
+}  // namespace
+
 void end_program(int status, const char *line) { throw program_end{status, line}; }
+
+void program_end_register(void (*cleanup)())
+{
+    if (std::find(cleanups.begin(), cleanups.end(), cleanup) == cleanups.end()) cleanups.push_back(cleanup);
+}
 
 int run_program(int (*body)(int argc, char **argv), int argc, char **argv)
 {
@@ -19,15 +37,18 @@ int run_program(int (*body)(int argc, char **argv), int argc, char **argv)
         status = end.status;
         line = end.line;
     } catch (const std::exception &e) {
+        run_cleanups();
         screen_stop();
         std::fprintf(stderr, "korvan: %s\n", e.what());
         status = 1;
     } catch (...) {
+        run_cleanups();
         screen_stop();
         std::fputs("korvan: an unexpected failure ended the program\n", stderr);
         status = 1;
     }
-    screen_stop();  // a second stop does nothing
+    run_cleanups();  // each does nothing the second time
+    screen_stop();   // nor does a second stop
     if (line) std::puts(line);
     printer_close();
     return status;

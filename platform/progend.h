@@ -9,6 +9,10 @@ struct program_end {
 
 [[noreturn]] void end_program(int status, const char *line = nullptr);
 
+// Registers a routine that run_program calls on every way out before the
+// terminal is put back (the graphics screen closes there); once each.
+void program_end_register(void (*cleanup)());
+
 // Starts the screen back end, runs body, restores the terminal on every way
 // out (normal end, program_end, exception, fatal signal) and returns the exit
 // status.

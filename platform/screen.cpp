@@ -52,6 +52,8 @@ struct terminal {
     size_t restore_len;
 } term;
 volatile std::sig_atomic_t resized;
+void (*picture_present)(bool resized);
+bool picture_hold;
 
 const int fatal_signals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
 
@@ -326,8 +328,21 @@ cursor_shape screen_cursor_get_shape() { return cur_shape; }
 
 void screen_render()
 {
+    if (picture_present) {
+        bool was_resized = picture_hold && resized;
+        if (was_resized) resized = 0;
+        picture_present(was_resized);
+    }
     std::lock_guard<std::mutex> hold(screen_lock);
-    render_locked();
+    if (!picture_hold) render_locked();
+}
+
+void screen_picture(void (*present)(bool resized), bool hold)
+{
+    std::lock_guard<std::mutex> lock(screen_lock);
+    if (picture_hold && !hold) term.repaint = true;
+    picture_present = present;
+    picture_hold = present && hold;
 }
 
 void screen_put_direct(int row, int col, const cell_info *src, int n)
@@ -339,7 +354,7 @@ void screen_put_direct(int row, int col, const cell_info *src, int n)
     for (int i = 0; i < n; i++) cells[first + i] = src[i];
     // While a child runs the terminal is still ours to write these cells to,
     // unless the child shows a picture there.
-    if (!term.open || term.too_small || n <= 0 || clock_mark_paused()) return;
+    if (!term.open || term.too_small || n <= 0 || picture_hold || clock_mark_paused()) return;
     std::string out = "\x1b" "7" + move_to(row, col);
     int color = -1;
     for (int i = 0; i < n; i++) append_cell(out, first + i, color);

@@ -35,6 +35,13 @@ cursor_shape screen_cursor_get_shape();
 // changes). Called whenever the program waits.
 void screen_render();
 
+// A picture over the text screen (graphics): every render, that is every
+// wait, first calls present(resized), resized telling that the terminal
+// changed size since the last call. While hold is set the picture owns the
+// terminal: the text renderer and the clock write nothing to it, and when the
+// hold ends the text screen is repainted in full. A null present ends it.
+void screen_picture(void (*present)(bool resized), bool hold);
+
 // Writes cells into the array and straight to the terminal, serialised with
 // the renderer; for the clock, which runs on the timer thread.
 void screen_put_direct(int row, int col, const cell_info *cells, int n);

@@ -78,12 +78,13 @@ step control_sequence(std::string &p, unsigned *code)
     while (i < p.size() && (unsigned char)p[i] >= 0x20 && (unsigned char)p[i] <= 0x3F) i++;
     if (i == p.size()) return i > LONGEST_SEQUENCE ? (p.clear(), step::none) : step::more;
     char final = p[i];
+    bool report = i > 2 && p[2] >= '<' && p[2] <= '?';  // ESC [ ? 2 ; 0 ; 640 ; 480 S is no F4
     int n = 0;
     for (size_t k = 2; k < i && p[k] >= '0' && p[k] <= '9'; k++) n = n * 10 + (p[k] - '0');
     p.erase(0, i + 1);
     // A letter key carries no number or 1 (then its modifiers): ESC [ 12 ; 40 R
     // is a cursor report, not F3.
-    *code = final == '~' ? tilde_key(n) : n <= 1 ? letter_key(final) : 0;
+    *code = report ? 0 : final == '~' ? tilde_key(n) : n <= 1 ? letter_key(final) : 0;
     return *code ? step::key : step::none;
 }
 

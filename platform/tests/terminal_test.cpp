@@ -18,6 +18,7 @@
 
 #include "keyboard.h"
 #include "process.h"
+#include "ptyoutput.h"
 #include "screen.h"
 #include "terminal.h"
 #include "tick.h"
@@ -57,18 +58,7 @@ protected:
         ASSERT_TRUE(screen_start_terminal(slave, slave, &error)) << error;
     }
     // Everything written to the terminal until it has been quiet for a while.
-    std::string output(int quiet_ms = 100)
-    {
-        std::string s;
-        pollfd pf = {master, POLLIN, 0};
-        while (poll(&pf, 1, quiet_ms) > 0) {
-            char buf[4096];
-            ssize_t n = read(master, buf, sizeof buf);
-            if (n <= 0) break;
-            s.append(buf, (size_t)n);
-        }
-        return s;
-    }
+    std::string output(int quiet_ms = 100) { return pty_output(master, quiet_ms); }
     void type(const std::string &bytes) { ASSERT_EQ(write(master, bytes.data(), bytes.size()), (ssize_t)bytes.size()); }
     void resize(int rows, int cols)
     {

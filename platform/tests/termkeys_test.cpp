@@ -102,6 +102,9 @@ TEST(KeyDecode, LoneEscapeIsDecidedOnlyWhenSettled)
 
 TEST(KeyDecode, SequencesOfNoKeyAreDropped)
 {
-    // F11, a focus report and a cursor position report give no key.
+    // F11, a focus report and a cursor position report give no key; nor do
+    // the device attributes and a graphics geometry report (whose final S
+    // would otherwise read as F4).
     EXPECT_EQ(decode_all("\x1b[23~a\x1b[I\x1b[12;40Rb"), (std::vector<unsigned>{0x1E61, 0x3062}));
+    EXPECT_EQ(decode_all("\x1b[?63;1;4cx\x1b[?2;0;640;480S\x1b[?1;2;0S"), (std::vector<unsigned>{0x2D78}));
 }

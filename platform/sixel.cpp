@@ -1,0 +1,149 @@
+// Pictures in the terminal as sixel images: our own encoder (16 colour
+// registers, bands of six rows, runs coded) and the terminal's side of it,
+// asked through its device attributes and its graphics geometry.
+#include <sys/ioctl.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "keyboard.h"
+#include "presenters.h"
+#include "raster.h"
+#include "terminal.h"
+
+namespace {
+
+constexpr int REPLY_WAIT_MS = 1000;  // a terminal that has not answered by then never will
+bool capable;                        // the terminal said it shows sixel images
+bool area_known, area_fits;
+int area_width, area_height;
+
+// The numbers of the first reply ESC [ ? n ; n ... final in replies.
+std::vector<int> reply_numbers(const std::string &replies, char final)
+{
+    std::vector<int> numbers;
+    for (size_t at = 0; (at = replies.find("\x1b[?", at)) != std::string::npos; at++) {
+        size_t end = replies.find_first_not_of("0123456789;", at + 3);
+        if (end == std::string::npos || replies[end] != final) continue;
+        int n = 0;
+        for (size_t k = at + 3; k <= end; k++) {
+            if (k < end && replies[k] != ';') n = n * 10 + (replies[k] - '0');
+            else numbers.push_back(n), n = 0;
+        }
+        break;
+    }
+    return numbers;
+}
+
+// The graphics area the terminal gives sixel images: its XTSMGRAPHICS
+// answer, else the window's size in pixels, else taken to be large enough.
+void ask_area()
+{
+    std::vector<int> g = reply_numbers(key_terminal_replies("\x1b[?2;1;0S\x1b[c", 'c', REPLY_WAIT_MS), 'S');
+    area_width = area_height = 0;
+    if (g.size() >= 4 && g[0] == 2 && g[1] == 0) {
+        area_width = g[2];
+        area_height = g[3];
+    } else if (winsize ws{}; ioctl(terminal_in_fd(), TIOCGWINSZ, &ws) == 0 && ws.ws_xpixel > 0) {
+        area_width = ws.ws_xpixel;
+        area_height = ws.ws_ypixel;
+    }
+    area_fits = area_width == 0 || (area_width >= GFX_WIDTH && area_height >= GFX_HEIGHT);
+    area_known = true;
+}
+
+void send(const std::string &s) { terminal_write(s.data(), s.size()); }
+
+void show_notice(const std::string &text) { send("\x1b[0m\x1b[2J\x1b[H" + text); }
+
+// One colour's sixels along a band, runs of four or more coded as !count.
+void append_runs(std::string &out, const std::vector<unsigned char> &bits)
+{
+    size_t end = bits.size();
+    while (end > 0 && bits[end - 1] == 0) end--;
+    for (size_t x = 0; x < end;) {
+        size_t run = 1;
+        while (x + run < end && bits[x + run] == bits[x]) run++;
+        char c = (char)('?' + bits[x]);
+        if (run >= 4) {
+            out += '!';
+            out += std::to_string(run);
+            out += c;
+        } else {
+            out.append(run, c);
+        }
+        x += run;
+    }
+}
+
+}  // namespace
+
+std::string sixel_encode(const unsigned char *pixels, int width, int height, const unsigned char palette[16][3])
+{
+    // Pixel aspect 1:1 from the raster attributes; every pixel is painted.
+    char field[64];
+    std::snprintf(field, sizeof field, "\x1bP0;1;0q\"1;1;%d;%d", width, height);
+    std::string out = field;
+    auto percent = [](unsigned char v) { return (v * 100 + 127) / 255; };
+    for (int c = 0; c < 16; c++) {
+        std::snprintf(field, sizeof field, "#%d;2;%d;%d;%d", c, percent(palette[c][0]), percent(palette[c][1]), percent(palette[c][2]));
+        out += field;
+    }
+    std::vector<unsigned char> bits((size_t)width);
+    for (int top = 0; top < height; top += 6) {
+        bool first = true;
+        for (int c = 0; c < 16; c++) {
+            bool used = false;
+            for (int x = 0; x < width; x++) {
+                unsigned char b = 0;
+                for (int r = 0; r < 6 && top + r < height; r++)
+                    if (pixels[(size_t)(top + r) * width + x] == c) b |= (unsigned char)(1 << r);
+                bits[(size_t)x] = b;
+                used = used || b;
+            }
+            if (!used) continue;
+            if (!first) out += "$";
+            first = false;
+            std::snprintf(field, sizeof field, "#%d", c);
+            out += field;
+            append_runs(out, bits);
+        }
+        out += "-";
+    }
+    return out + "\x1b\\";
+}
+
+bool sixel_query()
+{
+    std::vector<int> attributes = reply_numbers(key_terminal_replies("\x1b[c", 'c', REPLY_WAIT_MS), 'c');
+    capable = false;
+    for (size_t k = 1; k < attributes.size(); k++) capable = capable || attributes[k] == 4;  // after the class
+    return capable;
+}
+
+void sixel_enter()
+{
+    area_known = false;
+    // Cursor hidden, images at the top-left without scrolling.
+    send("\x1b[0m\x1b[?25l\x1b[?80h\x1b[2J\x1b[H");
+}
+
+void sixel_show(bool resized)
+{
+    if (!capable) {
+        show_notice("This terminal shows no sixel pictures (KORVAN_GRAPHICS=sixel): the drawing is not shown.");
+        return;
+    }
+    bool was_fitting = area_known && area_fits;
+    if (resized || !area_known) ask_area();
+    if (!area_fits) {
+        show_notice("The terminal's graphics area is " + std::to_string(area_width) + " x " + std::to_string(area_height) +
+                    " pixels: the drawing needs 640 x 480. Enlarge the terminal to see it.");
+        return;
+    }
+    std::string out = was_fitting && !resized ? "\x1b[H" : "\x1b[2J\x1b[H";
+    send(out + sixel_encode(raster_pixels, GFX_WIDTH, GFX_HEIGHT, gfx_palette));
+}
+
+void sixel_leave() { send("\x1b[?80l\x1b[0m\x1b[2J\x1b[H"); }
