@@ -27,8 +27,8 @@ extern int *nores;       // nboun: node index (0-based) of each support
 // listing g; 0, or -1 after its own report (the file is closed either way).
 int daecon(const char *nomed, FILE *g);
 // Length of every bar; the flexible length for types 1 to 4. 0, or -1 after
-// reporting a bar of zero length, without flexible part, without shear area
-// (types 1 to 3) or, for type 1, without a positive shear modulus.
+// reporting a bar whose length is not a 4-byte number, of zero length,
+// without flexible part or without shear area (types 1 to 3).
 int glengh();
 void ini_barra(int nelem, float *eleng, int *tipo_barra, int *matno);
 void ini_ap(int *ifpre, int nsvab);

@@ -3,6 +3,7 @@
 // every group is echoed to the listing as it is read.
 #include "cargas.h"
 
+#include <climits>
 #include <cmath>
 #include <cstring>
 #include <new>
@@ -11,8 +12,10 @@
 #include "erro.h"
 #include "files.h"
 #include "func.h"
+#include "memavail.h"
 #include "modulo1_result.h"
 #include "portico.h"
+#include "tokens.h"
 
 int nacao, ifcar, nrsol, ifcom, ncomb;
 double *ffact, *fqact, *setno;
@@ -30,8 +33,10 @@ int carga_errada() { erro(8, "INTSOL"); return -1; }
 int mal_lido() { erro(3, "INTSOL"); return -1; }
 int sem_memoria() { erro(11, "INTSOL"); return -1; }
 
-bool le(FILE *f, int &v) { return std::fscanf(f, "%d", &v) == 1; }
-bool le(FILE *f, float &v) { return std::fscanf(f, "%f", &v) == 1 && std::isfinite(v); }
+// A whole integer token of the int range: the range of its field is checked
+// by the caller, before any arithmetic on it, with the error that fits.
+bool le(FILE *f, int &v) { return read_int(f, INT_MIN, INT_MAX, v); }
+bool le(FILE *f, float &v) { return read_real(f, v); }
 bool le(FILE *f, float *v, int n)
 {
     for (int k = 0; k < n; k++)
@@ -40,14 +45,12 @@ bool le(FILE *f, float *v, int n)
     return true;
 }
 
-// A name token, cut to the slot (blanks restored); the rest of a longer
-// token is skipped so that the next record is read where it starts.
+// A name token, cut to the slot (blanks restored).
 bool le_nome(FILE *f, char *slot)
 {
     char nome[TAM_NOME];
-    if (std::fscanf(f, "%24s", nome) != 1)
+    if (!read_word(f, nome, sizeof nome))
         return false;
-    std::fscanf(f, "%*[^ \t\r\n]");
     poe_esp(nome);
     std::memset(slot, ' ', TAM_NOME);
     std::strcpy(slot, nome);
@@ -312,8 +315,10 @@ void eco_vao(FILE *g, int ntcar, int bar, int codigo, const float *v)
 // A bar number of the file (1-based) made an index; false when out of range.
 bool barra(int n, int &bar)
 {
+    if (n < 1 || n > nelem)
+        return false;
     bar = n - 1;
-    return n >= 1 && n <= nelem;
+    return true;
 }
 
 // Span loads, types 1 to 5, echoed two to a line.
@@ -368,10 +373,10 @@ int le_no(FILE *f, int &no, int &comp, float &valor)
 {
     if (!le(f, no) || !le(f, comp) || !le(f, valor))
         return mal_lido();
+    if (no < 1 || no > npoin || comp < 1 || comp > 3)
+        return carga_errada();
     no--;
     comp--;
-    if (no < 0 || no >= npoin || comp < 0 || comp > 2)
-        return carga_errada();
     return 0;
 }
 
@@ -410,17 +415,15 @@ int cargas_nos(FILE *f, FILE *g, int ii, int ke)
                      });
 }
 
-// A settlement stands at a support, on a restrained component; the two
-// displacements are given in millimetres.
+// A settlement stands at a support (else the load is refused), on a
+// restrained component; the two displacements are given in millimetres.
 int assentamento(int ii, int no, int comp, float valor)
 {
     int s = 0;
     while (s < nboun && nores[s] != no)
         s++;
-    if (s == nboun) {
-        erro(8, "INTSOL");
-        return -1;
-    }
+    if (s == nboun)
+        return carga_errada();
     if (ifpre[3 * no + comp] != 1) {
         erro(9, "INTSOL");
         return -1;
@@ -608,6 +611,9 @@ int ini_f(FILE *f)
     if (!le_contagem(f, n, tamanho(f)))
         return mal_lido();
     size_t nf = size_t(n) * nelem * 6, nq = size_t(n) * npoin * 3, ns = size_t(n) * nboun * 3;
+    // A table too large for the memory is refused before it is asked for.
+    if (!fits_in_memory(double(nf) * sizeof(*ffact) + double(nq) * sizeof(*fqact) + double(ns) * sizeof(*setno)))
+        return sem_memoria();
     ffact = aloca<double>(nf);
     fqact = aloca<double>(nq);
     setno = aloca<double>(ns);

@@ -18,6 +18,7 @@
 #include "band.h"
 #include "erro.h"
 #include "portico.h"
+#include "memavail.h"
 #include "recursos.h"
 
 namespace {
@@ -95,10 +96,10 @@ int mariec(const char *)
 {
     liberta_matrizes();
     LBAND = comp_band(lnods, nelem, ndofn);
-    long long n = (long long)LBAND * nsvab, livre = memoria_disponivel();
+    long long n = (long long)LBAND * nsvab;
     // Refused before asking: an allocation beyond what the machine has
     // could succeed and then swap, or be killed on first use.
-    if (livre < 0 || n * (long long)sizeof(double) + 72LL * nelem * (long long)sizeof(float) <= livre) {
+    if (fits_in_memory(double(n) * sizeof(double) + 72.0 * nelem * sizeof(float))) {
         banda = new (std::nothrow) double[n];
         mat_T = new (std::nothrow) float[36LL * nelem];
         mat_KT = new (std::nothrow) float[36LL * nelem];

@@ -321,7 +321,8 @@ TEST_F(Cargas, SemCombinacoesOFicheiroAcabaNoRegisto9)
 TEST_F(Cargas, EntradasRecusadas)
 {
     le_estrutura("CARGAS");
-    const std::string carga = " Carga incorrecta!", assent = " Assentamento incorrecto!", dados = " Mal introdução dados!";
+    const std::string carga = " Carga incorrecta!", assent = " Assentamento incorrecto!",
+                      dados = " Mal introdução dados!";
     const struct {
         const char *grupo;
         const std::string &mensagem;
