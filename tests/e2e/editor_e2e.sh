@@ -27,10 +27,8 @@ send() {
 geometria='{Enter}PORTAL{Enter}Portal simples{Enter}{Enter}N4{Enter}3{Enter}{Enter}1{Enter}1{Enter}2{Enter}{Enter}2{Enter}2{Enter}3{Enter}{Enter}3{Enter}4{Enter}3{Enter}{Enter}1{Enter}0{Enter}0{Enter}{Enter}2{Enter}0{Enter}3{Enter}{Enter}3{Enter}4{Enter}3{Enter}{Enter}4{Enter}4{Enter}0{Enter}{Enter}N2{Enter}1{Enter}{Down}{Enter}{Down}{Down}{Enter}0.2{Enter}{Enter}{Enter}B25{Enter}{Enter}A400{Enter}{Enter}0.3{Enter}0.5{Enter}0.03{Enter}{Enter}0{Enter}{Enter}1{Enter}1{Enter}1{Enter}1{Enter}{Enter}4{Enter}1{Enter}1{Enter}1{Enter}{Enter}'
 # One action: 10 kN to the right at node 2, 10 kN/m down on the beam (bar 2).
 cargas='{Down}{Enter}PORTAL{Enter}1{Enter}{Enter}vento{Enter}{Enter}2{Enter}{Enter}      {Enter}{Enter}1{Enter}2{Enter}  {Enter}10{Enter}{Enter}{Enter}{Enter}{Enter}1{Enter}2{Enter}10{Enter}{Enter}{Enter}{Enter}NN'
-menu='║ RESOLVER   ESTRUTURA  ║'
 
 launcher_in_tmux
-"$run" wait "$sock" "$menu" || fail "the launcher's menu"
 "$run" keys "$sock" Enter
 "$run" wait "$sock" ' QUINTARO ' || fail "the editor's menu"
 send "$geometria"
@@ -40,13 +38,13 @@ send "$geometria"
 send "$cargas"
 "$run" wait "$sock" 'PORTAL\.SOL > Created!' || fail "the loads written"
 "$run" keys "$sock" Enter Up Enter Enter
-"$run" wait "$sock" "$menu" || fail "the launcher's menu after the editor"
+"$run" wait "$sock" "$launcher_menu" || fail "the launcher's menu after the editor"
 "$run" keys "$sock" Down Enter
 "$run" wait "$sock" ' RESOLUÇÃO ' || fail "the solver's prompt"
 send 'PORTAL{Enter}'
 "$run" wait "$sock" 'SUCESS!!  : File <    PORTAL\.RES > Created!' 30 || fail "the success message"
 "$run" keys "$sock" Enter
-"$run" wait "$sock" "$menu" || fail "the menu after the solver"
+"$run" wait "$sock" "$launcher_menu" || fail "the menu after the solver"
 launcher_exit
 
 [ "$(cat "$data/PORTAL.SOL")" = "$(printf '1\nVENTO\n2\n7 1\n2 3 10.000000\n1 1\n2\n0 10.000000\n0\n0')" ] ||
