@@ -1,6 +1,5 @@
 #include "server.h"
 
-#include <cerrno>
 #include <cstring>
 
 #include "cardlib.h"
@@ -66,21 +65,6 @@ unsigned char Server()
     return 1;
 }
 
-// A name that opens but cannot be read (a directory) is refused as well.
-FILE *open_readable(const std::string &name)
-{
-    FILE *f = dos_open(name.c_str(), "r");
-    if (!f) return nullptr;
-    errno = 0;
-    if (std::fgetc(f) == EOF && std::ferror(f)) {
-        dos_set_error_text(std::strerror(errno ? errno : EIO));
-        std::fclose(f);
-        return nullptr;
-    }
-    std::rewind(f);
-    return f;
-}
-
 }  // namespace
 
 void abre_menu(MENU *m, unsigned char x, unsigned char y, const char *title, const char *const *texts, int n)
@@ -104,7 +88,7 @@ int GetFile(std::string &FileN)
     FileN = ext[0] ? std::string(nome) + "." + ext : nome;
     CloseCard();
     if (!done) return -1;
-    if (!(fp = open_readable(FileN))) {
+    if (!(fp = dos_open(FileN.c_str(), "r"))) {
         erro_fich(FileN.c_str(), "VIEW");
         return -1;
     }
