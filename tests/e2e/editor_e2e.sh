@@ -27,8 +27,10 @@ send() {
 geometria='{Enter}PORTAL{Enter}Portal simples{Enter}{Enter}N4{Enter}3{Enter}{Enter}1{Enter}1{Enter}2{Enter}{Enter}2{Enter}2{Enter}3{Enter}{Enter}3{Enter}4{Enter}3{Enter}{Enter}1{Enter}0{Enter}0{Enter}{Enter}2{Enter}0{Enter}3{Enter}{Enter}3{Enter}4{Enter}3{Enter}{Enter}4{Enter}4{Enter}0{Enter}{Enter}N2{Enter}1{Enter}{Down}{Enter}{Down}{Down}{Enter}0.2{Enter}{Enter}{Enter}B25{Enter}{Enter}A400{Enter}{Enter}0.3{Enter}0.5{Enter}0.03{Enter}{Enter}0{Enter}{Enter}1{Enter}1{Enter}1{Enter}1{Enter}{Enter}4{Enter}1{Enter}1{Enter}1{Enter}{Enter}'
 # One action: 10 kN to the right at node 2, 10 kN/m down on the beam (bar 2).
 cargas='{Down}{Enter}PORTAL{Enter}1{Enter}{Enter}vento{Enter}{Enter}2{Enter}{Enter}      {Enter}{Enter}1{Enter}2{Enter}  {Enter}10{Enter}{Enter}{Enter}{Enter}{Enter}1{Enter}2{Enter}10{Enter}{Enter}{Enter}{Enter}NN'
+menu='║ RESOLVER   ESTRUTURA  ║'
 
 launcher_in_tmux
+"$run" wait "$sock" "$launcher_menu" || fail "the launcher's menu"
 "$run" keys "$sock" Enter
 "$run" wait "$sock" ' QUINTARO ' || fail "the editor's menu"
 send "$geometria"

@@ -26,7 +26,7 @@ check_printed() {
 case $mode in
 tmux)
     launcher_in_tmux
-    launcher_solve_example
+    launcher_solves_example
     step "Down Down Down Enter" wait '│  Visualizar  │' "the viewer's menu"
     step "s Enter" wait '   DIR   ' "the DIR card"
     step "DATA Enter Escape" gone 'DOS - Shell' "the Server menu did not close"

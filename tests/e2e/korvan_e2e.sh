@@ -25,12 +25,13 @@ check_solved() {
 case $mode in
 tmux)
     launcher_in_tmux
-    launcher_solve_example
+    launcher_solves_example
     launcher_exit
     check_solved
     ;;
 burst)
     launcher_in_tmux
+    "$run" wait "$sock" "$launcher_menu" || fail "the menu"
     "$run" record "$sock" "$work/sent"
     # Solve, answer the message, leave with EXIT - DOS and "Sim".
     "$run" burst "$sock" Down Enter EXEMPLO Enter Enter Up Enter Enter

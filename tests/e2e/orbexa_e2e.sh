@@ -20,9 +20,12 @@ check_report() {
     grep -q '║     1             3.000           3.000           100.000          7.556    ║' "$work/rsi.txt" || fail "the force table"
 }
 
+menu='║ RESOLVER   ESTRUTURA  ║'
+
 case $mode in
 tmux)
     launcher_in_tmux
+    "$run" wait "$sock" "$launcher_menu" || fail "the menu"
     "$run" keys "$sock" Down Down Enter
     "$run" wait "$sock" '║    EXIT         ║' || fail "the program's menu"
     "$run" keys "$sock" Enter

@@ -29,16 +29,14 @@ fail() {
     exit 1
 }
 
-launcher_menu='║ RESOLVER   ESTRUTURA  ║'
-
 # The launcher in a tmux session of its own (sock), started in the suite
-# folder, until its menu shows; exits 77 when tmux is not installed.
+# folder with the settings given (VAR=VALUE...); exits 77 when tmux is not
+# installed.
 launcher_in_tmux() {
-    sock=$("$run" start "$suite" "${clean_env[*]} ./korvan; echo status=\$?; sleep 60")
+    sock=$("$run" start "$suite" "${clean_env[*]} $* ./korvan; echo status=\$?; sleep 60")
     local rc=$?
     [ $rc -eq 77 ] && { sock=; echo "tmux not found: skipped"; exit 77; }
     [ $rc -eq 0 ] || { sock=; fail "tmux did not start"; }
-    "$run" wait "$sock" "$launcher_menu" || fail "the menu"
 }
 
 # step "KEYS" wait|gone PATTERN WHAT: in tmux, sends the key names (none for
@@ -48,14 +46,17 @@ step() {
     "$run" "$2" "$sock" "$3" || fail "$4"
 }
 
-# From the launcher's menu in tmux: solves the example, back at the menu.
-launcher_solve_example() {
-    step "Down Enter" wait ' RESOLUÇÃO ' "the solver's prompt"
+# From the launcher's menu in tmux: the solver on the example, and the menu
+# again once the solver has ended (the menu was released while it ran).
+launcher_menu='║ RESOLVER   ESTRUTURA  ║'
+launcher_solves_example() {
+    "$run" wait "$sock" "$launcher_menu" || fail "the menu"
+    "$run" keys "$sock" Down Enter
+    "$run" wait "$sock" ' RESOLUÇÃO ' || fail "the solver's prompt"
     "$run" keys "$sock" EXEMPLO Enter
     "$run" wait "$sock" 'SUCESS!!  : File <   EXEMPLO\.RES > Created!' 30 || fail "the success message"
-    # The menu was released while the solver ran: it shows again only once
-    # the solver has ended.
-    step Enter wait "$launcher_menu" "the menu after the solver"
+    "$run" keys "$sock" Enter
+    "$run" wait "$sock" "$launcher_menu" || fail "the menu after the solver"
 }
 
 # From the launcher's menu in tmux: EXIT - DOS, "Sim", and status 0.
