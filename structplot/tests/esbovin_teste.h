@@ -60,10 +60,9 @@ protected:
             return fim.status;
         }
     }
-    // Graphics open as the plotter opens them, from FONTES, and back.
+    // Graphics open as the plotter opens them, from FONTES; back in the suite folder.
     void abre_graficos()
     {
-        std::filesystem::current_path("FONTES");
         Initialize();
         std::filesystem::current_path(dir);
         gfx_clear();
