@@ -20,9 +20,9 @@ namespace {
 const char *const TITULO = "KORVAN   Ver. 3.02       1993 ";
 const char *const TECLAS = "[E]strutura     [N]ós     [B]arras     [Z]oom     [C]ls     [F]im";
 
-[[noreturn]] void falha_grafica(const char *linha)
+[[noreturn]] void falha_grafica(bool em_fontes, const char *linha)
 {
-    dos_chdir("..");
+    if (em_fontes) dos_chdir("..");
     liberta();
     end_program(1, linha);
 }
@@ -31,11 +31,11 @@ const char *const TECLAS = "[E]strutura     [N]ós     [B]arras     [Z]oom     [
 
 void Initialize()
 {
-    if (dos_chdir("FONTES") != 0) falha_grafica(nullptr);
+    if (dos_chdir("FONTES") != 0) falha_grafica(false, nullptr);
     if (!gfx_open()) {
         static char linha[120];
         std::snprintf(linha, sizeof linha, " Graphics System Error: %s", gfx_error_text(gfx_error_take()));
-        falha_grafica(consola(linha));
+        falha_grafica(true, consola(linha));
     }
     maxColors = gfx_max_colour() + 1;
     maxX = gfx_max_x();

@@ -31,11 +31,11 @@ const int YS[4] = {431, 300, 169, 38};
 int xh(int no) { return XS[(no - 1) % 3]; }
 int yh(int no) { return YS[(no - 1) / 3]; }
 
-class Desenho : public Plotter {
+class EsbovinDesenho : public Esbovin {
 protected:
     void SetUp() override
     {
-        Plotter::SetUp();
+        Esbovin::SetUp();
         poe("GRELHA.dat", GRELHA_2X3);
         ASSERT_EQ(le("ini", "GRELHA"), 0);
         abre_graficos();
@@ -44,7 +44,7 @@ protected:
     void viewport() { viewport_desenho(maxX, maxY, MARGEM_ESTRUTURA); }
 };
 
-TEST_F(Desenho, ExampleMapsOntoTheWorkedPositions)
+TEST_F(EsbovinDesenho, ExampleMapsOntoTheWorkedPositions)
 {
     EXPECT_FLOAT_EQ(escala, 393.0f / 9);
     EXPECT_EQ(Mcol, 436);
@@ -58,7 +58,7 @@ TEST_F(Desenho, ExampleMapsOntoTheWorkedPositions)
 }
 
 // E adds exactly the pixels of the 15 bars, between the worked positions.
-TEST_F(Desenho, BarsLieBetweenTheirNodes)
+TEST_F(EsbovinDesenho, BarsLieBetweenTheirNodes)
 {
     key_push_notation("E");
     ASSERT_EQ(menu(), 'E');
@@ -81,7 +81,7 @@ TEST_F(Desenho, BarsLieBetweenTheirNodes)
 // Node numbers "%2d" at (X - 18, Y - 12) in colour 4; bar numbers in colour 2
 // at the midpoint less 10, a column's 18 to the left: each exactly as the
 // text renderer writes the number there.
-TEST_F(Desenho, NumbersStandWhereTheTextRendererPutsThem)
+TEST_F(EsbovinDesenho, NumbersStandWhereTheTextRendererPutsThem)
 {
     auto escreve = [](int x, int y, int v) {
         char s[8];
@@ -117,7 +117,7 @@ TEST_F(Desenho, NumbersStandWhereTheTextRendererPutsThem)
 // The zoom dialog's values: a zoom of 2 doubles the scale and keeps the
 // drawing centred; a translation moves it by whole drawings, right or up for
 // 1 and left or down for -1, not at all for 0.5.
-TEST_F(Desenho, ZoomAndTranslations)
+TEST_F(EsbovinDesenho, ZoomAndTranslations)
 {
     struct caso {
         float fampl, fatrx, fatry;
@@ -146,16 +146,17 @@ TEST_F(Desenho, ZoomAndTranslations)
     EXPECT_EQ(X[0] + X[11], totcol) << "centred";
 }
 
-// Through the dialog: a zoom of 2 typed and confirmed; 0 and -1 asked again
+// Through the dialog: a zoom of 2 typed and confirmed after one beyond the
+// largest asked again; 0 and -1 asked again
 // and Escape leaving a translation as it was; "Não" asking again; the
 // picture back cleared with the new mapping.
-TEST_F(Desenho, ZoomDialog)
+TEST_F(EsbovinDesenho, ZoomDialog)
 {
     gfx_set_ink(15);
     gfx_draw_line(0, 0, 100, 100);
     // The option list starts where the last choice was.
     const std::string sair = "{Down}{Enter}{Enter}";
-    key_push_notation("{Enter}2{Enter}{Enter}" "{Down}{Enter}0{Enter}-1{Enter}{Esc}" "{Down}{Enter}1{Enter}{Down}{Enter}1{Enter}{Enter}");
+    key_push_notation("{Enter}2000000{Enter}2{Enter}{Enter}" "{Down}{Enter}0{Enter}-1{Enter}{Esc}" "{Down}{Enter}1{Enter}{Down}{Enter}1{Enter}{Enter}");
     key_push_notation(sair);
     try {
         ESCALAS(coord.data(), X.data(), Y.data());
@@ -174,7 +175,7 @@ TEST_F(Desenho, ZoomDialog)
 }
 
 // The dialog on the text screen: its three values and four options.
-TEST_F(Desenho, ZoomDialogShowsItsValues)
+TEST_F(EsbovinDesenho, ZoomDialogShowsItsValues)
 {
     fatrx = 1.5f;
     key_push_notation("{Down}{Down}");  // the keys run out at the option list
@@ -188,7 +189,7 @@ TEST_F(Desenho, ZoomDialogShowsItsValues)
 
 // Upper and lower case act alike; other keys, extended ones included (F8
 // has the scan code of B), are ignored.
-TEST_F(Desenho, MenuKeys)
+TEST_F(EsbovinDesenho, MenuKeys)
 {
     key_push_notation("x1{F8}{Up} e");
     EXPECT_EQ(menu(), 'E');
@@ -203,7 +204,7 @@ TEST_F(Desenho, MenuKeys)
 
 // Structures with no width, no height or no size: the scale from the extent
 // there is, or 1 with the structure centred; nothing is NaN or out of range.
-TEST_F(Desenho, ZeroExtents)
+TEST_F(EsbovinDesenho, ZeroExtents)
 {
     struct caso {
         const char *nome;
@@ -232,7 +233,7 @@ TEST_F(Desenho, ZeroExtents)
 
 // The largest zoom and translations the dialog takes keep every position
 // within the clamp.
-TEST_F(Desenho, LargestFactorsStayInRange)
+TEST_F(EsbovinDesenho, LargestFactorsStayInRange)
 {
     for (float t : {FACTOR_MAX, -FACTOR_MAX}) {
         fampl = FACTOR_MAX;

@@ -13,7 +13,7 @@
 #include "programa_teste.h"
 #include "testfont.h"
 
-class Plotter : public ProgramaTeste {
+class Esbovin : public ProgramaTeste {
 protected:
     void SetUp() override
     {

@@ -58,7 +58,7 @@ std::vector<unsigned char> indices(const std::string &png)
     return px;
 }
 
-TEST_F(Plotter, ExampleWithStructureNodesAndBarsIsTheGoldenPicture)
+TEST_F(Esbovin, ExampleWithStructureNodesAndBarsIsTheGoldenPicture)
 {
     std::string fonte = le_gz(FONTE_SUITE);
     if (fonte.empty()) GTEST_SKIP() << FONTE_SUITE << " not found";

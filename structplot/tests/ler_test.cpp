@@ -26,7 +26,7 @@ const std::vector<std::pair<int, int>> BARRAS_2X3 = {
 const std::string PORTAL = "Portal\n0\n4 3\n2\n2 3\n1\n1 2\n3\n4 3\n1\n0.000000 0.000000\n3\n4.000000 3.000000\n"
                            "2\n0.000000 3.000000\n4\n4.000000 0.000000\n";
 
-TEST_F(Plotter, IniGivesTheGridOfTwelveNodesAndFifteenBars)
+TEST_F(Esbovin, IniGivesTheGridOfTwelveNodesAndFifteenBars)
 {
     poe("GRELHA.dat", GRELHA_2X3);
     ASSERT_EQ(le("ini", "GRELHA"), 0);
@@ -44,7 +44,7 @@ TEST_F(Plotter, IniGivesTheGridOfTwelveNodesAndFifteenBars)
 
 // The example removes the top beam of bay 2: the generator builds all 15
 // grid bars before it removes one, so 15 slots are needed for 14 bars.
-TEST_F(Plotter, ExampleWholeHasTheSolversFourteenBars)
+TEST_F(Esbovin, ExampleWholeHasTheSolversFourteenBars)
 {
     poe("EXEMPLO.dat", exemplo());
     ASSERT_EQ(le("ttt", "EXEMPLO"), 0);
@@ -54,7 +54,7 @@ TEST_F(Plotter, ExampleWholeHasTheSolversFourteenBars)
 }
 
 // Only "ini" exactly stops at the grid; "INI" reads the changes too.
-TEST_F(Plotter, ModeWordComparedExactly)
+TEST_F(Esbovin, ModeWordComparedExactly)
 {
     poe("EXEMPLO.dat", exemplo());
     for (auto [tipo, barras_lidas] : std::vector<std::pair<const char *, int>>{{"ini", 15}, {"INI", 14}, {"xyz", 14}}) {
@@ -63,7 +63,7 @@ TEST_F(Plotter, ModeWordComparedExactly)
     }
 }
 
-TEST_F(Plotter, TypedGeometryByNumbers)
+TEST_F(Esbovin, TypedGeometryByNumbers)
 {
     poe("PORTAL.dat", PORTAL);
     ASSERT_EQ(le("ttt", "PORTAL"), 0);
@@ -73,7 +73,7 @@ TEST_F(Plotter, TypedGeometryByNumbers)
 }
 
 // A title far longer than its buffer is read as one word and the rest follows.
-TEST_F(Plotter, LongTitleIsCutAndTheGeometryStillRead)
+TEST_F(Esbovin, LongTitleIsCutAndTheGeometryStillRead)
 {
     poe("PORTAL.dat", std::string(300, 'T') + PORTAL.substr(PORTAL.find('\n')));
     ASSERT_EQ(le("ttt", "PORTAL"), 0);
@@ -82,7 +82,7 @@ TEST_F(Plotter, LongTitleIsCutAndTheGeometryStillRead)
 
 // Each file ends the plotter with status 1, nothing read and the suite's
 // directory current again.
-TEST_F(Plotter, MalformedGeometryRefused)
+TEST_F(Esbovin, MalformedGeometryRefused)
 {
     auto troca = [](std::string s, const std::string &de, const std::string &para) {
         return s.replace(s.find(de), de.size(), para);
@@ -117,7 +117,7 @@ TEST_F(Plotter, MalformedGeometryRefused)
     }
 }
 
-TEST_F(Plotter, MissingFileShowsTheFileErrorAndEndsWithOne)
+TEST_F(Esbovin, MissingFileShowsTheFileErrorAndEndsWithOne)
 {
     // The window waits for a key (the keys run out there), then the end.
     EXPECT_EQ(plotter({"ttt", "NADA"}), 2);
@@ -126,17 +126,32 @@ TEST_F(Plotter, MissingFileShowsTheFileErrorAndEndsWithOne)
     EXPECT_EQ(std::filesystem::current_path(), dir);
 }
 
-TEST_F(Plotter, NoDataFolderEndsWithOne)
+TEST_F(Esbovin, NoDataFolderEndsWithOne)
 {
     std::filesystem::remove_all("DATA");
     EXPECT_EQ(plotter({"ttt", "NADA"}), 1);
     EXPECT_EQ(linha, reinterpret_cast<const char *>(u8"\nImpossível Aceder a Directoria DATA \n"));
 }
 
+// FONTES missing, or no font in it: status 1 from the suite's directory,
+// the graphics system's message for the font.
+TEST_F(Esbovin, GraphicsThatCannotOpenEndWithOne)
+{
+    poe("PORTAL.dat", PORTAL);
+    std::filesystem::remove(std::string("FONTES/") + GFX_FONT_FILE);
+    EXPECT_EQ(plotter({"ttt", "PORTAL"}, "F"), 1);
+    EXPECT_EQ(linha.rfind(" Graphics System Error: ", 0), 0u) << linha;
+    EXPECT_EQ(std::filesystem::current_path(), dir);
+    std::filesystem::remove_all("FONTES");
+    EXPECT_EQ(plotter({"ttt", "PORTAL"}, "F"), 1);
+    EXPECT_EQ(linha, "");
+    EXPECT_EQ(std::filesystem::current_path(), dir);
+}
+
 // A command line other than a mode word and a name that stays in DATA ends
 // at once with status 1: the file a name would reach outside DATA is there
 // and valid, and nothing is read.
-TEST_F(Plotter, CommandLinesRefused)
+TEST_F(Esbovin, CommandLinesRefused)
 {
     write_file("FORA.dat", PORTAL);
     poe("PORTAL.dat", PORTAL);
