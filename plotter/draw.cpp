@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <cstdarg>
 #include <cstdio>
 #include <cstring>
 #include <new>
@@ -29,6 +30,7 @@ namespace {
 // Screen positions of the undisplaced nodes.
 std::vector<int> X, Y;
 bool relogio_aberto;  // the clock window of this program's clock is open
+bool numa_pasta;      // in DATA or FONTES, not in the suite's folder
 
 const char *const TITULO = "KORVAN   Ver. 3.01     -  1992 ";
 const char *const TECLAS_COMB =
@@ -76,7 +78,7 @@ void aviso_resultados(const char *nome)
     if (!resultados_antigos(nome)) return;
     int w = open_window(15, 10, 4, 60, 15, 1, " AVISO ", 3, nullptr);
     wgotoxy(w, 0, 1);
-    wprintf(w, "%.8s.SOL ou %.8s.dat mais recente que %.8s.DES:", nome, nome, nome);
+    wprintf(w, "%.8s.SOL ou .dat mais recente que %.8s.DES:", nome, nome);
     wgotoxy(w, 1, 1);
     wprintf(w, "os resultados podem estar desactualizados.");
     if (key_read() == 0) key_read();
@@ -125,11 +127,18 @@ void Initialize()
     AspectRatio = double(h) / v;
 }
 
-void caixa(int esq, int topo, int dir, int fundo, int x, int y, const char *fmt, double v)
+// A box of the menu frame: its outline and its text centred on x.
+__attribute__((format(printf, 6, 7))) void caixa(int esq, int topo, int dir, int fundo, int x, const char *fmt, ...)
 {
+    char texto[40];
+    va_list ap;
+    va_start(ap, fmt);
+    std::vsnprintf(texto, sizeof texto, fmt, ap);
+    va_end(ap);
     gfx_draw_box(esq, topo, dir, fundo);
     gfx_set_text_align(GFX_HCENTRE, GFX_TOP);
-    gprintf(&x, &y, fmt, v);
+    int y = 8;
+    gprintf(&x, &y, "%s", texto);
 }
 
 // The frame of the main menu, then its key.
@@ -140,15 +149,10 @@ int menu(int estado)
     MainWindow(titul == 1 ? titulo : TITULO, MaxX, MaxY, MaxColors, MARGEM_DIAGRAMAS);
     if (estado == 1) {
         StatusLine(ncomb != 0 ? TECLAS_COMB : TECLAS, MaxX, MaxY, MaxColors, MARGEM_DIAGRAMAS);
-        caixa(15, 5, 165, 16, 90, 8, "Escala G :%7.3f", escala);
-        caixa(225, 5, 375, 16, 300, 8, "Esc .D :%8.3f", escad);
+        caixa(15, 5, 165, 16, 90, "Escala G :%7.3f", escala);
+        caixa(225, 5, 375, 16, 300, "Esc .D :%8.3f", escad);
     }
-    char s[40];
-    std::snprintf(s, sizeof s, "Solicitação nº %2d", sol);
-    gfx_draw_box(472, 5, 625, 16);
-    gfx_set_text_align(GFX_HCENTRE, GFX_TOP);
-    int x = 550, y = 8;
-    gprintf(&x, &y, "%s", s);
+    caixa(472, 5, 625, 16, 550, "Solicitação nº %2d", sol);
     return tecla_menu();
 }
 
@@ -205,13 +209,12 @@ int tecla_menu()
     }
 }
 
-void pause()
+void pause(int maxx, int maxy, int maxcolors)
 {
-    StatusLine(" ESC to return, any Key to Continue !", MaxX, MaxY, MaxColors, MARGEM_DIAGRAMAS);
+    StatusLine(" ESC to return, any Key to Continue !", maxx, maxy, maxcolors, MARGEM_DIAGRAMAS);
     int c = key_read();
     if (c == 27) termina(0, 0);
     if (c == 0) key_read();
-    gfx_clear();
 }
 
 void entra_texto()
@@ -243,7 +246,9 @@ void fim(int etapa)
         liberta(etapa);
         if (etapa <= 1) X = Y = {};
     }
-    dos_chdir("..");
+    larga_aux();
+    if (numa_pasta) dos_chdir("..");
+    numa_pasta = false;
     fecha_relogio();
     fim_text();
 }
@@ -251,6 +256,7 @@ void fim(int etapa)
 int lumbrax(int, char **)
 {
     programa_set(programa::lumbrax);
+    titul = comb = 0;
     int vornela = corre_vornela();
     ini_text();
     relogio_aberto = erro_clock == 0;
@@ -264,15 +270,18 @@ int lumbrax(int, char **)
         }
         corta_enter(nome);
         if (!entra_data("LUMBRAX")) return 1;
+        numa_pasta = true;
         if (ini_fich(nome) == 0) break;
         dos_chdir("..");
+        numa_pasta = false;
     }
     carrega(nome);
-    if (dos_chdir("..") != 0) {
+    if (dos_chdir("..") != 0) {  // still in DATA
         erro_fich("DATA", "LUMBRAX");
         termina(1, 1);
     }
     if (dos_chdir("FONTES") != 0) {
+        numa_pasta = false;
         erro_fich("FONTES", "LUMBRAX");
         termina(1, 1);
     }

@@ -13,7 +13,7 @@ void fim(int etapa);
 
 // Status line " ESC to return, any Key to Continue !" and a key; Escape ends
 // the program (status 0).
-void pause();
+void pause(int maxx, int maxy, int maxcolors);
 // From graphics to the text screen of a dialog (the title screen, and the
 // clock window when this program's clock runs), and back to the kept mode.
 void entra_texto();

@@ -151,7 +151,7 @@ void mostra_escala(int esq, int topo, int dir, int fundo, double escala_x, doubl
     gprintf(&x, &y, "    Escala Grafica yy  : %8.3f ", escala_y);
     gprintf(&x, &y, "    Resolução inicial  : ( 0, 0, %d, %d )", MaxX, MaxY);
     gprintf(&x, &y, "    Resolução final    : ( %d, %d, %d, %d )", esq, topo, dir, fundo);
-    pause();
+    pause(MaxX, MaxY, MaxColors);
     gfx_clear();
 }
 

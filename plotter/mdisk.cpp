@@ -224,6 +224,10 @@ bool procura(FILE *f, int i, int n)
 
 }  // namespace
 
+namespace {
+int tranca = -1;
+}
+
 int tranca_aux()
 {
     int fd = open("aux_S", O_RDWR | O_CREAT | O_CLOEXEC, 0644);
@@ -236,7 +240,14 @@ int tranca_aux()
         dos_set_error_text("Em uso por outro LUMBRAX");
         return erro_ficheiro("AUX_S", "FILE_DS");
     }
-    return 0;  // the descriptor stays open, and the lock held, until the program ends
+    tranca = fd;  // held until the run ends
+    return 0;
+}
+
+void larga_aux()
+{
+    if (tranca >= 0) close(tranca);
+    tranca = -1;
 }
 
 int ini_fich(const char *nome)

@@ -28,6 +28,8 @@ constexpr int TAM_ESTRUTURA = 8;
 // Holds the scratch files for this run: a second plotter on the same DATA is
 // refused (file error "AUX_S", "FILE_DS"). 0 or -1.
 int tranca_aux();
+// Lets the scratch files go at the end of the run.
+void larga_aux();
 // Reads nelem and npoin from the first record of "%.8s.DES"; 0, or -1 after
 // the file error "INI_FICH".
 int ini_fich(const char *nome);

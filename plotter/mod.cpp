@@ -11,13 +11,13 @@ namespace {
 
 int altura_H() { return gfx_text_height("H"); }
 
-}  // namespace
-
-void viewport_desenho(int maxx, int maxy, int margem)
+// The drawing viewport of the layout, one pixel inside the frame.
+void viewport_desenho(int h, int maxx, int maxy, int margem)
 {
-    int h = altura_H();
     gfx_set_viewport(1, h + margem + 1, maxx - 1, maxy - h - margem - 1, true);
 }
+
+}  // namespace
 
 void DrawBorder(int maxcolors)
 {
@@ -37,7 +37,7 @@ void MainWindow(const char *header, int maxx, int maxy, int maxcolors, int marge
     gfx_write_text(maxx / 2, 2, header);
     gfx_set_viewport(0, h + margem, maxx, maxy - h - margem, true);
     DrawBorder(maxcolors);
-    gfx_set_viewport(1, h + margem + 1, maxx - 1, maxy - h - margem - 1, true);
+    viewport_desenho(h, maxx, maxy, margem);
 }
 
 void StatusLine(const char *msg, int maxx, int maxy, int maxcolors, int margem)
@@ -52,7 +52,7 @@ void StatusLine(const char *msg, int maxx, int maxy, int maxcolors, int margem)
     gfx_fill_box(0, maxy - h - margem, maxx, maxy);
     gfx_draw_box(0, maxy - h - margem, maxx, maxy);
     gfx_write_text(maxx / 2, maxy - h - 2, msg);
-    viewport_desenho(maxx, maxy, margem);
+    viewport_desenho(h, maxx, maxy, margem);
 }
 
 int gprintf(int *x, int *y, const char *fmt, ...)

@@ -1,7 +1,8 @@
 // The graphics helpers of both plotters: the title line with the frame of the
 // drawing area, the status line, the border of a viewport, formatted text and
 // the change of text style. The two plotters lay out their screens alike and
-// differ only in the margin between the lines and the drawing area.
+// differ only in the margin between the lines and the drawing area. The
+// library plotmod holds these alone, for the structure plotter to link.
 #pragma once
 
 // Rows between the letter height h and the framed area: the framed area spans
@@ -23,5 +24,3 @@ int gprintf(int *x, int *y, const char *fmt, ...) __attribute__((format(printf, 
 // Sets the text style; a style the graphics refuse leaves graphics mode and
 // ends the program with " Graphics System Error: %s" and status 1.
 void changetextstyle(int font, int direction, int size);
-// Drawing viewport of the layout with this margin.
-void viewport_desenho(int maxx, int maxy, int margem);

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <set>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "graphics.h"
 #include "keyboard.h"
 #include "mdisk.h"
+#include "mod.h"
 #include "mod1.h"
 #include "programa.h"
 #include "screen.h"
@@ -149,6 +151,89 @@ TEST_F(Desenho, InclinedBarsOnlyInTheDeformedShapeAndAOnePixelBarWithoutZones)
     EXPECT_EQ(at(100, 300), 14);
     EXPECT_EQ(at(400, 200), 14);
     EXPECT_EQ(at(250, 250), 14);  // the middle of the rafter
+}
+
+// The frame of both plotters, letters 8 px high: the drawing area framed
+// margem rows below the title and above the status line.
+TEST_F(Desenho, TitleAndStatusLinesFrameTheDrawingAreaByTheirMargin)
+{
+    struct caso {
+        int margem, topo, fundo;  // the frame's rows
+    } casos[] = {{MARGEM_DIAGRAMAS, 13, 466}, {MARGEM_ESTRUTURA, 12, 467}};
+    for (const caso &c : casos) {
+        gfx_clear();
+        MainWindow("", MaxX, MaxY, MaxColors, c.margem);
+        gfx_view v = gfx_get_viewport();
+        EXPECT_EQ(v.left, 1);
+        EXPECT_EQ(v.top, c.topo + 1);
+        EXPECT_EQ(v.right, 638);
+        EXPECT_EQ(v.bottom, c.fundo - 1);
+        EXPECT_TRUE(v.clip);
+        for (int x : {0, 320, 639}) {
+            EXPECT_EQ(at(x, c.topo), 15) << c.margem << " " << x;
+            EXPECT_EQ(at(x, c.fundo), 15) << c.margem << " " << x;
+            EXPECT_EQ(at(x, c.topo - 1), 0) << c.margem << " " << x;
+        }
+        gfx_clear();
+        StatusLine("", MaxX, MaxY, MaxColors, c.margem);
+        EXPECT_EQ(at(320, c.fundo), 15) << c.margem;
+        EXPECT_EQ(at(320, c.fundo - 1), 0) << c.margem;
+        EXPECT_EQ(at(0, 479), 15) << c.margem;
+        EXPECT_EQ(gfx_get_viewport().top, c.topo + 1) << c.margem;
+    }
+}
+
+// Numbers and lengths where the text's top-left corner falls: with a font
+// whose every glyph is a solid cell, each text is a solid box of 8 px a
+// character.
+TEST_F(Desenho, NumbersAndLengthsStandAtTheirOffsets)
+{
+    std::string cheia = psf1_font();
+    cheia.replace(4, 256 * 8, std::string(256 * 8, '\xFF'));
+    gfx_close();
+    write_file(GFX_FONT_FILE, cheia);
+    ASSERT_TRUE(gfx_open());
+    struct caso {
+        const char *what;
+        void (*desenha)();
+        limites caixa;
+    } casos[] = {
+        // node 1 at (100, 100): " 1" at (82, 88)
+        {"node number", [] { const int X[] = {100}, Y[] = {100}; num_nos(1, X, Y); }, {82, 88, 97, 95}},
+        // a column from (100, 300) up to (100, 100): " 1" at (100 - 18, 200 - 10)
+        {"column number",
+         [] { const int l[] = {1, 2}, X[] = {100, 100}, Y[] = {300, 100}; num_barras(1, l, X, Y); },
+         {82, 190, 97, 197}},
+        // a beam from (100, 300) to (300, 300): at (200 - 10, 300 - 10)
+        {"beam number",
+         [] { const int l[] = {1, 2}, X[] = {100, 300}, Y[] = {300, 300}; num_barras(1, l, X, Y); },
+         {190, 290, 205, 297}},
+        // a column 3.5 long: "3.500" 20 px right of its middle
+        {"column length",
+         [] {
+             const int l[] = {1, 2}, X[] = {100, 100}, Y[] = {300, 100};
+             const float c[] = {0, 0, 0, 3.5f};
+             cotagem(1, l, c, X, Y);
+         },
+         {120, 200, 159, 207}},
+        // a beam 5 long: "5.000" at (200 - 8, 300 + 20)
+        {"beam length",
+         [] {
+             const int l[] = {1, 2}, X[] = {100, 300}, Y[] = {300, 300};
+             const float c[] = {0, 0, 5, 0};
+             cotagem(1, l, c, X, Y);
+         },
+         {192, 320, 231, 327}},
+    };
+    for (const caso &c : casos) {
+        gfx_clear();
+        c.desenha();
+        limites l = caixa_acesa();
+        EXPECT_EQ(l.x0, c.caixa.x0) << c.what;
+        EXPECT_EQ(l.y0, c.caixa.y0) << c.what;
+        EXPECT_EQ(l.x1, c.caixa.x1) << c.what;
+        EXPECT_EQ(l.y1, c.caixa.y1) << c.what;
+    }
 }
 
 // A portal leg and beam, nodes (0, 0), (0, 4), (6, 4), on 640 x 480 with

@@ -4,7 +4,10 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <sstream>
 #include <string>
 
 #include "mdisk.h"
@@ -12,42 +15,9 @@
 #include "screen.h"
 #include "tempdir.h"
 #include "keyboard.h"
+#include "portico_teste.h"
 
 namespace {
-
-// A cantilever of two bars (nodes 1-2-3), fixed at node 1, two actions.
-const char *const DES =
-    "2 3 0 0\n"
-    "1 2\n2 3\n"
-    "0.000000 0.000000\n0.000000 3.000000\n4.000000 3.000000\n"
-    "1 3\n"
-    "1 30000000.000000 0.120000 0.001600 \n"
-    "1 1 \n"
-    "0 0 0.000000 0.000000\n1 1 0.200000 0.100000\n"
-    "1\n"
-    "0 1 1 1 \n"
-    // action 1
-    "0.000000 0.000000 \n0.001000 0.002000 \n0.003000 0.004000 \n"
-    "1.000000 2.000000 3.000000 4.000000 5.000000 6.000000 \n"
-    "7.000000 8.000000 9.000000 10.000000 11.000000 12.000000 \n"
-    // action 2
-    "0.000000 0.000000 \n0.002000 0.010000 \n-0.500000 0.250000 \n"
-    "-1.000000 -2.000000 -3.000000 -4.000000 -5.000000 -6.000000 \n"
-    "0.100000 0.200000 0.300000 0.400000 0.500000 0.600000 \n";
-
-const char *const SOL =
-    "2\n"
-    "PESO_PROPRIO\n3\n"
-    "1 1\n2\n2 10.000000\n"
-    "4 1\n2 20.000000 2.300000\n"
-    "7 1\n3 3 -5.000000\n"
-    "VENTO\n2\n"
-    "6 1\n1\n1.000000 2.000000 3.000000 4.000000 5.000000 6.000000 \n"
-    "10 0\n15.000000\n"
-    "1\n2\n1 0 \n"
-    "1\n2\n"
-    "ELU_1\n1.350000 1.500000 \n"
-    "ELU_2\n1.000000 0.000000 \n";
 
 class Carga : public TempDir {
 protected:
@@ -62,6 +32,7 @@ protected:
     void TearDown() override
     {
         liberta(0);
+        larga_aux();
         TempDir::TearDown();
     }
     // Loads structure P as the program does before graphics start.
@@ -210,3 +181,76 @@ TEST_F(Carga, ASecondPlotterOnTheSameDataIsRefused)
     EXPECT_NE(tranca_aux(), 0);
     key_queue_clear();
 }
+
+namespace {
+
+std::vector<std::string> linhas_de(const std::string &texto)
+{
+    std::vector<std::string> v;
+    std::istringstream in(texto);
+    for (std::string l; std::getline(in, l);) v.push_back(l);
+    return v;
+}
+
+std::vector<float> reais(const std::string &linha)
+{
+    std::vector<float> v;
+    std::istringstream in(linha);
+    for (std::string t; in >> t;) v.push_back(std::strtof(t.c_str(), nullptr));
+    return v;
+}
+
+// The shipped example solved by the built solver, then loaded: every action
+// fetched back holds the solver's own values, and its scratch records, over
+// 1000 bytes each, hold their true sizes.
+TEST_F(Carga, TheShippedExampleSolvedByTheSolverLoadsWhole)
+{
+    std::filesystem::create_directory("DATA");
+    std::filesystem::copy_file(EXEMPLOS "/EXEMPLO.dat", "DATA/EXEMPLO.dat");
+    std::filesystem::copy_file(EXEMPLOS "/EXEMPLO.SOL", "DATA/EXEMPLO.SOL");
+    write_file("teclas", "EXEMPLO{Enter}{Esc}{Esc}");
+    std::string corre = "env -u KORVAN_TERMINAL -u KORVAN_CLOCK -u KORVAN_SCREEN KORVAN_KEYS=teclas " VESNADO
+                        " > /dev/null 2>&1";
+    ASSERT_EQ(std::system(corre.c_str()), 0);
+    ASSERT_EQ(chdir("DATA"), 0);
+    ASSERT_EQ(ini_fich("EXEMPLO"), 0);
+    FILE *s;
+    ASSERT_EQ(file_draw("EXEMPLO", &s), 0);
+    ASSERT_NE(s, nullptr);  // the example has combinations
+    ASSERT_EQ(file_comb(s), 0);
+    ASSERT_EQ(l_desenho("EXEMPLO"), 0);
+    ASSERT_EQ(nelem, 14);
+    ASSERT_EQ(npoin, 12);
+    ASSERT_EQ(nacao, 3);
+
+    // The results follow the 49 lines of the model: 12 node lines and 14
+    // bar lines an action.
+    std::vector<std::string> des = linhas_de(read_file("EXEMPLO.DES"));
+    ASSERT_EQ(des.size(), 49u + 3 * 26);
+    for (int a = 0; a < nacao; a++) {
+        ASSERT_EQ(get_accao(0, a), 0);
+        for (int n = 0; n < npoin; n++) {
+            std::vector<float> v = reais(des[49 + 26 * a + n]);
+            EXPECT_EQ(desly[n], v[0]) << a << " " << n;
+            EXPECT_EQ(deslx[n], v[1]) << a << " " << n;
+        }
+        for (int b = 0; b < nelem; b++) {
+            std::vector<float> v = reais(des[49 + 26 * a + 12 + b]);
+            for (int k = 0; k < 6; k++)
+                EXPECT_EQ(sfelem[6 * b + k], k == 1 || k == 2 || k == 5 ? -v[k] : v[k]) << a << " " << b;
+        }
+    }
+    std::string aux = read_file("aux_S");
+    size_t at = 0;
+    for (int a = 0; a < nacao; a++) {
+        std::string cab = std::to_string(a) + " ";
+        ASSERT_EQ(aux.compare(at, cab.size(), cab), 0) << a;
+        long tamanho = std::stol(aux.substr(at + cab.size(), 10));
+        EXPECT_GT(tamanho, 999) << a;  // more than three digits hold
+        at += size_t(tamanho);
+        EXPECT_TRUE(at == aux.size() || aux.compare(at, 1, std::to_string(a + 1)) == 0) << a;
+    }
+    EXPECT_EQ(at, aux.size());
+}
+
+}  // namespace

@@ -11,7 +11,6 @@
 
 #include "esbovin_teste.h"
 #include "func.h"
-#include "mod.h"
 
 namespace {
 
@@ -41,7 +40,7 @@ protected:
         abre_graficos();
         inicio_d();
     }
-    void viewport() { viewport_desenho(maxX, maxY, MARGEM_ESTRUTURA); }
+    void viewport() { gfx_set_viewport(OX, OY, 638, 466, true); }
 };
 
 TEST_F(EsbovinDesenho, ExampleMapsOntoTheWorkedPositions)

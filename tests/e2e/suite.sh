@@ -29,12 +29,26 @@ fail() {
 }
 
 # The launcher in a tmux session of its own (sock), started in the suite
-# folder; exits 77 when tmux is not installed.
+# folder with the settings given (VAR=VALUE...); exits 77 when tmux is not
+# installed.
 launcher_in_tmux() {
-    sock=$("$run" start "$suite" "${clean_env[*]} ./korvan; echo status=\$?; sleep 60")
+    sock=$("$run" start "$suite" "${clean_env[*]} $* ./korvan; echo status=\$?; sleep 60")
     local rc=$?
     [ $rc -eq 77 ] && { sock=; echo "tmux not found: skipped"; exit 77; }
     [ $rc -eq 0 ] || { sock=; fail "tmux did not start"; }
+}
+
+# From the launcher's menu in tmux: the solver on the example, and the menu
+# again once the solver has ended (the menu was released while it ran).
+launcher_menu='║ RESOLVER   ESTRUTURA  ║'
+launcher_solves_example() {
+    "$run" wait "$sock" "$launcher_menu" || fail "the menu"
+    "$run" keys "$sock" Down Enter
+    "$run" wait "$sock" ' RESOLUÇÃO ' || fail "the solver's prompt"
+    "$run" keys "$sock" EXEMPLO Enter
+    "$run" wait "$sock" 'SUCESS!!  : File <   EXEMPLO\.RES > Created!' 30 || fail "the success message"
+    "$run" keys "$sock" Enter
+    "$run" wait "$sock" "$launcher_menu" || fail "the menu after the solver"
 }
 
 # From the launcher's menu in tmux: EXIT - DOS, "Sim", and status 0.
