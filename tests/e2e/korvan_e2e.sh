@@ -31,7 +31,7 @@ tmux)
     ;;
 burst)
     launcher_in_tmux
-    "$run" wait "$sock" "$menu" || fail "the menu"
+    "$run" wait "$sock" "$launcher_menu" || fail "the menu"
     "$run" record "$sock" "$work/sent"
     # Solve, answer the message, leave with EXIT - DOS and "Sim".
     "$run" burst "$sock" Down Enter EXEMPLO Enter Enter Up Enter Enter
