@@ -160,7 +160,7 @@ TEST_F(EsbovinDesenho, ZoomDialog)
     try {
         ESCALAS(coord.data(), X.data(), Y.data());
     } catch (const program_end &) {
-        FAIL() << key_queue_notation() << "\n" << screen_text();
+        FAIL() << screen_text();
     }
     EXPECT_EQ(key_queued(), 0);
     EXPECT_EQ(fampl, 2.0f);
