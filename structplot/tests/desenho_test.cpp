@@ -230,10 +230,17 @@ TEST_F(EsbovinDesenho, ZeroExtents)
     }
 }
 
-// The largest zoom and translations the dialog takes keep every position
-// within the clamp.
+// The largest zoom and translations the dialog takes, and extents beyond
+// what a float holds, keep every position within the clamp.
 TEST_F(EsbovinDesenho, LargestFactorsStayInRange)
 {
+    coord[0] = -3.0e38f;
+    coord[2 * 11] = 3.0e38f;
+    inicio_d();
+    for (int n = 0; n < npoin; n++) EXPECT_LE(std::abs(X[n]), PIXEL_MAX);
+    coord[0] = 0;
+    coord[2 * 11] = 10;
+    inicio_d();
     for (float t : {FACTOR_MAX, -FACTOR_MAX}) {
         fampl = FACTOR_MAX;
         fatrx = fatry = t;
