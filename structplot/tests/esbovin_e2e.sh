@@ -8,20 +8,8 @@
 #       against the PNG of the same picture and the golden one
 # Exit 77 (skipped) when a tool it needs is missing.
 source "$(cd "$(dirname "$0")" && pwd)/../../tests/e2e/suite.sh"
-run=$top/tests/e2e/tmuxrun
 golden=$top/structplot/tests/golden/exemplo_enb.png
 mode=$3
-pids=()
-trap '[ -n "$sock" ] && "$run" stop "$sock"; for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done; rm -rf "$work"' EXIT
-skip() { echo "skipped: $*"; exit 77; }
-need() { for t in "$@"; do command -v "$t" >/dev/null || skip "$t not found"; done; }
-until_ok() {
-    local end=$((SECONDS + $1)); shift
-    until "$@"; do
-        [ $SECONDS -le $end ] || return 1
-        sleep 0.05
-    done
-}
 expect() { "$run" wait "$sock" "$1" 20 || fail "$2"; }
 # The colour of pixel (x, y) of a PNG as srgb(r,g,b).
 colour() { identify -format "%[pixel:p{$2,$3}]" "$1"; }
@@ -31,7 +19,7 @@ differing() { compare -metric AE "$1" "$2" null: 2>&1; }
 
 need tmux identify compare
 suite_start "$1" "$2"
-[ -f "$suite/FONTES/LAT15-VGA8.PSF" ] || skip "no font in FONTES"
+[ -f "$suite/FONTES/LAT15-VGA8.PSF" ] || { echo "no font in FONTES: skipped"; exit 77; }
 png=$work/png
 
 case $mode in
@@ -68,11 +56,8 @@ preview)
     expect 'Barras a retirar' "the entry going on"
     ;;
 sdl)
-    need Xvfb xdotool import
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-    pids+=($!)
-    until_ok 10 test -s "$work/display" || fail "Xvfb did not start"
-    export DISPLAY=:$(cat "$work/display")
+    need xdotool import
+    start_x
     sock=$("$run" start "$suite" "${clean_env[*]} DISPLAY=$DISPLAY KORVAN_GRAPHICS=sdl KORVAN_PNG=$png ./esbovin ttt EXEMPLO; echo status=\$?; sleep 60")
     [ $? -eq 0 ] || { sock=; fail "tmux did not start"; }
     until_ok 20 test -f "$png/korvan-0001.png" || fail "no picture presented"
