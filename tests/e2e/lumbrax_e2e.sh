@@ -17,18 +17,6 @@ korvan=$1 vesnado=$2 lumbrax=$3 mode=$4
 suite_start "$korvan" "$vesnado" "$lumbrax"
 golden=$top/plotter/tests/data/exemplo_eda.png
 png=$work/png
-pids=()
-trap '[ -n "$sock" ] && "$run" stop "$sock"; for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done; rm -rf "$work"' EXIT
-
-need() { for t in "$@"; do command -v "$t" >/dev/null || { echo "$t not found: skipped"; exit 77; }; done; }
-# until COMMAND succeeds, at most SECONDS
-until_ok() {
-    local end=$((SECONDS + $1)); shift
-    until "$@"; do
-        [ $SECONDS -le $end ] || return 1
-        sleep 0.05
-    done
-}
 pictures() { ls "$png" 2>/dev/null | wc -l; }
 at_least() { [ "$(pictures)" -ge "$1" ]; }
 last_picture() { ls "$png"/*.png | tail -n 1; }
