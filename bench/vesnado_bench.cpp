@@ -15,87 +15,23 @@
 #include <string>
 #include <vector>
 
+#include <Eigen/Sparse>
+#include <Eigen/SparseCholesky>
+
 #include "band.h"
 #include "cargas.h"
+#include "portico_regular.h"
 #include "modulo3.h"
 #include "portico.h"
 #include "programa.h"
+#include "recursos.h"
 #include "screen.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-struct caso {
-    int vaos, pisos, accoes;
-};
-
-constexpr int COMBINACOES = 5;
-constexpr double VAO = 6, PISO = 3.5;
-
-// Node of bay line v (0..vaos) at floor p (0..pisos), numbered floor by
-// floor from 1 so that a column joins nodes vaos + 1 apart.
-int no(const caso &c, int p, int v) { return p * (c.vaos + 1) + v + 1; }
-
-// Columns 0.40 x 0.40 and beams 0.30 x 0.60 of concrete (E = 31 GPa);
-// every foot fixed. Bars: the columns of each floor, then its beams.
-void escreve_dat(const caso &c, const char *nome)
-{
-    FILE *f = std::fopen((std::string(nome) + ".dat").c_str(), "w");
-    int nos = (c.vaos + 1) * (c.pisos + 1), pilares = (c.vaos + 1) * c.pisos, vigas = c.vaos * c.pisos;
-    std::fprintf(f, "Portico_%dx%d\n0\n%d %d\n", c.vaos, c.pisos, nos, pilares + vigas);
-    int bar = 0;
-    for (int p = 0; p < c.pisos; p++)
-        for (int v = 0; v <= c.vaos; v++)
-            std::fprintf(f, "%d\n%d %d\n", ++bar, no(c, p, v), no(c, p + 1, v));
-    for (int p = 1; p <= c.pisos; p++)
-        for (int v = 0; v < c.vaos; v++)
-            std::fprintf(f, "%d\n%d %d\n", ++bar, no(c, p, v), no(c, p, v + 1));
-    for (int p = 0; p <= c.pisos; p++)
-        for (int v = 0; v <= c.vaos; v++)
-            std::fprintf(f, "%d\n%f %f\n", no(c, p, v), v * VAO, p * PISO);
-    std::fprintf(f, "%d 2 3 3 0.200000\n", c.vaos + 1);
-    std::fprintf(f, "0 1\n31000000.000000 0.160000 0.002133 %d\n", pilares);
-    std::fprintf(f, "1 1\n31000000.000000 0.180000 0.005400 %d\n", vigas);
-    for (int b = pilares + 1; b <= pilares + vigas; b++)
-        std::fprintf(f, "%d ", b);
-    std::fprintf(f, "\n0\n");
-    for (int v = 0; v <= c.vaos; v++)
-        std::fprintf(f, "%d 1 1 1\n", no(c, 0, v));
-    std::fclose(f);
-}
-
-// Every action: a uniform load on every beam and a lateral load at every
-// floor, each action its own size and sign; the first also settles the first
-// foot by 10 mm. The first action is listed as characteristic.
-void escreve_sol(const caso &c, const char *nome)
-{
-    FILE *f = std::fopen((std::string(nome) + ".SOL").c_str(), "w");
-    int pilares = (c.vaos + 1) * c.pisos;
-    std::fprintf(f, "%d\n", c.accoes);
-    for (int a = 0; a < c.accoes; a++) {
-        std::fprintf(f, "ACCAO_%d\n%d\n", a + 1, a == 0 ? 3 : 2);
-        std::fprintf(f, "1 %d\n", c.vaos * c.pisos);
-        for (int b = pilares + 1; b <= pilares + c.vaos * c.pisos; b++)
-            std::fprintf(f, "%d\n1 %f\n", b, 20.0 + 5 * a);
-        std::fprintf(f, "7 %d\n", c.pisos);
-        for (int p = 1; p <= c.pisos; p++)
-            std::fprintf(f, "%d 3 %f\n", no(c, p, 0), (a % 2 ? -1 : 1) * (5.0 + a));
-        if (a == 0)
-            std::fprintf(f, "8 1\n%d 2 10.000000\n", no(c, 0, 0));
-    }
-    std::fprintf(f, "1\n%d\n", c.accoes);
-    for (int a = 0; a < c.accoes; a++)
-        std::fprintf(f, "%d ", a == 0);
-    std::fprintf(f, "\n1\n%d\n", COMBINACOES);
-    for (int k = 0; k < COMBINACOES; k++) {
-        std::fprintf(f, "COMB_%d\n", k + 1);
-        for (int a = 0; a < c.accoes; a++)
-            std::fprintf(f, "%f ", (a + k) % 3 == 0 ? 1.5 : 1.0);
-        std::fprintf(f, "\n");
-    }
-    std::fclose(f);
-}
+using caso = portico_regular;
 
 using relogio = std::chrono::steady_clock;
 
@@ -115,15 +51,16 @@ long pico_kib()
 }
 
 struct medida {
-    int nsvab, lband;
+    int nsvab, lband, fios;
     double ler, modelo, cargas, montar, eliminar, accoes, escrever, total;
-    double flops, gflops, limite, erro;
+    double flops, gflops, limite;
+    double erro, residuo[3], pivot_min;
     long pico_kib;
 };
 
 // Row updates of the elimination counted from the eliminated band: a row of
 // step ie is updated over fim - ir entries when its factor is not zero.
-double actualizacoes(const float *ast)
+double actualizacoes(const double *ast)
 {
     double n = 0;
     for (int ie = 0; ie < nsvab; ie++) {
@@ -141,88 +78,154 @@ double actualizacoes(const float *ast)
 // band of width lband, on two rows that stay in the first-level cache.
 double limite_em_cache(int lband)
 {
-    std::vector<float> e(lband, 1.0f), r(lband, 0.0f);
+    std::vector<double> e(lband, 1.0), r(lband, 0.0);
     double flops = 0;
     auto t = relogio::now();
     do {
         for (int rep = 0; rep < 200; rep++)
             for (int ir = 1; ir < lband; ir++) {
-                resta_linha(e.data(), r.data() + ir, 0.5f, lband - ir);
+                resta_linha(e.data(), r.data() + ir, 0.5, lband - ir);
                 flops += 2.0 * (lband - ir);
             }
     } while (std::chrono::duration<double>(relogio::now() - t).count() < 0.2);
     return flops / std::chrono::duration<double>(relogio::now() - t).count() / 1e9;
 }
 
-// The same band and right-hand sides solved in double precision, the same
-// steps in the same order: the largest difference of the 4-byte
-// displacements desl of each action, relative to its largest displacement.
-double erro_relativo(const char *nome, const std::vector<float> &desl)
+using matriz = Eigen::SparseMatrix<double>;
+
+// The structure's matrix assembled from each bar's stored T and K.T' (the
+// bar's global matrix T.K.T' formed here), whole, outside the band.
+matriz rigidez_independente()
 {
-    FILE *nada = std::fopen("/dev/null", "w");
-    daecon(nome, nada);
-    intsol(nada, nome);
-    std::fclose(nada);
-    mariec(nome);
-    std::unique_ptr<float[]> f(toma_astif(nome));
-    std::vector<double> ast(f.get(), f.get() + (long long)LBAND * nsvab);
-    f.reset();
-    long long L = LBAND;
-    for (int ie = 0; ie < nsvab; ie++) {
-        if (ifpre[ie] != 0)
-            continue;
-        int fim = tband(ie, LBAND, nsvab);
-        const double *linha = &ast[ie * L];
-        for (int ir = ie + 1; ir < fim; ir++) {
-            double factor = linha[ir - ie] / linha[0];
-            double *e = &ast[ir * L];
-            for (int k = 0; k < fim - ir; k++)
-                e[k] -= factor * linha[ir - ie + k];
-        }
+    std::vector<Eigen::Triplet<double>> t;
+    t.reserve(size_t(nelem) * 36);
+    for (int bar = 0; bar < nelem; bar++) {
+        float T[6][6], B[6][6];
+        le_T(bar, T);
+        le_KT(bar, B);
+        Eigen::Matrix<double, 6, 6> Kg = Eigen::Map<Eigen::Matrix<float, 6, 6, Eigen::RowMajor>>(&T[0][0]).cast<double>() *
+                                          Eigen::Map<Eigen::Matrix<float, 6, 6, Eigen::RowMajor>>(&B[0][0]).cast<double>();
+        for (int a = 0; a < 6; a++)
+            for (int b = 0; b < 6; b++)
+                t.emplace_back(3 * (lnods[2 * bar + a / 3] - 1) + a % 3, 3 * (lnods[2 * bar + b / 3] - 1) + b % 3,
+                               Kg(a, b));
     }
-    accao_trab w;
-    reserva_accao(w);
-    double pior = 0;
-    for (int a = 0; a < nacao; a++) {
-        carga_accao(a, w);
-        std::vector<double> b(w.aslod.begin(), w.aslod.end()), x(nsvab, 0.0);
-        for (int ie = 0; ie < nsvab; ie++) {
-            const double *linha = &ast[ie * L];
-            int fim = tband(ie, LBAND, nsvab);
-            if (ifpre[ie] == 0)
-                for (int ir = ie + 1; ir < fim; ir++)
-                    b[ir] -= linha[ir - ie] / linha[0] * b[ie];
-            else if (ifpre[ie] == 1)
-                for (int ir = ie; ir < fim; ir++)
-                    b[ir] -= w.pefix[ie] * linha[ir - ie];
-        }
-        for (int n = nsvab - 1; n >= 0; n--) {
-            const double *linha = &ast[n * L];
-            double resid = b[n];
-            for (int ic = n + 1; ic < tband(n, LBAND, nsvab); ic++)
-                resid -= linha[ic - n] * x[ic];
-            x[n] = ifpre[n] == 0 ? resid / linha[0] : ifpre[n] == 1 ? w.pefix[n] : 0;
-        }
-        double maior = 0, dif = 0;
-        for (int i = 0; i < nsvab; i++) {
-            maior = std::max(maior, std::fabs(x[i]));
-            dif = std::max(dif, std::fabs(desl[size_t(a) * nsvab + i] - x[i]));
-        }
-        pior = std::max(pior, dif / maior);
-    }
-    fim_cargas();
-    liberta_modelo();
-    return pior;
+    matriz K(nsvab, nsvab);
+    K.setFromTriplets(t.begin(), t.end());
+    return K;
 }
 
-// The solver program's stages, timed; the analysis is comput's own steps with
-// a clock read between them.
-medida corre(const caso &c)
+// The load vector of action a, from its loads as read: node loads less the
+// fixed-end forces carried to global axes.
+std::vector<double> carga_independente(int a)
+{
+    std::vector<double> F(fqact + size_t(a) * nsvab, fqact + size_t(a + 1) * nsvab);
+    for (int bar = 0; bar < nelem; bar++) {
+        float T[6][6];
+        le_T(bar, T);
+        const double *f = ffact + (size_t(a) * nelem + bar) * 6;
+        for (int r = 0; r < 6; r++) {
+            double p = 0;
+            for (int k = 0; k < 6; k++)
+                p += double(T[r][k]) * f[k];
+            F[3 * (lnods[2 * bar + r / 3] - 1) + r % 3] -= p;
+        }
+    }
+    return F;
+}
+
+// The prescribed displacements of action a.
+std::vector<double> prescritos(int a)
+{
+    std::vector<double> u(nsvab, 0.0);
+    for (int s = 0; s < nboun; s++)
+        for (int k = 0; k < 3; k++)
+            u[3 * nores[s] + k] = setno[(size_t(a) * nboun + s) * 3 + k];
+    return u;
+}
+
+// K_ff x_f = F_f - K_fr u_r by a sparse LDL' factorisation (the restrained
+// components: code 1 at the prescribed value, any other code at 0).
+std::vector<double> solucao_independente(const matriz &K, const std::vector<double> &F, const std::vector<double> &u)
+{
+    std::vector<int> livre(nsvab, -1);
+    int nf = 0;
+    for (int i = 0; i < nsvab; i++)
+        if (ifpre[i] == 0)
+            livre[i] = nf++;
+    std::vector<Eigen::Triplet<double>> t;
+    Eigen::VectorXd b(nf);
+    for (int i = 0; i < nsvab; i++)
+        if (livre[i] >= 0)
+            b(livre[i]) = F[i];
+    for (int c = 0; c < K.outerSize(); c++)
+        for (matriz::InnerIterator it(K, c); it; ++it) {
+            int r = it.row();
+            if (livre[r] < 0)
+                continue;
+            if (livre[c] >= 0)
+                t.emplace_back(livre[r], livre[c], it.value());
+            else if (ifpre[c] == 1)
+                b(livre[r]) -= it.value() * u[c];
+        }
+    matriz Kff(nf, nf);
+    Kff.setFromTriplets(t.begin(), t.end());
+    Eigen::SimplicialLDLT<matriz> ldlt(Kff);
+    Eigen::VectorXd xf = ldlt.solve(b);
+    std::vector<double> x(nsvab);
+    for (int i = 0; i < nsvab; i++)
+        x[i] = livre[i] >= 0 ? xf(livre[i]) : ifpre[i] == 1 ? u[i] : 0;
+    return x;
+}
+
+// |sum of reactions R + sum of loads F| / sum |loads| along the structure's
+// three rigid motions: horizontal, vertical (downwards) and a clockwise
+// turn about the origin, which moves node (x, y) by x down and y across.
+void equilibrio(const std::vector<double> &F, const double *R, const std::vector<float> &xy, double res[3])
+{
+    for (int d = 0; d < 3; d++) {
+        auto modo = [&](int i) {
+            int n = i / 3, k = i % 3;
+            if (d == 0)
+                return k == 2 ? 1.0 : 0.0;
+            if (d == 1)
+                return k == 1 ? 1.0 : 0.0;
+            return k == 0 ? 1.0 : k == 1 ? double(xy[2 * n]) : double(xy[2 * n + 1]);
+        };
+        double soma = 0, escala = 0;
+        for (int i = 0; i < nsvab; i++) {
+            soma += F[i] * modo(i);
+            escala += std::fabs(F[i] * modo(i));
+        }
+        for (int s = 0; s < nboun; s++)
+            for (int k = 0; k < 3; k++)
+                soma += R[3 * s + k] * modo(3 * nores[s] + k);
+        res[d] = escala > 0 ? std::fabs(soma) / escala : 0;
+    }
+}
+
+// The smallest free pivot of the eliminated band over its row's diagonal
+// before the elimination.
+double menor_pivot(const double *ast, const std::vector<double> &diagonal)
+{
+    double m = 1;
+    for (int i = 0; i < nsvab; i++)
+        if (ifpre[i] == 0)
+            m = std::min(m, ast[(long long)i * LBAND] / diagonal[i]);
+    return m;
+}
+
+// The solver program's stages with nfios threads in the elimination, timed;
+// the analysis is comput's own steps with a clock read between them. The
+// accuracy checks run after the peak memory is read.
+medida corre(const caso &c, int nfios)
 {
     const char *nome = "PORTICO";
-    escreve_dat(c, nome);
-    escreve_sol(c, nome);
+    escreve_portico_dat(c, nome);
+    escreve_portico_sol(c, nome);
+    fios_eliminacao = nfios;
     medida m{};
+    m.fios = nfios;
     auto t = relogio::now();
     FILE *g = std::fopen("PORTICO.RES", "w");
     daecon(nome, g);
@@ -234,17 +237,28 @@ medida corre(const caso &c)
     std::fclose(g);
     m.cargas = desde(t);
     mariec(nome);
+    std::vector<float> xy(coord, coord + 2 * npoin);
     fim_1();
     m.montar = desde(t);
     accao_trab w;
     reserva_accao(w);
-    std::unique_ptr<float[]> ast(toma_astif(nome));
+    std::unique_ptr<double[]> ast(toma_astif(nome));
+    std::vector<double> diagonal(nsvab);
+    for (int i = 0; i < nsvab; i++)
+        diagonal[i] = ast[(long long)i * LBAND];
+    t = relogio::now();
     if (!ast || elimina_banda(ast.get()) != 0) {
         std::fprintf(stderr, "the frame %dx%d did not solve\n", c.vaos, c.pisos);
         std::exit(1);
     }
     m.eliminar = desde(t);
     m.flops = 2 * actualizacoes(ast.get());
+    m.pivot_min = menor_pivot(ast.get(), diagonal);
+    std::vector<std::vector<double>> F, u;
+    for (int i = 0; i < nacao; i++) {
+        F.push_back(carga_independente(i));
+        u.push_back(prescritos(i));
+    }
     t = relogio::now();
     for (int i = 0; i < nacao; i++) {
         carga_accao(i, w);
@@ -254,23 +268,34 @@ medida corre(const caso &c)
     ast.reset();
     m.accoes = desde(t);
     comsol("PORTICO.RES", des);
-    m.nsvab = nsvab;
-    m.lband = LBAND;
-    std::vector<float> desl(fqact, fqact + size_t(nacao) * nsvab);
-    fim_2();
-    fim_cargas();
     m.escrever = desde(t);
     m.total = m.ler + m.modelo + m.cargas + m.montar + m.eliminar + m.accoes + m.escrever;
     m.pico_kib = pico_kib();
-    liberta_modelo();
+    m.nsvab = nsvab;
+    m.lband = LBAND;
     m.gflops = m.flops / m.eliminar / 1e9;
     m.limite = limite_em_cache(m.lband);
-    m.erro = erro_relativo(nome, desl);
+    matriz K = rigidez_independente();
+    for (int a = 0; a < nacao; a++) {
+        std::vector<double> x = solucao_independente(K, F[a], u[a]);
+        double maior = 0, dif = 0, r[3];
+        for (int i = 0; i < nsvab; i++) {
+            maior = std::max(maior, std::fabs(x[i]));
+            dif = std::max(dif, std::fabs(fqact[size_t(a) * nsvab + i] - x[i]));
+        }
+        m.erro = std::max(m.erro, dif / maior);
+        equilibrio(F[a], setno + size_t(a) * nboun * 3, xy, r);
+        for (int d = 0; d < 3; d++)
+            m.residuo[d] = std::max(m.residuo[d], r[d]);
+    }
+    fim_2();
+    fim_cargas();
+    liberta_modelo();
     return m;
 }
 
 // Runs c in a child process; false when the child failed.
-bool corre_a_parte(const caso &c, medida &m)
+bool corre_a_parte(const caso &c, int nfios, medida &m)
 {
     int tubo[2];
     if (pipe(tubo) != 0)
@@ -278,7 +303,7 @@ bool corre_a_parte(const caso &c, medida &m)
     pid_t filho = fork();
     if (filho == 0) {
         close(tubo[0]);
-        medida r = corre(c);
+        medida r = corre(c, nfios);
         bool ok = write(tubo[1], &r, sizeof r) == (ssize_t)sizeof r;
         _exit(ok ? 0 : 1);
     }
@@ -293,7 +318,8 @@ bool corre_a_parte(const caso &c, medida &m)
 
 } // namespace
 
-int main()
+// Arguments: the frames to run, as BAYSxSTOREYS (all of them by default).
+int main(int argc, char **argv)
 {
     screen_start_headless();
     programa_set(programa::vesnado);
@@ -302,32 +328,46 @@ int main()
         return 1;
     fs::path antes = fs::current_path();
     fs::current_path(modelo);
-    const caso casos[] = {{10, 30, 3},   {10, 30, 10},   {10, 100, 3},  {10, 100, 10},  {50, 50, 3},
-                          {50, 50, 10},  {100, 100, 3},  {100, 100, 10}, {200, 200, 3}, {200, 200, 10}};
-    std::printf("times in ms; band and peak memory in MB; GFLOP/s of the elimination and of the same row\n"
-                "update on rows in the first-level cache; error: largest displacement difference from a\n"
-                "double-precision solve, relative to the action's largest displacement\n\n");
-    std::printf("%-8s %3s %6s %4s %8s %7s %7s %8s %8s %7s %7s %8s %8s %7s %6s %5s %6s %6s %5s %8s\n", "frame",
-                "act", "nsvab", "band", "read", "model", "loads", "assemble", "elimin", "1 act", "actions", "output",
-                "total", "band", "peak", "ratio", "GF/s", "cache", "ratio", "error");
+    const caso casos[] = {{10, 30, 3}, {10, 100, 3}, {50, 50, 3}, {100, 100, 3}, {200, 200, 3}};
+    int todos = nucleos_disponiveis();
+    std::printf("%d processors. Times in ms; band and peak memory in MB; GFLOP/s of the elimination and of the\n"
+                "same row update on rows in the first-level cache; error: largest displacement difference from\n"
+                "an independent sparse LDL' solve, relative to the action's largest displacement; eq H V M:\n"
+                "equilibrium residuals of reactions and loads; pivot: smallest pivot over its diagonal\n\n",
+                todos);
+    std::printf("%-8s %2s %6s %4s %7s %6s %6s %8s %8s %7s %7s %8s %8s %7s %6s %5s %6s %6s %5s %8s %8s %8s %8s "
+                "%8s\n",
+                "frame", "th", "nsvab", "band", "read", "model", "loads", "assemble", "elimin", "1 act", "actions",
+                "output", "total", "band", "peak", "ratio", "GF/s", "cache", "ratio", "error", "eq H", "eq V", "eq M",
+                "pivot");
     bool ok = true;
+    // One thread, then doubling up to 8, then every processor.
+    std::vector<int> fios;
+    for (int n = 1; n < todos && n <= 8; n *= 2)
+        fios.push_back(n);
+    fios.push_back(todos);
     for (const caso &c : casos) {
-        medida m;
-        if (!corre_a_parte(c, m)) {
-            std::printf("%dx%d: failed\n", c.vaos, c.pisos);
-            ok = false;
-            continue;
-        }
-        double banda = 4.0 * m.nsvab * m.lband / 1e6, pico = m.pico_kib * 1024.0 / 1e6;
         char quadro[16];
         std::snprintf(quadro, sizeof quadro, "%dx%d", c.vaos, c.pisos);
-        std::printf("%-8s %3d %6d %4d %8.1f %7.1f %7.1f %8.1f %8.1f %7.1f %7.1f %8.1f %8.1f %7.1f %6.1f %5.2f %6.1f "
-                    "%6.1f %5.2f %8.1e\n",
-                    quadro, c.accoes, m.nsvab, m.lband, 1e3 * m.ler, 1e3 * m.modelo, 1e3 * m.cargas,
-                    1e3 * m.montar, 1e3 * m.eliminar, 1e3 * m.accoes / c.accoes, 1e3 * m.accoes,
-                    1e3 * m.escrever, 1e3 * m.total, banda, pico, pico / banda, m.gflops, m.limite,
-                    m.gflops / m.limite, m.erro);
-        std::fflush(stdout);
+        if (argc > 1 && std::find_if(argv + 1, argv + argc, [&](const char *a) { return std::string(a) == quadro; }) ==
+                            argv + argc)
+            continue;
+        for (int nfios : fios) {
+            medida m;
+            if (!corre_a_parte(c, nfios, m)) {
+                std::printf("%dx%d: failed\n", c.vaos, c.pisos);
+                ok = false;
+                continue;
+            }
+            double banda = 8.0 * m.nsvab * m.lband / 1e6, pico = m.pico_kib * 1024.0 / 1e6;
+            std::printf("%-8s %2d %6d %4d %7.1f %6.1f %6.1f %8.1f %8.1f %7.1f %7.1f %8.1f %8.1f %7.1f %6.1f %5.2f "
+                        "%6.1f %6.1f %5.2f %8.1e %8.1e %8.1e %8.1e %8.1e\n",
+                        quadro, m.fios, m.nsvab, m.lband, 1e3 * m.ler, 1e3 * m.modelo, 1e3 * m.cargas,
+                        1e3 * m.montar, 1e3 * m.eliminar, 1e3 * m.accoes / c.accoes, 1e3 * m.accoes,
+                        1e3 * m.escrever, 1e3 * m.total, banda, pico, pico / banda, m.gflops, m.limite,
+                        m.gflops / m.limite, m.erro, m.residuo[0], m.residuo[1], m.residuo[2], m.pivot_min);
+            std::fflush(stdout);
+        }
     }
     fs::current_path(antes);
     fs::remove_all(modelo);

@@ -35,18 +35,23 @@ void escreve_xy(int x, int y, const char *s, unsigned char atr)
     screen_put_direct(y - 1, x - 1, cells, n);
 }
 
-void escreve_horas_rel()
+void escreve_hora(int horas, int minutos, int segundos)
 {
     char texto[11], dd[3];
     texto[0] = ' ';
-    converte_string(horas_rel, dd);
+    converte_string(horas, dd);
     texto[1] = dd[0], texto[2] = dd[1], texto[3] = ':';
-    converte_string(minutos_rel, dd);
+    converte_string(minutos, dd);
     texto[4] = dd[0], texto[5] = dd[1], texto[6] = ':';
-    converte_string(segundos_rel, dd);
+    converte_string(segundos, dd);
     texto[7] = dd[0], texto[8] = dd[1], texto[9] = ' ', texto[10] = 0;
     escreve_xy(63, 7, texto, ATR_RELOGIO);
 }
+
+void escreve_horas_rel() { escreve_hora(horas_rel, minutos_rel, segundos_rel); }
+
+// The running clock's time, for the programs started meanwhile.
+void publica_horas_rel() { clock_mark_show_time(horas_rel * 3600 + minutos_rel * 60 + segundos_rel); }
 
 // On every tick: 18 ticks a second, every fifth second 19, so that 91 ticks
 // make five seconds (18.2 a second).
@@ -68,6 +73,7 @@ void residente()
         }
     }
     escreve_horas_rel();
+    publica_horas_rel();
 }
 
 void inic_programa() { clock_mark_set(); }
@@ -89,9 +95,15 @@ void inic_relogio()
 
 bool prog_activo() { return clock_mark_found(); }
 
+// The time is shown at once, not only from the first second on: here, and
+// where the clock already runs (in a program started meanwhile, whose
+// screen the running clock does not write into until its next second).
 int clock()
 {
-    if (prog_activo()) return 1;
+    if (prog_activo()) {
+        if (int t = clock_mark_shown_time(); t >= 0) escreve_hora(t / 3600, t / 60 % 60, t % 60);
+        return 1;
+    }
     inic_programa();
     if (!vector_livre()) {
         // A mark without a clock would leave every later program of the
@@ -100,6 +112,8 @@ int clock()
         return 2;
     }
     inic_relogio();
+    escreve_horas_rel();
+    publica_horas_rel();
     tick_attach(residente);
     instalado = true;
     if (!libertar_registado) libertar_registado = std::atexit(prog_libertar) == 0;

@@ -2,6 +2,8 @@
 // (code 0 shows as a blank, as on the PC).
 #include "cp860.h"
 
+#include <cstring>
+
 const char *const cp860_utf8[256] = {
     "\x20", "\xe2\x98\xba", "\xe2\x98\xbb", "\xe2\x99\xa5", "\xe2\x99\xa6", "\xe2\x99\xa3", "\xe2\x99\xa0", "\xe2\x80\xa2",
     "\xe2\x97\x98", "\xe2\x97\x8b", "\xe2\x97\x99", "\xe2\x99\x82", "\xe2\x99\x80", "\xe2\x99\xaa", "\xe2\x99\xab", "\xe2\x98\xbc",
@@ -49,4 +51,42 @@ int cp860_from_utf8(const std::string &text, size_t at, size_t *len)
     for (int b = 128; b < 256; b++)
         if (text.compare(at, n, cp860_utf8[b]) == 0) return b;
     return -1;
+}
+
+std::string cp860_to_utf8(const std::string &text)
+{
+    std::string s;
+    for (unsigned char c : text) {
+        if (c < 0x80) s += (char)c;
+        else s += cp860_utf8[c];
+    }
+    return s;
+}
+
+bool utf8_to_cp860(const std::string &text, std::string *out)
+{
+    out->clear();
+    for (size_t i = 0, len; i < text.size(); i += len) {
+        len = 1;
+        if ((unsigned char)text[i] < 0x80) {
+            *out += text[i];
+            continue;
+        }
+        int byte = cp860_from_utf8(text, i, &len);
+        if (byte < 0) return false;
+        *out += (char)byte;
+    }
+    return true;
+}
+
+unsigned char cp860_lower(unsigned char c)
+{
+    // The letters of the code page that have both cases, in the same order
+    // (the sources are compiled to code page 860: one byte a letter).
+    static const char upper[] = "ÇÜÉÂÃÀÁÊÈÍÔÌÕÒÚÙÓÑΣΦ";
+    static const char lower[] = "çüéâãàáêèíôìõòúùóñσφ";
+    static_assert(sizeof upper == sizeof lower);
+    if (c >= 'A' && c <= 'Z') return (unsigned char)(c - 'A' + 'a');
+    if (const char *at = c >= 0x80 ? std::strchr(upper, (char)c) : nullptr) return (unsigned char)lower[at - upper];
+    return c;
 }

@@ -1,62 +1,56 @@
 #include "files.h"
 
 #include <dirent.h>
-#include <strings.h>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <limits>
+#include <vector>
+
+#include "cp860.h"
 
 namespace {
 
 std::string last_text = std::strerror(0);
 
-// The existing entry whose last component matches without regard to case
-// (the exact spelling first, then the first match in name order), or the
-// name as given.
+bool same_name(const std::string &a, const std::string &b)
+{
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); i++)
+        if (cp860_lower((unsigned char)a[i]) != cp860_lower((unsigned char)b[i])) return false;
+    return true;
+}
+
+// The name of the file system for a name as the programs spell it (code
+// page 860; the file system's names are UTF-8): an existing entry whose last
+// component matches without regard to case, accented letters too (the exact
+// spelling first, then the first match in name order), or the name as given
+// in UTF-8. An entry whose name is not UTF-8 (made by an older version, in
+// code page 860 bytes) is compared by its bytes.
 std::string resolve(const char *name)
 {
-    if (access(name, F_OK) == 0) return name;
-    const char *slash = std::strrchr(name, '/');
-    std::string dir = slash ? std::string(name, slash - name + 1) : "";
-    const char *base = slash ? slash + 1 : name;
+    std::string utf8 = cp860_to_utf8(name);
+    if (access(utf8.c_str(), F_OK) == 0) return utf8;
+    if (utf8 != name && access(name, F_OK) == 0) return name;
+    size_t slash = utf8.rfind('/');
+    std::string dir = slash == std::string::npos ? "" : utf8.substr(0, slash + 1);
+    const char *base = std::strrchr(name, '/');
+    base = base ? base + 1 : name;
     std::string found;
     if (DIR *d = opendir(dir.empty() ? "." : dir.c_str())) {
-        while (dirent *e = readdir(d))
-            if (strcasecmp(e->d_name, base) == 0 && (found.empty() || found > e->d_name)) found = e->d_name;
+        while (dirent *e = readdir(d)) {
+            std::string entry;
+            if (!utf8_to_cp860(e->d_name, &entry)) entry = e->d_name;
+            if (same_name(entry, base) && (found.empty() || found > e->d_name)) found = e->d_name;
+        }
         closedir(d);
     }
-    return found.empty() ? name : dir + found;
+    return found.empty() ? utf8 : dir + found;
 }
-
-// A text file opened for reading with every "\r\n" read as "\n": the
-// converted text in a memory stream, so that seeking and telling agree with
-// what is read. Files without a '\r' are returned as they are.
-FILE *dos_text(FILE *f)
-{
-    std::string text;
-    char buf[8192];
-    for (size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;) text.append(buf, n);
-    if (std::ferror(f) || text.find('\r') == std::string::npos) {
-        std::rewind(f);
-        return f;
-    }
-    std::string out;
-    out.reserve(text.size());
-    for (size_t i = 0; i < text.size(); i++)
-        if (!(text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')) out += text[i];
-    FILE *m = fmemopen(nullptr, out.size() + 1, "w+");
-    if (!m) {
-        std::rewind(f);
-        return f;
-    }
-    std::fclose(f);
-    std::fwrite(out.data(), 1, out.size(), m);
-    std::rewind(m);
-    return m;
-}
-
-bool plain_read_mode(const char *mode) { return mode[0] == 'r' && !std::strchr(mode, '+') && !std::strchr(mode, 'b'); }
 
 int fail()
 {
@@ -64,15 +58,145 @@ int fail()
     return -1;
 }
 
+// A text file read with every "\r\n" as "\n", converted as it is read so
+// that no file is ever held whole in memory. Positions (ftell, fseek) count
+// the converted text; a mark every MARK_STEP converted bytes keeps the file
+// position each stands at, so that a seek starts from the nearest mark
+// instead of the beginning.
+constexpr off64_t MARK_STEP = 1 << 12;
+
+struct crlf_stream {
+    FILE *raw;
+    off64_t pos = 0, raw_pos = 0;  // converted and file positions of the next byte
+    std::vector<off64_t> marks{0};  // file position of converted position k * MARK_STEP
+};
+
+// The next converted byte, or EOF.
+int crlf_get(crlf_stream &s)
+{
+    if (s.pos % MARK_STEP == 0 && s.pos / MARK_STEP == off64_t(s.marks.size())) s.marks.push_back(s.raw_pos);
+    int c = std::getc(s.raw);
+    if (c == EOF) return EOF;
+    s.raw_pos++;
+    if (c == '\r') {
+        int d = std::getc(s.raw);
+        if (d == '\n') {
+            c = d;
+            s.raw_pos++;
+        } else if (d != EOF) {
+            std::ungetc(d, s.raw);
+        }
+    }
+    s.pos++;
+    return c;
+}
+
+ssize_t crlf_read(void *cookie, char *buf, size_t size)
+{
+    crlf_stream &s = *static_cast<crlf_stream *>(cookie);
+    size_t n = 0;
+    for (int c; n < size && (c = crlf_get(s)) != EOF;) buf[n++] = char(c);
+    return std::ferror(s.raw) ? -1 : ssize_t(n);
+}
+
+// Goes to converted position to (or to the end when it lies beyond); the
+// position reached.
+off64_t crlf_goto(crlf_stream &s, off64_t to)
+{
+    size_t k = std::min(size_t(to / MARK_STEP), s.marks.size() - 1);
+    if (to < s.pos || off64_t(k) * MARK_STEP > s.pos) {
+        if (fseeko(s.raw, s.marks[k], SEEK_SET) != 0) return -1;
+        s.pos = off64_t(k) * MARK_STEP;
+        s.raw_pos = s.marks[k];
+    }
+    while (s.pos < to && crlf_get(s) != EOF) {}
+    return s.pos;
+}
+
+int crlf_seek(void *cookie, off64_t *offset, int whence)
+{
+    crlf_stream &s = *static_cast<crlf_stream *>(cookie);
+    off64_t to = *offset;
+    if (whence == SEEK_CUR) to += s.pos;
+    if (whence == SEEK_END) {
+        off64_t end = crlf_goto(s, std::numeric_limits<off64_t>::max());
+        if (end < 0) return -1;
+        to += end;
+    }
+    if (to < 0) {
+        errno = EINVAL;
+        return -1;
+    }
+    off64_t at = crlf_goto(s, to);
+    if (at < 0) return -1;
+    // Beyond the end: positioned there, as a plain file would be.
+    s.pos = to;
+    *offset = to;
+    return 0;
+}
+
+int crlf_close(void *cookie)
+{
+    crlf_stream *s = static_cast<crlf_stream *>(cookie);
+    int r = std::fclose(s->raw);
+    delete s;
+    return r;
+}
+
+FILE *dos_text(FILE *f)
+{
+    crlf_stream *s = new crlf_stream{f};
+    FILE *c = fopencookie(s, "r", {crlf_read, nullptr, crlf_seek, crlf_close});
+    if (!c) {
+        delete s;
+        return f;
+    }
+    return c;
+}
+
+// The open(2) flags of an fopen mode.
+int open_flags(const char *mode)
+{
+    bool both = std::strchr(mode, '+');
+    switch (mode[0]) {
+    case 'r': return both ? O_RDWR : O_RDONLY;
+    case 'w': return (both ? O_RDWR : O_WRONLY) | O_CREAT | O_TRUNC;
+    default: return (both ? O_RDWR : O_WRONLY) | O_CREAT | O_APPEND;
+    }
+}
+
+bool plain_read_mode(const char *mode) { return mode[0] == 'r' && !std::strchr(mode, '+') && !std::strchr(mode, 'b'); }
+
+// A data file is a regular file: a name that holds a pipe, a device or a
+// folder is refused, and opening it never waits for a writer or a reader.
+FILE *open_regular(const std::string &path, const char *mode)
+{
+    int fd = open(path.c_str(), open_flags(mode) | O_NONBLOCK | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        fail();
+        return nullptr;
+    }
+    struct stat st;
+    FILE *f = nullptr;
+    if (fstat(fd, &st) != 0)
+        fail();
+    else if (S_ISDIR(st.st_mode))
+        last_text = std::strerror(EISDIR);
+    else if (!S_ISREG(st.st_mode))
+        last_text = "Not a regular file";
+    else if (fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0 || !(f = fdopen(fd, mode)))
+        fail();
+    if (!f) close(fd);
+    return f;
+}
+
+
 }  // namespace
 
 FILE *dos_open(const char *name, const char *mode)
 {
-    FILE *f = std::fopen(resolve(name).c_str(), mode);
-    if (!f) {
-        fail();
-        return nullptr;
-    }
+    FILE *f = open_regular(resolve(name), mode);
+    if (!f) return nullptr;
     return plain_read_mode(mode) ? dos_text(f) : f;
 }
 
@@ -89,9 +213,28 @@ int dos_truncate(FILE *f, long size)
     return 0;
 }
 
-bool dos_exists(const char *name) { return access(resolve(name).c_str(), F_OK) == 0; }
+bool dos_exists(const char *name)
+{
+    struct stat st;
+    return stat(resolve(name).c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
 
-int dos_chdir(const char *dir) { return chdir(resolve(dir).c_str()) == 0 ? 0 : fail(); }
+bool dos_mtime(const char *name, timespec *t)
+{
+    struct stat st;
+    if (stat(resolve(name).c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    *t = st.st_mtim;
+    return true;
+}
+
+// The reason names the directory: the reports of a failed change show the
+// system's text alone, in turn with the name.
+int dos_chdir(const char *dir)
+{
+    if (chdir(resolve(dir).c_str()) == 0) return 0;
+    last_text = std::string(dir) + ": " + std::strerror(errno);
+    return -1;
+}
 
 std::string dos_getcwd()
 {

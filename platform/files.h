@@ -1,11 +1,15 @@
 // DOS-style files: names compared without regard to case, text read with
 // "\r\n" or "\n", the current directory, and the last failure's system text.
+// The programs spell names in code page 860; on the file system they are
+// UTF-8 (an older name in code page 860 bytes is still found).
 #pragma once
 #include <cstdio>
+#include <ctime>
 #include <string>
 
 // Opens a file as fopen does; reading finds an existing name matching without
-// regard to case, creating reuses such a name or creates the name as spelled.
+// regard to case (accented letters too), creating reuses such a name or
+// creates the name as spelled.
 FILE *dos_open(const char *name, const char *mode);
 int dos_remove(const char *name);
 // Renames an existing file found without regard to case; the new name
@@ -16,9 +20,12 @@ int dos_rename(const char *from, const char *to);
 // what is written next follows the kept part. 0, or -1 with the system's text.
 int dos_truncate(FILE *f, long size);
 bool dos_exists(const char *name);
+// The time a data file was last written; false when it is not a regular file.
+bool dos_mtime(const char *name, timespec *t);
 int dos_chdir(const char *dir);
 std::string dos_getcwd();
-// The system's text for the last failed file or directory operation.
+// The system's text for the last failed file or directory operation; for a
+// directory, after its name ("DATA: No such file or directory").
 const char *dos_error_text();
 // Sets that text for a failure that is not a file operation (a command).
 void dos_set_error_text(const std::string &text);

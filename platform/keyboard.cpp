@@ -1,11 +1,16 @@
 #include "keyboard.h"
 
+#include <fcntl.h>
 #include <poll.h>
+#include <sys/mman.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <chrono>
+#include <climits>
+#include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <deque>
 
@@ -21,6 +26,8 @@ std::deque<unsigned> queue;  // 16-bit key codes
 int pending_scan = -1;       // scan code still owed after a 0 byte
 std::string pending_bytes;   // read from the terminal, not yet a key
 constexpr int ESCAPE_WAIT_MS = 25;  // a longer pause after ESC makes it the Esc key
+constexpr int SIZE_CHECK_MS = 100;  // how often a too small terminal is looked at again
+constexpr unsigned CTRL_C = 3;
 int wait_poll_ms = -1;              // a key wait wakes this often to render
 
 struct named_key { const char *name; unsigned code; };
@@ -61,7 +68,7 @@ bool read_terminal(int timeout_ms)
         return true;
     }
     if (n < 0 && (errno == EINTR || errno == EAGAIN)) return false;
-    std::fputs("korvan: the terminal was closed\n", stderr);
+    std::fprintf(stderr, "%s: the terminal was closed\n", program_invocation_short_name);
     end_program(1);
 }
 
@@ -71,8 +78,24 @@ void decode_pending(bool settled)
     while (key_decode(pending_bytes, settled, &code)) queue.push_back(code);
 }
 
+// Takes a Ctrl-C off the queue with the keys typed before it, which were
+// meant for the program it interrupts (as an interrupt flushes a terminal's
+// input); the keys after it stay for whoever reads next.
+bool take_ctrl_c()
+{
+    for (auto it = queue.begin(); it != queue.end(); ++it)
+        if (*it == CTRL_C) {
+            queue.erase(queue.begin(), it + 1);
+            return true;
+        }
+    return false;
+}
+
 // Moves every key the terminal has sent into the queue; with wait, until
-// there is at least one. The screen is rendered before each wait.
+// there is at least one to act on. While the terminal is too small to show
+// the screen, keys are held (nobody sees what they would do), and Ctrl-C
+// ends the program so that nobody is stuck at the notice. The screen is
+// rendered before each wait.
 void fill_from_terminal(bool wait)
 {
     for (;;) {
@@ -82,9 +105,14 @@ void fill_from_terminal(bool wait)
             if (!read_terminal(ESCAPE_WAIT_MS)) decode_pending(true);
             continue;
         }
-        if (!queue.empty() || !wait) return;
+        bool held = terminal_too_small();
+        if (held && take_ctrl_c()) end_program(130);
+        if ((!queue.empty() && !held) || !wait) return;
         screen_render();
-        if (queue.empty()) read_terminal(wait_poll_ms);
+        // The renderer sees a resize; the signal alone may come just before
+        // the wait starts, so a small terminal is looked at again soon.
+        if (terminal_too_small()) read_terminal(SIZE_CHECK_MS);
+        else if (queue.empty()) read_terminal(wait_poll_ms);
     }
 }
 
@@ -92,8 +120,9 @@ unsigned next_code()
 {
     screen_render();
     if (!screen_headless()) fill_from_terminal(true);
+    screen_note_wait();
     if (queue.empty()) {
-        std::fputs("korvan: the scripted keys ran out\n", stderr);
+        std::fprintf(stderr, "%s: the scripted keys ran out\n", program_invocation_short_name);
         end_program(2);
     }
     unsigned code = queue.front();
@@ -135,22 +164,6 @@ bool key_push_notation(const std::string &keys)
 
 void key_push_code(unsigned code) { queue.push_back(code); }
 
-std::string key_queue_notation()
-{
-    std::string text;
-    for (unsigned code : queue) {
-        const named_key *named = nullptr;
-        for (const named_key &k : named_keys)
-            if (k.code == code) named = &k;
-        int scan = (int)(code >> 8);
-        if (named) text += std::string("{") + named->name + "}";
-        else if ((code & 0xFF) == 0 && scan >= SCAN_F1 && scan <= SCAN_F10) text += "{F" + std::to_string(scan - SCAN_F1 + 1) + "}";
-        else if ((code & 0xFF) == '{') text += "{{";
-        else text += (char)(code & 0xFF);
-    }
-    return text;
-}
-
 void key_queue_clear()
 {
     queue.clear();
@@ -189,8 +202,127 @@ bool key_can_arrive() { return !screen_headless() || key_queued() > 0; }
 int key_waiting()
 {
     screen_render();
-    if (!screen_headless() && pending_scan < 0 && queue.empty()) fill_from_terminal(false);
-    return pending_scan >= 0 || !queue.empty();
+    if (!screen_headless() && pending_scan < 0 && (queue.empty() || terminal_too_small())) fill_from_terminal(false);
+    screen_note_wait();  // a program that polls is waiting for a key too
+    return pending_scan >= 0 || (!queue.empty() && !terminal_too_small());
+}
+
+namespace {
+
+// The hand-over file: a mark, the number of codes, the codes (16 bits
+// each, in this machine's order: only programs of this build read it), then
+// the undecoded bytes.
+const char HANDOVER_MARK[8] = {'K', 'O', 'R', 'V', 'K', 'E', 'Y', '1'};
+constexpr size_t HANDOVER_HEAD = sizeof HANDOVER_MARK + sizeof(uint32_t);
+int handover_fd = -1;  // a child's: where its leftovers go back
+
+std::string handover_text()
+{
+    std::string s(HANDOVER_MARK, sizeof HANDOVER_MARK);
+    uint32_t n = (uint32_t)queue.size();
+    s.append((const char *)&n, sizeof n);
+    for (unsigned code : queue) {
+        uint16_t c = (uint16_t)code;
+        s.append((const char *)&c, sizeof c);
+    }
+    return s + pending_bytes;
+}
+
+// Queues the keys of a hand-over text; false when it is none.
+bool queue_handover(const std::string &s)
+{
+    uint32_t n = 0;
+    if (s.size() < HANDOVER_HEAD || s.compare(0, sizeof HANDOVER_MARK, HANDOVER_MARK, sizeof HANDOVER_MARK) != 0)
+        return false;
+    std::memcpy(&n, s.data() + sizeof HANDOVER_MARK, sizeof n);
+    if (n > (s.size() - HANDOVER_HEAD) / 2) return false;
+    for (uint32_t i = 0; i < n; i++) {
+        uint16_t c;
+        std::memcpy(&c, s.data() + HANDOVER_HEAD + 2 * i, sizeof c);
+        queue.push_back(c);
+    }
+    pending_bytes.append(s, HANDOVER_HEAD + 2 * (size_t)n);
+    return true;
+}
+
+// Whole-file reads and writes at offset 0: parent and child share the
+// file's offset. A file that does not start with the mark is not read on.
+std::string read_handover(int fd)
+{
+    std::string s;
+    char buf[4096];
+    for (ssize_t n; (n = pread(fd, buf, sizeof buf, (off_t)s.size())) > 0;) {
+        if (s.empty() && ((size_t)n < sizeof HANDOVER_MARK || std::memcmp(buf, HANDOVER_MARK, sizeof HANDOVER_MARK) != 0))
+            return "";
+        s.append(buf, (size_t)n);
+    }
+    return s;
+}
+
+bool write_handover(int fd, const std::string &s)
+{
+    if (ftruncate(fd, 0) != 0) return false;
+    for (size_t done = 0; done < s.size();) {
+        ssize_t n = pwrite(fd, s.data() + done, s.size() - done, (off_t)done);
+        if (n <= 0) return false;
+        done += (size_t)n;
+    }
+    return true;
+}
+
+}  // namespace
+
+int key_handover_give()
+{
+    int fd = memfd_create("korvan-keys", 0);  // inherited by the child on purpose
+    if (fd >= 0 && !write_handover(fd, handover_text())) {
+        close(fd);
+        fd = -1;
+    }
+    if (fd >= 0) {
+        queue.clear();
+        pending_bytes.clear();
+    }
+    // Even without a file the mark tells a scripted child that its keys come
+    // from here: it must not start its key file over.
+    setenv(KEYS_BACK, std::to_string(fd).c_str(), 1);
+    return fd;
+}
+
+void key_handover_take_back(int fd)
+{
+    unsetenv(KEYS_BACK);
+    if (fd < 0) return;
+    queue_handover(read_handover(fd));
+    close(fd);
+}
+
+bool key_handover_receive()
+{
+    const char *mark = std::getenv(KEYS_BACK);
+    if (!mark) return false;
+    char *end;
+    long fd = std::strtol(mark, &end, 10);
+    bool number = *mark && !*end && fd >= 0 && fd <= INT_MAX;
+    unsetenv(KEYS_BACK);  // programs started from here get marks of their own
+    std::string keys;
+    if (number) keys = read_handover((int)fd);
+    // Taken before the keys are used: a child that dies gives nothing back,
+    // rather than the parent's keys a second time; one that cannot take them
+    // leaves them all to the parent.
+    if (!keys.empty() && ftruncate((int)fd, 0) == 0 && queue_handover(keys)) {
+        fcntl((int)fd, F_SETFD, FD_CLOEXEC);
+        handover_fd = (int)fd;
+    }
+    return true;
+}
+
+void key_handover_return()
+{
+    if (handover_fd < 0) return;
+    write_handover(handover_fd, handover_text());
+    close(handover_fd);
+    handover_fd = -1;
 }
 
 namespace {

@@ -35,8 +35,19 @@ std::string key_terminal_replies(const char *query, char last_final, int timeout
 bool key_push_notation(const std::string &keys);
 void key_push_code(unsigned code);
 int key_queued();
-// The keys still queued, in the notation (a pending scan code is dropped);
-// with key_queue_clear, how a scripted run hands its keys to a child program
-// and takes back those the child left.
-std::string key_queue_notation();
 void key_queue_clear();
+
+// The keys a program read and did not use go to a program of the suite it
+// starts, and those the child leaves come back, so that nothing typed ahead
+// (or scripted) is lost at a switch: the codes as decoded and the terminal
+// bytes not yet decoded, in a small file whose descriptor the child finds in
+// its environment. A scan code still owed to the parent stays with it.
+// Parent: before the child starts (the queue is emptied into the file;
+// -1 when no file could be made, the keys then stay here), and after it ends.
+int key_handover_give();
+void key_handover_take_back(int fd);
+// Child: at start, true when a hand-over was found (its keys are queued, and
+// a scripted child takes its keys from it, not from its key file); at the
+// end, the keys left go back through it.
+bool key_handover_receive();
+void key_handover_return();

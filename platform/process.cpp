@@ -16,7 +16,6 @@
 #include <vector>
 
 #include "keyboard.h"
-#include "screen.h"
 #include "terminal.h"
 #include "tick.h"
 
@@ -139,50 +138,6 @@ int spawn_and_wait(const std::string &path, std::vector<std::string> &words, std
     return status;
 }
 
-// A scripted run shares its keys with the child: the child reads those still
-// queued from a file of its own and writes back the ones it did not use.
-struct key_handover {
-    std::string file, parent_keys;
-    bool active;
-};
-
-key_handover hand_keys_over()
-{
-    key_handover h {};
-    const char *keys = std::getenv("KORVAN_KEYS");
-    if (!screen_headless() || !keys) return h;
-    char tmpl[] = "/tmp/korvan-keys-XXXXXX";
-    int fd = mkstemp(tmpl);
-    if (fd < 0) return h;
-    std::string text = key_queue_notation();
-    bool written = write(fd, text.data(), text.size()) == (ssize_t)text.size();
-    close(fd);
-    if (!written) {
-        unlink(tmpl);
-        return h;
-    }
-    h = {tmpl, keys, true};
-    setenv("KORVAN_KEYS", tmpl, 1);
-    setenv(KEYS_BACK, "1", 1);
-    return h;
-}
-
-void take_keys_back(const key_handover &h)
-{
-    if (!h.active) return;
-    std::string text;
-    if (FILE *f = std::fopen(h.file.c_str(), "rb")) {
-        char buf[4096];
-        for (size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;) text.append(buf, n);
-        std::fclose(f);
-    }
-    key_queue_clear();
-    key_push_notation(text);
-    unlink(h.file.c_str());
-    setenv("KORVAN_KEYS", h.parent_keys.c_str(), 1);
-    unsetenv(KEYS_BACK);
-}
-
 }  // namespace
 
 int dos_system(const char *line, std::string *error)
@@ -199,14 +154,15 @@ int dos_system(const char *line, std::string *error)
         dos_set_error_text(*error);
         return -1;
     }
-    words[0] = program_name(words[0]);
+    // The program sees its own file's name, which its messages then give.
+    words[0] = path.substr(path.rfind('/') + 1);
     // A child that drew a picture and ended without saying so must not leave
     // the clock silent.
     bool paused = clock_mark_paused();
     terminal_release();
-    key_handover keys = hand_keys_over();
+    int keys = key_handover_give();
     int status = spawn_and_wait(path, words, error);
-    take_keys_back(keys);
+    key_handover_take_back(keys);
     terminal_reclaim();
     clock_mark_pause(paused);
     if (status > 0 && error->empty()) *error = "Exit status " + std::to_string(status);

@@ -39,12 +39,12 @@ int run_program(int (*body)(int argc, char **argv), int argc, char **argv)
     } catch (const std::exception &e) {
         run_cleanups();
         screen_stop();
-        std::fprintf(stderr, "korvan: %s\n", e.what());
+        std::fprintf(stderr, "%s: %s\n", program_invocation_short_name, e.what());
         status = 1;
     } catch (...) {
         run_cleanups();
         screen_stop();
-        std::fputs("korvan: an unexpected failure ended the program\n", stderr);
+        std::fprintf(stderr, "%s: an unexpected failure ended the program\n", program_invocation_short_name);
         status = 1;
     }
     run_cleanups();  // each does nothing the second time

@@ -30,6 +30,8 @@ const char MODE_RESET[] = "\x1b[0m\x1b[0 q\x1b[?25h";
 const char LEAVE_ALT_SCREEN[] = "\x1b[?1049l";
 
 cell_info cells[CELLS];
+cell_info waited[CELLS];  // the screen when a key was last asked for
+bool have_waited;
 int cur_row, cur_col;
 cursor_shape cur_shape = cursor_shape::underline;
 bool started, headless = true;
@@ -45,6 +47,7 @@ struct terminal {
     bool alt_screen;   // this program entered the alternate screen
     bool repaint;      // the next render sends every cell
     bool too_small;    // the notice is showing instead of the screen
+    int rows, cols;    // the terminal's size at the last render
     cell_info shown[CELLS];
     int shown_row, shown_col;
     cursor_shape shown_shape;
@@ -156,18 +159,32 @@ bool check_size(std::string &out)
         term.repaint = true;
     }
     winsize ws {};
-    if (ioctl(term.out_fd, TIOCGWINSZ, &ws) != 0 || ws.ws_row == 0 || (ws.ws_row >= SCREEN_ROWS && ws.ws_col >= SCREEN_COLS)) {
+    if (ioctl(term.out_fd, TIOCGWINSZ, &ws) != 0 || ws.ws_row == 0) ws = {SCREEN_ROWS, SCREEN_COLS, 0, 0};
+    term.rows = ws.ws_row;
+    term.cols = ws.ws_col;
+    if (ws.ws_row >= SCREEN_ROWS && ws.ws_col >= SCREEN_COLS) {
         if (term.too_small) term.repaint = true;
         term.too_small = false;
         return true;
     }
     if (!term.too_small || term.repaint) {
-        out += "\x1b[0m\x1b[2J\x1b[H\x1b[?25lThe terminal is " + std::to_string(ws.ws_col) + " x " + std::to_string(ws.ws_row) +
-               ": KORVAN needs 80 x 25. Enlarge it to go on.";
+        std::string notice = "O terminal tem " + std::to_string(ws.ws_col) + " x " + std::to_string(ws.ws_row) +
+                             ": o KORVAN precisa de 80 x 25. Aumente-o para continuar (Ctrl-C termina o programa).";
+        out += "\x1b[0m\x1b[2J\x1b[H\x1b[?25l" + cp860_to_utf8(notice);
     }
     term.too_small = true;
     term.repaint = false;
     return false;
+}
+
+// A full repaint writes every cell over what is shown, so that no blank
+// frame comes between one picture and the next; only the terminal's area
+// outside the 80 x 25 cells is cleared.
+void append_outside(std::string &out)
+{
+    if (term.cols > SCREEN_COLS)
+        for (int r = 0; r < SCREEN_ROWS; r++) out += move_to(r, SCREEN_COLS) + "\x1b[0m\x1b[K";
+    if (term.rows > SCREEN_ROWS) out += move_to(SCREEN_ROWS, 0) + "\x1b[0m\x1b[J";
 }
 
 void render_locked()
@@ -176,7 +193,7 @@ void render_locked()
     std::string out;
     if (check_size(out)) {
         bool full = term.repaint;
-        if (full) out += "\x1b[0m\x1b[2J";
+        if (full) append_outside(out);
         append_changes(out);
         term.repaint = false;
         append_cursor(out, full || !out.empty());
@@ -208,15 +225,26 @@ void load_key_file(const char *path)
     std::stringstream text;
     text << in.rdbuf();
     if (!in) {
-        std::fprintf(stderr, "korvan: cannot read the key file %s (KORVAN_KEYS): %s\n", path, std::strerror(errno));
+        std::fprintf(stderr, "%s: cannot read the key file %s (KORVAN_KEYS): %s\n", program_invocation_short_name, path,
+                     std::strerror(errno));
         end_program(2);
     }
     if (!key_push_notation(text.str())) {
-        std::fprintf(stderr, "korvan: the key file %s (KORVAN_KEYS) is malformed: use plain characters, "
+        std::fprintf(stderr, "%s: the key file %s (KORVAN_KEYS) is malformed: use plain characters, "
                      "{Enter} {Esc} {Tab} {Bksp} {Up} {Down} {Left} {Right} {Home} {End} {PgUp} {PgDn} "
-                     "{Ins} {Del} {F1}..{F10}, and {{ for a brace\n", path);
+                     "{Ins} {Del} {F1}..{F10}, and {{ for a brace\n", program_invocation_short_name, path);
         end_program(2);
     }
+}
+
+std::string text_of(const cell_info *screen)
+{
+    std::string s;
+    for (int i = 0; i < CELLS; i++) {
+        s += cp860_utf8[screen[i].chr];
+        if (i % SCREEN_COLS == SCREEN_COLS - 1) s += '\n';
+    }
+    return s;
 }
 
 }  // namespace
@@ -236,14 +264,17 @@ void screen_start()
     if (started) return;
     if (const char *keys = std::getenv("KORVAN_KEYS")) {
         screen_start_headless();
-        load_key_file(keys);
+        // A child of a scripted run goes on with its parent's keys.
+        if (!key_handover_receive()) load_key_file(keys);
         return;
     }
     std::string error;
     if (!screen_start_terminal(STDIN_FILENO, STDOUT_FILENO, &error)) {
-        std::fprintf(stderr, "korvan: %s; to run from a key file set KORVAN_KEYS\n", error.c_str());
+        std::fprintf(stderr, "%s: %s; to run from a key file set KORVAN_KEYS\n", program_invocation_short_name,
+                     error.c_str());
         end_program(2);
     }
+    key_handover_receive();
 }
 
 void screen_start_headless()
@@ -251,6 +282,7 @@ void screen_start_headless()
     stop_terminal();
     key_queue_clear();
     blank_screen();
+    have_waited = false;
     started = true;
     headless = true;
 }
@@ -283,28 +315,22 @@ bool screen_start_terminal(int in_fd, int out_fd, std::string *error)
     tcsetattr(in_fd, TCSANOW, &term.raw);  // keys typed ahead stay queued
     if (term.alt_screen) write_all(out_fd, "\x1b[?1049h", 8);
     blank_screen();
+    have_waited = false;
     started = true;
     headless = false;
     return true;
 }
 
+// The last picture stays: leaving the alternate screen brings back what was
+// there before, and a parent program repaints over it.
 void screen_stop()
 {
     if (!started) return;
-    if (!headless) {
-        screen_render();
-        stop_terminal();
-    }
-    const char *keys = std::getenv("KORVAN_KEYS");
-    if (headless && keys && std::getenv(KEYS_BACK)) {
-        if (FILE *f = std::fopen(keys, "wb")) {
-            std::fputs(key_queue_notation().c_str(), f);
-            std::fclose(f);
-        }
-    }
+    if (!headless) stop_terminal();
+    key_handover_return();
     if (const char *path = std::getenv("KORVAN_SCREEN")) {
         if (FILE *f = std::fopen(path, "w")) {
-            std::fputs(screen_text().c_str(), f);
+            std::fputs(text_of(have_waited ? waited : cells).c_str(), f);
             std::fclose(f);
         }
     }
@@ -345,6 +371,13 @@ void screen_picture(void (*present)(bool resized), bool hold)
     picture_hold = present && hold;
 }
 
+void screen_note_wait()
+{
+    std::lock_guard<std::mutex> hold(screen_lock);
+    std::memcpy(waited, cells, sizeof cells);
+    have_waited = true;
+}
+
 void screen_put_direct(int row, int col, const cell_info *src, int n)
 {
     std::lock_guard<std::mutex> hold(screen_lock);
@@ -370,11 +403,12 @@ void terminal_write(const char *bytes, size_t n)
     if (term.open) write_all(term.out_fd, bytes, n);
 }
 
+// What the program drew since its last wait is not shown: the terminal keeps
+// its last picture until the child's first replaces it.
 void terminal_release()
 {
     std::lock_guard<std::mutex> hold(screen_lock);
     if (!term.active) return;
-    render_locked();
     write_all(term.out_fd, MODE_RESET, sizeof MODE_RESET - 1);
     tcsetattr(term.in_fd, TCSANOW, &term.original);
     term.active = false;
@@ -386,8 +420,9 @@ void terminal_reclaim()
     if (!term.open || term.active) return;
     tcsetattr(term.in_fd, TCSANOW, &term.raw);
     term.active = term.repaint = true;
-    render_locked();
 }
+
+bool terminal_too_small() { return term.active && term.too_small; }
 
 std::string screen_row_text(int row)
 {
@@ -396,9 +431,4 @@ std::string screen_row_text(int row)
     return s;
 }
 
-std::string screen_text()
-{
-    std::string s;
-    for (int r = 0; r < SCREEN_ROWS; r++) s += screen_row_text(r) + "\n";
-    return s;
-}
+std::string screen_text() { return text_of(cells); }

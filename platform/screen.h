@@ -19,7 +19,8 @@ enum class cursor_shape { hidden, underline, block };
 void screen_start();
 // Starts the headless back end (tests): blank screen, empty key queue.
 void screen_start_headless();
-// Puts the terminal back exactly as it was found; writes KORVAN_SCREEN if set.
+// Puts the terminal back exactly as it was found; writes KORVAN_SCREEN if set,
+// with the screen as it was when the program last waited for a key.
 void screen_stop();
 bool screen_headless();
 
@@ -34,6 +35,9 @@ cursor_shape screen_cursor_get_shape();
 // Presents the array as it stands (the terminal back end sends only the
 // changes). Called whenever the program waits.
 void screen_render();
+// Called when the program waits for a key: keeps the screen as it stands,
+// for KORVAN_SCREEN.
+void screen_note_wait();
 
 // A picture over the text screen (graphics): every render, that is every
 // wait, first calls present(resized), resized telling that the terminal

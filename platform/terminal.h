@@ -12,14 +12,18 @@ int terminal_in_fd();
 // Writes bytes to the terminal at once, serialised with the renderer; nothing
 // in the headless back end.
 void terminal_write(const char *bytes, size_t n);
-// Before a child program runs: the screen brought up to date, the terminal
-// put in the mode it was found in (the alternate screen is kept).
+// Before a child program runs: the terminal put in the mode it was found in
+// (the alternate screen is kept); it goes on showing the last picture sent,
+// which the child's first replaces.
 void terminal_release();
-// After the child: raw mode again and a full repaint.
+// After the child: raw mode again, and a full repaint at the next render
+// (the child's last picture stays until the program's next one replaces it).
 void terminal_reclaim();
+// True while the terminal is too small and shows the notice instead of the
+// screen; keys are then held.
+bool terminal_too_small();
 // The SGR sequence that selects a cell attribute (ink, paper, blink).
 std::string attr_sgr(unsigned char color);
 
-// Set for a child of a scripted run: at its end it writes the keys it left
-// back into its KORVAN_KEYS file, for the parent to go on with.
+// The mark that carries the descriptor of the keys handed to a child.
 constexpr char KEYS_BACK[] = "KORVAN_KEYS_BACK";

@@ -36,6 +36,7 @@ const char MARK[] = "KORVAN_CLOCK";  // value: the descriptor of the shared bloc
 struct mark_block {
     unsigned magic;
     std::atomic<int> paused;
+    std::atomic<int> shown;  // seconds since midnight, -1 before the first
 };
 constexpr unsigned MARK_MAGIC = 0x4b4c4f43;
 std::atomic<mark_block *> block;
@@ -94,6 +95,7 @@ mark_block *create_block(int *fd_out)
     }
     b->magic = MARK_MAGIC;
     b->paused = 0;
+    b->shown = -1;
     *fd_out = fd;
     return b;
 }
@@ -193,14 +195,34 @@ void clock_mark_set()
 
 void clock_mark_clear() { unsetenv(MARK); }
 
-void clock_mark_pause(bool paused)
+namespace {
+
+mark_block *found_block()
 {
     if (!block && clock_mark_found()) block = find_block();
-    if (mark_block *b = block) b->paused = paused;
+    return block;
+}
+
+}  // namespace
+
+void clock_mark_pause(bool paused)
+{
+    if (mark_block *b = found_block()) b->paused = paused;
 }
 
 bool clock_mark_paused()
 {
     mark_block *b = block;
     return b && b->paused;
+}
+
+void clock_mark_show_time(int seconds)
+{
+    if (mark_block *b = block) b->shown = seconds;
+}
+
+int clock_mark_shown_time()
+{
+    mark_block *b = found_block();
+    return b ? b->shown.load() : -1;
 }

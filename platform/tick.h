@@ -32,3 +32,8 @@ void clock_mark_clear();
 void clock_mark_pause(bool paused);
 // True while some program of the run has paused the clock's output.
 bool clock_mark_paused();
+// The time the running clock shows, in seconds since midnight, kept in the
+// shared block so that a program started meanwhile shows it at once: set by
+// the program whose clock runs, read by the others (-1 when none is known).
+void clock_mark_show_time(int seconds);
+int clock_mark_shown_time();

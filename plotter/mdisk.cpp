@@ -190,17 +190,6 @@ FILE *abre_aux(int flag, const char *ficheiro)
 }
 
 // The modification time of a file of DATA, false when there is none.
-bool data_de(const char *ficheiro, timespec &t)
-{
-    FILE *f = dos_open(ficheiro, "r");
-    if (!f) return false;
-    struct stat st;
-    bool ok = fstat(fileno(f), &st) == 0;
-    std::fclose(f);
-    t = st.st_mtim;
-    return ok;
-}
-
 bool depois(const timespec &a, const timespec &b)
 {
     return a.tv_sec != b.tv_sec ? a.tv_sec > b.tv_sec : a.tv_nsec > b.tv_nsec;
@@ -481,8 +470,8 @@ bool resultados_antigos(const char *nome)
     std::snprintf(sol_f, sizeof sol_f, "%.8s.SOL", nome);
     std::snprintf(dat, sizeof dat, "%.8s.dat", nome);
     timespec t_des, t;
-    if (!data_de(des, t_des)) return false;
-    return (data_de(sol_f, t) && depois(t, t_des)) || (data_de(dat, t) && depois(t, t_des));
+    if (!dos_mtime(des, &t_des)) return false;
+    return (dos_mtime(sol_f, &t) && depois(t, t_des)) || (dos_mtime(dat, &t) && depois(t, t_des));
 }
 
 void liberta(int etapa)

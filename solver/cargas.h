@@ -5,15 +5,17 @@
 #include <memory>
 #include <vector>
 
-// Sizes in elements; every array is one block, zero at start.
+// Sizes in elements; every array is one block, zero at start. The loads are
+// 4-byte reals added up as such (acumula); the results that replace them are
+// double.
 extern int nacao;         // number of actions
-extern float *ffact;      // nacao x nelem x 6: fixed-end forces (local order:
+extern double *ffact;     // nacao x nelem x 6: fixed-end forces (local order:
                           // moment e, transverse e, axial e, moment d,
                           // transverse d, axial d); after the analysis the end
                           // forces (moment e, moment d, transverse e,
                           // transverse d, axial e, axial d)
-extern float *fqact;      // nacao x npoin x 3: node loads; then displacements
-extern float *setno;      // nacao x nboun x 3: settlements; then reactions
+extern double *fqact;     // nacao x npoin x 3: node loads; then displacements
+extern double *setno;     // nacao x nboun x 3: settlements; then reactions
 extern char *nome_accao;  // nacao x 25: action names
 extern int ifcar, nrsol;  // characteristic selection present; its length
 extern int *neetm;        // nacao flags (at least): list the action as characteristic
@@ -22,6 +24,10 @@ extern char *nome_comb;   // ncomb x 25: combination names
 extern float *facom;      // ncomb x nacao: factor of action j in combination i
 
 constexpr int TAM_NOME = 25;
+
+// Adds the load v to the entry a of a load array in 4-byte arithmetic: the
+// sum rounded once to float is the float sum itself.
+inline void acumula(double &a, float v) { a = float(a + v); }
 
 // An open file closed on every way out, an error report that ends the run
 // included.
@@ -55,7 +61,7 @@ struct vao {
 // of type ntcar (1..5) with the values v as the file holds them after the bar
 // number: 1 {p}, 2 {q, p, a, c}, 3 {p}, 4 {P, a}, 5 {M, a}. codigo is the
 // code of a type 1 load (2 = flexible part only).
-void forcas_vao(const vao &b, int ntcar, const float *v, int codigo, float f[6]);
+void forcas_vao(const vao &b, int ntcar, const float *v, int codigo, double f[6]);
 
 // ---- analysis of the actions, combinations and envelopes ----
 
@@ -64,7 +70,7 @@ void forcas_vao(const vao &b, int ntcar, const float *v, int codigo, float f[6])
 int comput(const char *fich);
 // The work arrays of one action's analysis, allocated once for the run.
 struct accao_trab {
-    std::vector<float> sfelem, treac, disp, qload, pefix, fload, aslod;
+    std::vector<double> sfelem, treac, disp, qload, pefix, fload, aslod;
 };
 // Sizes them for the model; false when memory is short.
 bool reserva_accao(accao_trab &w);
@@ -72,19 +78,21 @@ bool reserva_accao(accao_trab &w);
 // the load vector aslod.
 void carga_accao(int i, accao_trab &w);
 // From the reduced aslod on the eliminated band ast: the displacements,
-// reactions and end forces of action i, which replace its loads; 0 or -1.
-int recupera_accao(int i, float *ast, accao_trab &w);
+// reactions and end forces of action i, which replace its loads; 0, or -1
+// after its report (a result that is not a finite number is refused).
+int recupera_accao(int i, const double *ast, accao_trab &w);
 // Load vector aslod = qload - the assembled fixed-end forces fload (6 x nelem,
 // component-major) carried to global axes.
-void resfor(const float *fload, float *aslod, const float *qload);
+void resfor(const double *fload, double *aslod, const double *qload);
 // Back substitution of the reduced band: displacements td and reactions tr
 // (npoin x 3), end forces s (nelem x 6, local order, added to); 0 or -1.
-int baksuc(float *s, float *tr, float *td, float *astif, float *aslod, float *pefix, const float *fload);
+int baksuc(double *s, double *tr, double *td, const double *astif, const double *aslod, const double *pefix,
+           const double *fload);
 // The six global displacements of bar ii: node e components 0..2, then node d.
-void calc_k(int ii, float *disp, const int *lnods, const float *xdisp);
+void calc_k(int ii, double *disp, const int *lnods, const double *xdisp);
 // Each bar's (moment e, transverse e, axial e, moment d, transverse d, axial d)
 // becomes (moment e, moment d, transverse e, transverse d, axial e, axial d).
-void troca_f(int nelem, float *p);
+void troca_f(int nelem, double *p);
 // Lists the results in the listing fich (appended to), writes them to the
 // open drawing-description file dess and closes it, forms the combinations
 // and the envelopes; 0, or -1 after its own report.

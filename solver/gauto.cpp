@@ -4,12 +4,14 @@
 // bars.
 #include "gauto.h"
 
-#include <cmath>
+#include <climits>
 #include <cstring>
 #include <memory>
 #include <new>
+#include <utility>
 
 #include "erro.h"
+#include "tokens.h"
 
 namespace {
 
@@ -27,8 +29,10 @@ int falha(int codigo, const char *rotina)
     return -1;
 }
 
-bool le(FILE *f, int &v) { return std::fscanf(f, "%d", &v) == 1; }
-bool le(FILE *f, float &v) { return std::fscanf(f, "%f", &v) == 1 && std::isfinite(v); }
+bool le(FILE *f, int &v) { return read_int(f, INT_MIN, INT_MAX, v); }
+bool le(FILE *f, float &v) { return read_real(f, v); }
+
+template <class T> std::unique_ptr<T[]> novo(long long n) { return std::unique_ptr<T[]>(new (std::nothrow) T[n]()); }
 
 // A wide grid is numbered column line by column line, any other level by level.
 bool larga(const grelha &g) { return g.ntram > g.nandr; }
@@ -112,63 +116,92 @@ int gauge1(FILE *f, obra &o)
     return 0;
 }
 
-// Removes bar n; the bars after it move down by one.
-void tira_barra(obra &o, int n)
+// The bar (1-based) at or below bar n that still stands, 0 when none:
+// abaixo[b] is b while bar b stands and points lower once it is removed.
+int de_pe(int *abaixo, int n)
 {
-    std::memmove(o.lnods + 2 * (n - 1), o.lnods + 2 * n, sizeof(int) * 2 * (o.nelem - n));
-    o.nelem--;
+    while (abaixo[n] != n) {
+        abaixo[n] = abaixo[abaixo[n]];
+        n = abaixo[n];
+    }
+    return n;
 }
 
-// Removes node n; the nodes after it move down by one, and the bar ends with them.
-void tira_no(obra &o, int n)
+// The standing bars and nodes moved down over the removed ones, the bar ends
+// renumbered with the nodes; no[k] is non-zero for a standing node k and
+// becomes its new number.
+void compacta(obra &o, const bool *viva, int *no)
 {
-    std::memmove(o.coord + 2 * (n - 1), o.coord + 2 * n, sizeof(float) * 2 * (o.npoin - n));
-    for (int k = 0; k < 2 * o.nelem; k++)
-        if (o.lnods[k] > n)
-            o.lnods[k]--;
-    o.npoin--;
+    int n = 0;
+    for (int k = 1; k <= o.npoin; k++)
+        if (no[k]) {
+            no[k] = ++n;
+            o.coord[2 * (n - 1)] = o.coord[2 * (k - 1)];
+            o.coord[2 * (n - 1) + 1] = o.coord[2 * (k - 1) + 1];
+        }
+    int m = 0;
+    for (int i = 0; i < o.nelem; i++)
+        if (viva[i]) {
+            o.lnods[2 * m] = no[o.lnods[2 * i]];
+            o.lnods[2 * m + 1] = no[o.lnods[2 * i + 1]];
+            m++;
+        }
+    o.npoin = n;
+    o.nelem = m;
 }
 
-// Removes node n when no bar is left on it, or when exactly two bars in line
-// meet there, joining them into the first; true when it removed the node.
-bool limpa_no(obra &o, int n)
+// The clean-up of the nodes after the removals (viva: the bars still
+// standing), in one pass from node 1 up and past corners too, so that a node
+// left bare anywhere is removed and bars in line anywhere are joined. A bare
+// node is removed; at a node where exactly two bars meet whose far nodes
+// share an x or a y, the first bar (in bar order) is stretched to the far
+// node of the second, which is removed, and so is the node. A join changes
+// no node's count of bar ends, so the counts are taken once, and a node of
+// count 2 keeps its two bars, handed the stretched bar when a join replaces
+// one of them. False when memory is short.
+bool limpeza(obra &o, bool *viva)
 {
-    int barra[2], longe[2], nb = 0;
-    for (int i = 0; i < o.nelem && nb <= 2; i++)
-        for (int a = 0; a < 2; a++)
-            if (o.lnods[2 * i + a] == n) {
-                if (nb < 2) {
-                    barra[nb] = i;
-                    longe[nb] = o.lnods[2 * i + 1 - a];
-                }
-                nb++;
-            }
-    if (nb == 2) {
-        const float *p = o.coord + 2 * (longe[0] - 1), *q = o.coord + 2 * (longe[1] - 1);
-        if (p[0] != q[0] && p[1] != q[1])
-            return false;
-        poe_barra(o, barra[0] + 1, longe[0], longe[1]);
-        tira_barra(o, barra[1] + 1);
-    } else if (nb != 0)
+    std::unique_ptr<int[]> conta = novo<int>(o.npoin + 1LL), par = novo<int>(2LL * (o.npoin + 1));
+    if (!conta || !par)
         return false;
-    tira_no(o, n);
+    for (int i = 0; i < o.nelem; i++)
+        for (int a = 0; viva[i] && a < 2; a++) {
+            int n = o.lnods[2 * i + a];
+            if (conta[n] < 2)
+                par[2 * n + conta[n]] = i;
+            conta[n]++;
+        }
+    auto longe = [&](int i, int n) { return o.lnods[2 * i] == n ? o.lnods[2 * i + 1] : o.lnods[2 * i]; };
+    // conta[n] becomes the mark of a standing node once node n is examined.
+    for (int n = 1; n <= o.npoin; n++) {
+        if (conta[n] != 2) {
+            conta[n] = conta[n] != 0;
+            continue;
+        }
+        int b0 = par[2 * n], b1 = par[2 * n + 1], p0 = longe(b0, n), p1 = longe(b1, n);
+        const float *p = o.coord + 2 * (p0 - 1), *q = o.coord + 2 * (p1 - 1);
+        conta[n] = p[0] != q[0] && p[1] != q[1];
+        if (conta[n])
+            continue;
+        poe_barra(o, b0 + 1, p0, p1);
+        viva[b1] = false;
+        if (p1 > n && conta[p1] == 2) {
+            int *s = par.get() + 2 * p1;
+            (s[0] == b1 ? s[0] : s[1]) = b0;
+            if (s[0] > s[1])
+                std::swap(s[0], s[1]);
+        }
+    }
+    compacta(o, viva, conta.get());
     return true;
-}
-
-// The clean-up goes through every node, past corners too, so that a node
-// left bare anywhere is removed and bars in line anywhere are joined.
-void limpeza(obra &o)
-{
-    for (int n = 1; n <= o.npoin;)
-        if (!limpa_no(o, n))
-            n++;
 }
 
 int gauge2(FILE *f, obra &o)
 {
     const grelha &g = o.g;
-    std::unique_ptr<int[]> nota(new (std::nothrow) int[g.neles]);
-    if (!nota)
+    std::unique_ptr<int[]> nota = novo<int>(g.neles), abaixo = novo<int>(o.nelem + 1LL);
+    std::unique_ptr<bool[]> viva = novo<bool>(o.nelem);
+    if (!nota || !abaixo || !viva)
         return falha(11, "GAUGE 1");
     for (int k = 0; k < g.neles; k++) {
         int b, s, iside;
@@ -178,19 +211,21 @@ int gauge2(FILE *f, obra &o)
             return falha(5, "GAUGE 2");
         nota[k] = lado(g, b, s, iside);
     }
+    // Each record removes its bar as numbered after the removals before it,
+    // and a side named again the bar below it: in the grid's own numbers, the
+    // highest bar still standing at or below the one it names. The first bar
+    // has none below it.
+    for (int b = 0; b <= o.nelem; b++)
+        abaixo[b] = b;
     for (int k = 0; k < g.neles; k++) {
-        int n = nota[k];
-        // A side named twice is lowered onto the bar below it; the first bar
-        // has none.
-        if (n < 1 || n > o.nelem)
+        int n = de_pe(abaixo.get(), nota[k]);
+        if (n < 1)
             return falha(5, "GAUGE 2");
-        tira_barra(o, n);
-        for (int j = k + 1; j < g.neles; j++)
-            if (nota[j] >= n)
-                nota[j]--;
+        abaixo[n] = n - 1;
     }
-    limpeza(o);
-    return 0;
+    for (int b = 1; b <= o.nelem; b++)
+        viva[b - 1] = abaixo[b] == b;
+    return limpeza(o, viva.get()) ? 0 : falha(11, "GAUGE 1");
 }
 
 int gauge3(FILE *f, obra &o)
@@ -253,6 +288,16 @@ int gauto(FILE *f, float *coord, int *lnods, int *nelem, int *npoin, const grelh
     if (neles != g.neles || nnoin != g.nnoin || nelei != g.nelei)
         return falha(3, "GAUTO");
     if ((g.neles && gauge2(f, o)) || (g.nnoin && gauge3(f, o)) || (g.nelei && gauge4(f, o)))
+        return -1;
+    *nelem = o.nelem;
+    *npoin = o.npoin;
+    return 0;
+}
+
+int gauto_grelha(FILE *f, float *coord, int *lnods, int *nelem, int *npoin, const grelha &g)
+{
+    obra o{g, coord, lnods, 0, 0};
+    if (gauge1(f, o))
         return -1;
     *nelem = o.nelem;
     *npoin = o.npoin;

@@ -1,7 +1,10 @@
 // The results tables of the listing, and the action box of the loads echo.
 #include "modulo1_result.h"
 
+#include <cstring>
+
 #include "cargas.h"
+#include "formato.h"
 #include "modulo1.h"
 #include "portico.h"
 
@@ -9,7 +12,14 @@ namespace {
 
 // An exact zero is listed without a sign, whatever sign the arithmetic left
 // on it: a reaction that is 0 must not read "-0.000".
-float valor(float v) { return v + 0.0f; }
+double valor(double v) { return v + 0.0; }
+
+char *junta(char *p, const char *s)
+{
+    size_t n = std::strlen(s);
+    std::memcpy(p, s, n);
+    return p + n;
+}
 
 void duplas(FILE *f, int n)
 {
@@ -25,7 +35,7 @@ void titulo(FILE *f, const char *formato, const char *texto)
     linha(f, 1);
 }
 
-void deslocamentos(FILE *f, const float *d)
+void deslocamentos(FILE *f, const double *d)
 {
     titulo(f, "║                          %30s                     ║\n", " DESLOCAMENTOS DOS NÓS      ");
     linha(f, 4);
@@ -33,10 +43,15 @@ void deslocamentos(FILE *f, const float *d)
                "║        (rad.)    (cm)       (cm)     ║        (rad.)    (cm)       (cm)     ║\n", f);
     linha(f, 8);
     for (int n = 0; n < npoin; n++) {
-        const float *v = d + 3 * n;
-        float vertical = valor(v[1] * 100), horizontal = valor(v[2] * 100);
+        const double *v = d + 3 * n;
+        double vertical = valor(v[1] * 100), horizontal = valor(v[2] * 100);
         std::fprintf(f, n % 2 == 0 ? "║ %2d " : " ║ %2d ", n + 1);
-        std::fprintf(f, " %+2.3E %+2.3E %+2.3E", valor(v[0]), vertical, horizontal);
+        char t[3 * (FORMATO_MAX + 1)], *p = t;
+        for (double x : {valor(v[0]), vertical, horizontal}) {
+            *p++ = ' ';
+            p = cientifico(p, x);
+        }
+        std::fwrite(t, 1, p - t, f);
         if (n % 2 == 1)
             std::fputs(" ║\n", f);
     }
@@ -81,7 +96,7 @@ void quadro_accao(FILE *f, int j)
     std::fputs("\n", f);
 }
 
-void quadro(FILE *f, const float *d, const float *s)
+void quadro(FILE *f, const double *d, const double *s)
 {
     if (noutp != 1)
         deslocamentos(f, d);
@@ -89,7 +104,7 @@ void quadro(FILE *f, const float *d, const float *s)
         quadro_aux(f, " ESFORÇOS FINAIS NAS BARRAS ", s);
 }
 
-void quadro_react(FILE *f, const float *tr)
+void quadro_react(FILE *f, const double *tr)
 {
     titulo(f, "║                  %30s                             ║\n", "REACÇÕES NOS APOIOS");
     linha(f, 3);
@@ -98,8 +113,12 @@ void quadro_react(FILE *f, const float *tr)
     linha(f, 2);
     for (int s = 0; s < nboun; s++) {
         std::fprintf(f, "║     %2d         ", nores[s] + 1);
-        for (int k = 0; k < 3; k++)
-            std::fprintf(f, "       % 10.3f  ", valor(tr[3 * s + k]));
+        char t[3 * (FORMATO_MAX + 9)], *p = t;
+        for (int k = 0; k < 3; k++) {
+            p = junta(p, "       ");
+            p = junta(fixo(p, valor(tr[3 * s + k]), 3, true, 10), "  ");
+        }
+        std::fwrite(t, 1, p - t, f);
         std::fputs("    ║\n", f);
     }
     linha(f, 1);
@@ -125,7 +144,7 @@ void quadro_comb(FILE *f, int c)
     linha(f, 1);
 }
 
-void quadro_aux(FILE *f, const char *texto, const float *m)
+void quadro_aux(FILE *f, const char *texto, const double *m)
 {
     titulo(f, "║                         %30s                      ║\n", texto);
     linha(f, 3);
@@ -134,8 +153,13 @@ void quadro_aux(FILE *f, const char *texto, const float *m)
     linha(f, 2);
     for (int b = 0; b < nelem; b++) {
         std::fprintf(f, "║  %2d ", b + 1);
-        for (int k = 0; k < 6; k++)
-            std::fprintf(f, " % 10.3f ", valor(m[6 * b + k]));
+        char t[6 * (FORMATO_MAX + 2)], *p = t;
+        for (int k = 0; k < 6; k++) {
+            *p++ = ' ';
+            p = fixo(p, valor(m[6 * b + k]), 3, true, 10);
+            *p++ = ' ';
+        }
+        std::fwrite(t, 1, p - t, f);
         std::fputs("║\n", f);
     }
     linha(f, 1);

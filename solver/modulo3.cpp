@@ -4,6 +4,7 @@
 
 #include "erro.h"
 #include "files.h"
+#include "formato.h"
 
 namespace {
 
@@ -67,13 +68,22 @@ FILE *Apoio(FILE *f, int nboun, const int *ifpre, const int *nores)
     return f;
 }
 
-void Dcomsol(FILE *dess, int npoin, int nelem, const float *D, const float *S)
+// Each record is one line of values written "%f " (the formatting is most of
+// the time of a large structure's output), ended by "\n".
+void Dcomsol(FILE *dess, int npoin, int nelem, const double *D, const double *S)
 {
+    char t[6 * (FORMATO_MAX + 1) + 1];
+    auto registo = [&](const double *v, int n) {
+        char *p = t;
+        for (int k = 0; k < n; k++) {
+            p = fixo(p, v[k], 6);
+            *p++ = ' ';
+        }
+        *p++ = '\n';
+        std::fwrite(t, 1, p - t, dess);
+    };
     for (int n = 0; n < npoin; n++)
-        std::fprintf(dess, "%f %f \n", D[3 * n + 1], D[3 * n + 2]);
-    for (int b = 0; b < nelem; b++) {
-        for (int k = 0; k < 6; k++)
-            std::fprintf(dess, "%f ", S[6 * b + k]);
-        std::fputs("\n", dess);
-    }
+        registo(D + 3 * n + 1, 2);
+    for (int b = 0; b < nelem; b++)
+        registo(S + 6 * b, 6);
 }

@@ -14,4 +14,4 @@ FILE *Mseccao(const float *eleng, const int *tipo_barra, const int *matno, const
 FILE *Apoio(FILE *f, int nboun, const int *ifpre, const int *nores);
 // Writes the vertical and horizontal displacements D (npoin x 3) and the end
 // forces S (nelem x 6) of one action.
-void Dcomsol(FILE *dess, int npoin, int nelem, const float *D, const float *S);
+void Dcomsol(FILE *dess, int npoin, int nelem, const double *D, const double *S);

@@ -5,13 +5,13 @@
 
 #include "modulo1_result.h"
 
-void ini_max(float *maxp, float *maxn, int nelem)
+void ini_max(double *maxp, double *maxn, int nelem)
 {
-    std::fill(maxp, maxp + 6 * nelem, 0.0f);
-    std::fill(maxn, maxn + 6 * nelem, 0.0f);
+    std::fill(maxp, maxp + 6 * nelem, 0.0);
+    std::fill(maxn, maxn + 6 * nelem, 0.0);
 }
 
-void poe_max(const float *maxp, const float *maxn, FILE *fp)
+void poe_max(const double *maxp, const double *maxn, FILE *fp)
 {
     quadro_aux(fp, "ESFORÇOS MÁXIMOS - POSITIVOS", maxp);
     quadro_aux(fp, "ESFORÇOS MÁXIMOS - NEGATIVOS", maxn);

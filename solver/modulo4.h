@@ -3,6 +3,6 @@
 #include <cstdio>
 
 // Both envelopes (nelem x 6) start at 0.
-void ini_max(float *maxp, float *maxn, int nelem);
+void ini_max(double *maxp, double *maxn, int nelem);
 // Writes the positive envelope, then the negative one, to the listing fp.
-void poe_max(const float *maxp, const float *maxn, FILE *fp);
+void poe_max(const double *maxp, const double *maxn, FILE *fp);

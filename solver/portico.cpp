@@ -4,6 +4,7 @@
 // numbered error and nothing is read or written outside an array.
 #include "portico.h"
 
+#include <climits>
 #include <cmath>
 #include <cstring>
 #include <memory>
@@ -13,7 +14,9 @@
 #include "files.h"
 #include "func.h"
 #include "gauto.h"
+#include "memavail.h"
 #include "modulo1.h"
+#include "tokens.h"
 
 int npoin, nelem, nboun, nmats, nprop, noutp, ntram, nandr, ntipos;
 int nnode, ndofn, nevab, nsvab, LBAND;
@@ -40,6 +43,15 @@ template <class T> void liberta(T *&p)
     p = nullptr;
 }
 
+// The model's arrays for a structure of nos nodes and barras bars (coord and
+// ifpre; lnods, matno, tipo_barra, eleng and garea) fit in memory: a
+// structure too large is refused before any of them is allocated.
+bool modelo_cabe(long long nos, long long barras)
+{
+    return fits_in_memory(double(nos) * (2 * sizeof(float) + 3 * sizeof(int)) +
+                          double(barras) * (4 * sizeof(int) + 4 * sizeof(float)));
+}
+
 int mal_lido()
 {
     erro(3, "DAECON");
@@ -52,18 +64,16 @@ int sem_memoria()
     return -1;
 }
 
-bool le(FILE *f, int &v) { return std::fscanf(f, "%d", &v) == 1; }
-bool le(FILE *f, float &v) { return std::fscanf(f, "%f", &v) == 1 && std::isfinite(v); }
-// An integer in lo..hi.
-bool le(FILE *f, int &v, long long lo, long long hi) { return le(f, v) && v >= lo && v <= hi; }
+// An integer in lo..hi (any int when not given); a finite real; a positive one.
+bool le(FILE *f, int &v, long long lo = INT_MIN, long long hi = INT_MAX) { return read_int(f, lo, hi, v); }
+bool le(FILE *f, float &v) { return read_real(f, v); }
+bool le_positivo(FILE *f, float &v) { return read_real(f, v) && v > 0; }
 
-// The title token, cut to the 41 characters the listing holds; the rest of a
-// longer token is skipped so that the next record is read where it starts.
+// The title token, cut to the 41 characters the listing holds.
 bool le_titulo(FILE *f)
 {
-    if (std::fscanf(f, "%41s", title) != 1)
+    if (!read_word(f, title, sizeof title))
         return false;
-    std::fscanf(f, "%*[^ \t\r\n]");
     poe_esp(title);
     return true;
 }
@@ -73,6 +83,8 @@ int le_geometria(FILE *f)
 {
     if (!le(f, npoin, 1, MAX_CONTA) || !le(f, nelem, 1, MAX_CONTA))
         return mal_lido();
+    if (!modelo_cabe(npoin, nelem))
+        return sem_memoria();
     std::unique_ptr<bool[]> visto(new (std::nothrow) bool[(npoin > nelem ? npoin : nelem) + 1]());
     if (!visto || !aloca(lnods, 2LL * nelem) || !aloca(coord, 2LL * npoin))
         return sem_memoria();
@@ -105,8 +117,9 @@ bool le_materiais(FILE *f, int *cont)
         if (!le(f, j, 0, nmats - 1) || visto[j] || !le(f, Tipo_sec[j]))
             return false;
         visto[j] = true;
+        // E, A and I must be positive; the thermal coefficient may be anything.
         for (int p = 0; p < nprop; p++)
-            if (!le(f, props[j * nprop + p]))
+            if (!(p < 3 ? le_positivo(f, props[j * nprop + p]) : le(f, props[j * nprop + p])))
                 return false;
         // Material 1 takes every bar not listed: its count is not used.
         if (!le(f, cont[j]) || (j > 0 && (cont[j] < 0 || cont[j] > nelem)))
@@ -140,7 +153,7 @@ bool le_grupos(FILE *f)
             if (!le(f, n, 1, nelem))
                 return false;
             float *e = eleng + 3 * (n - 1);
-            if (!le(f, e[1]) || !le(f, e[2]) || !le(f, garea[n - 1]))
+            if (!le(f, e[1]) || !le(f, e[2]) || !le(f, garea[n - 1]) || e[1] < 0 || e[2] < 0)
                 return false;
             tipo_barra[n - 1] = tipo;
         }
@@ -176,7 +189,8 @@ int gera_geometria(FILE *f)
         !grelha_valida(g))
         return mal_lido();
     long long nos = grelha_nos(g), barras = grelha_barras(g);
-    if (nos > MAX_CONTA || barras > MAX_CONTA || !aloca(coord, 2 * nos) || !aloca(lnods, 2 * barras))
+    if (nos > MAX_CONTA || barras > MAX_CONTA || !modelo_cabe(nos, barras) || !aloca(coord, 2 * nos) ||
+        !aloca(lnods, 2 * barras))
         return sem_memoria();
     ntram = g.ntram;
     nandr = g.nandr;
@@ -190,8 +204,9 @@ int gera_geometria(FILE *f)
 // Records 4 to 8 after the geometry, each table echoed as soon as it is read.
 int le_resto(FILE *f, FILE *g)
 {
+    // Poisson's ratio of an isotropic material lies in (-1, 0.5].
     if (!le(f, nboun, 0, npoin) || !le(f, nmats, 1, MAX_CONTA) || !le(f, nprop, 3, 4) || !le(f, noutp) ||
-        !le(f, poisson))
+        !le(f, poisson) || !(poisson > -1 && poisson <= 0.5f))
         return mal_lido();
     nnode = 2;
     ndofn = 3;
@@ -266,6 +281,11 @@ int glengh()
         float dx = e[0] - d[0], dy = e[1] - d[1];
         float *l = eleng + 3 * i;
         l[0] = std::sqrt(dx * dx + dy * dy);
+        // Coordinates too far apart for a 4-byte length.
+        if (!std::isfinite(l[0])) {
+            erro(3, "GLENGH");
+            return -1;
+        }
         if (!(l[0] > 0)) {
             erro(2, "GLENGH");
             return -1;
@@ -273,9 +293,7 @@ int glengh()
         int t = tipo_barra[i];
         if (t >= 1 && t <= 4) {
             l[0] = l[0] - l[1] - l[2];
-            // Type 1 divides by G.A' as well: E and Poisson's ratio must give G > 0.
-            float E = props[(matno[i] - 1) * nprop];
-            if (!(l[0] > 0) || (t <= 3 && !(garea[i] > 0)) || (t == 1 && !(E > 0 && poisson > -1))) {
+            if (!(l[0] > 0) || (t <= 3 && !(garea[i] > 0))) {
                 erro(2, "GLENGH");
                 return -1;
             }

@@ -27,8 +27,8 @@ extern int *nores;       // nboun: node index (0-based) of each support
 // listing g; 0, or -1 after its own report (the file is closed either way).
 int daecon(const char *nomed, FILE *g);
 // Length of every bar; the flexible length for types 1 to 4. 0, or -1 after
-// reporting a bar of zero length, without flexible part, without shear area
-// (types 1 to 3) or, for type 1, without a positive shear modulus.
+// reporting a bar whose length is not a 4-byte number, of zero length,
+// without flexible part or without shear area (types 1 to 3).
 int glengh();
 void ini_barra(int nelem, float *eleng, int *tipo_barra, int *matno);
 void ini_ap(int *ifpre, int nsvab);
@@ -39,8 +39,9 @@ void fim_2();
 // Releases the whole model and the stored matrices, counts back to 0.
 void liberta_modelo();
 
-// Assembles the band and stores it with each bar's T and K.T' (every entry
-// rounded to six decimals, as a "%f" record holds it); 0 or -1.
+// Assembles the band in double precision and stores it with each bar's T and
+// K.T' (every entry of these rounded to six decimals, as a "%f" record holds
+// it); 0 or -1.
 int mariec(const char *fich);
 // The stored matrices of bar (0-based).
 void le_T(int bar, float T[6][6]);
@@ -49,22 +50,30 @@ void le_KT(int bar, float B[6][6]);
 void liberta_matrizes();
 // Copies the stored band (nsvab rows of LBAND) into p; 0, or -1 after its
 // report when no band is stored for structure nome.
-int le_astif(float *p, const char *nome);
+int le_astif(double *p, const char *nome);
 // Hands over the stored band itself (the caller releases it with delete[]);
 // no band after its report when none is stored for structure nome.
-float *toma_astif(const char *nome);
-void ini_astif(int lband, int nsvab, float *astif);
+double *toma_astif(const char *nome);
+void ini_astif(int lband, int nsvab, double *astif);
+// Threads that share the row updates of the elimination of a band of 256
+// columns or more; 0 (the default) takes one a processor available, up to
+// eight.
+extern int fios_eliminacao;
 // Forward elimination of the band alone, the same for every right-hand side;
-// 0, or -1 after the pivot error.
-int elimina_banda(float *astif);
+// 0, or -1 after the pivot error. A free pivot is refused when it is below
+// 1e-10, or not above PIVOT_RELATIVO times its row's diagonal before the
+// elimination: a mechanism leaves only round-off there.
+constexpr double PIVOT_RELATIVO = 1e-9;
+int elimina_banda(double *astif);
 // One row's share of a step of the elimination: e[k] = e[k] - factor * r[k]
 // for k < n, e and r apart.
-void resta_linha(float *e, const float *r, float factor, int n);
+void resta_linha(double *e, const double *r, double factor, int n);
 // The same elimination applied to one right-hand side aslod, with the
 // prescribed values pefix, on a band that elimina_banda has reduced.
-void reduz_carga(const float *astif, float *aslod, const float *pefix);
+void reduz_carga(const double *astif, double *aslod, const double *pefix);
 // Forward elimination of the band and of aslod; 0, or -1 after the pivot error.
-int gredoc(float *astif, float *aslod, float *pefix);
+int gredoc(double *astif, double *aslod, double *pefix);
 // Back substitution; xdisp and react (zeroed by the caller) get the
 // displacements and the reactions of the restrained degrees of freedom.
-void bak_1(float *xdisp, float *react, float *astif, float *aslod, int *ifpre, float *pefix);
+void bak_1(double *xdisp, double *react, const double *astif, const double *aslod, const int *ifpre,
+           const double *pefix);

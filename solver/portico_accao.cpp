@@ -1,6 +1,7 @@
 // Analysis of every action on the stored stiffness, then the listing of the
 // results, the drawing-description records, combinations and envelopes.
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <memory>
 #include <new>
@@ -17,46 +18,52 @@
 namespace {
 
 // Allocates every vector to n zeros; false after a failed allocation.
-bool reserva(std::initializer_list<std::pair<std::vector<float> *, size_t>> v)
+bool reserva(std::initializer_list<std::pair<std::vector<double> *, size_t>> v)
 {
     try {
         for (auto &[p, n] : v)
-            p->assign(n, 0.0f);
+            p->assign(n, 0.0);
     } catch (const std::bad_alloc &) {
         return false;
     }
     return true;
 }
 
-void zera(std::vector<float> &v) { std::fill(v.begin(), v.end(), 0.0f); }
+void zera(std::vector<double> &v) { std::fill(v.begin(), v.end(), 0.0); }
 
-float *accao(float *a, int i, int por) { return a + size_t(i) * por; }
+double *accao(double *a, int i, int por) { return a + size_t(i) * por; }
+
+bool finitos(const std::vector<double> &v)
+{
+    return std::all_of(v.begin(), v.end(), [](double x) { return std::isfinite(x); });
+}
 
 } // namespace
 
-void calc_k(int ii, float *disp, const int *lnods, const float *xdisp)
+void calc_k(int ii, double *disp, const int *lnods, const double *xdisp)
 {
     for (int a = 0; a < 2; a++)
         for (int k = 0; k < 3; k++)
             disp[3 * a + k] = xdisp[3 * (lnods[2 * ii + a] - 1) + k];
 }
 
-void troca_f(int nelem, float *p)
+void troca_f(int nelem, double *p)
 {
     static const int ordem[6] = {0, 3, 1, 4, 2, 5};
     for (int b = 0; b < nelem; b++) {
-        float *s = p + 6 * b, v[6];
+        double *s = p + 6 * b, v[6];
         for (int k = 0; k < 6; k++)
             v[k] = s[ordem[k]];
         std::copy(v, v + 6, s);
     }
 }
 
-void resfor(const float *fload, float *aslod, const float *qload)
+void resfor(const double *fload, double *aslod, const double *qload)
 {
-    std::fill(aslod, aslod + nsvab, 0.0f);
+    std::fill(aslod, aslod + nsvab, 0.0);
     for (int bar = 0; bar < nelem; bar++) {
-        float T[6][6], p[6];
+        float T[6][6];
+        double p[6];
         le_T(bar, T);
         for (int r = 0; r < 6; r++) {
             p[r] = 0;
@@ -71,9 +78,10 @@ void resfor(const float *fload, float *aslod, const float *qload)
         aslod[i] = qload[i] - aslod[i];
 }
 
-int baksuc(float *s, float *tr, float *td, float *astif, float *aslod, float *pefix, const float *fload)
+int baksuc(double *s, double *tr, double *td, const double *astif, const double *aslod, const double *pefix,
+           const double *fload)
 {
-    std::vector<float> react, xdisp;
+    std::vector<double> react, xdisp;
     if (!reserva({{&react, nsvab}, {&xdisp, nsvab}})) {
         erro(11, "BAKSUC");
         return -1;
@@ -82,11 +90,12 @@ int baksuc(float *s, float *tr, float *td, float *astif, float *aslod, float *pe
     std::copy(xdisp.begin(), xdisp.end(), td);
     std::copy(react.begin(), react.end(), tr);
     for (int bar = 0; bar < nelem; bar++) {
-        float d[6], B[6][6];
+        double d[6];
+        float B[6][6];
         calc_k(bar, d, lnods, xdisp.data());
         le_KT(bar, B);
         for (int h = 0; h < 6; h++) {
-            float f = 0;
+            double f = 0;
             for (int t = 0; t < 6; t++)
                 f += B[h][t] * d[t];
             s[6 * bar + h] = s[6 * bar + h] + fload[h * nelem + bar] + f;
@@ -103,8 +112,8 @@ bool reserva_accao(accao_trab &w)
 
 void carga_accao(int i, accao_trab &w)
 {
-    const float *ff = accao(ffact, i, nelem * 6), *fq = accao(fqact, i, npoin * 3);
-    const float *st = accao(setno, i, nboun * 3);
+    const double *ff = accao(ffact, i, nelem * 6), *fq = accao(fqact, i, npoin * 3);
+    const double *st = accao(setno, i, nboun * 3);
     zera(w.qload);
     zera(w.pefix);
     zera(w.fload);
@@ -118,7 +127,7 @@ void carga_accao(int i, accao_trab &w)
     resfor(w.fload.data(), w.aslod.data(), w.qload.data());
 }
 
-int recupera_accao(int i, float *ast, accao_trab &w)
+int recupera_accao(int i, const double *ast, accao_trab &w)
 {
     zera(w.treac);
     zera(w.disp);
@@ -126,8 +135,14 @@ int recupera_accao(int i, float *ast, accao_trab &w)
     if (baksuc(w.sfelem.data(), w.treac.data(), w.disp.data(), ast, w.aslod.data(), w.pefix.data(),
                w.fload.data()))
         return -1;
+    // Finite loads on a structure that passed the pivot test can still
+    // overflow: such results must not be listed as a solution.
+    if (!finitos(w.disp) || !finitos(w.treac) || !finitos(w.sfelem)) {
+        erro(8, "COMPUT");
+        return -1;
+    }
     std::copy(w.disp.begin(), w.disp.end(), accao(fqact, i, npoin * 3));
-    float *st = accao(setno, i, nboun * 3);
+    double *st = accao(setno, i, nboun * 3);
     for (int s = 0; s < nboun; s++)
         std::copy_n(&w.treac[3 * nores[s]], 3, st + 3 * s);
     troca_f(nelem, w.sfelem.data());
@@ -146,7 +161,7 @@ int comput(const char *fich)
     }
     if (nacao == 0)
         return 0;
-    std::unique_ptr<float[]> ast(toma_astif(fich));
+    std::unique_ptr<double[]> ast(toma_astif(fich));
     if (!ast || elimina_banda(ast.get()) != 0)
         return -1;
     for (int i = 0; i < nacao; i++) {
@@ -162,7 +177,7 @@ namespace {
 
 // The results of one action or combination: displacements d, end forces s,
 // reactions tr.
-void resultados(FILE *f, const float *d, const float *s, const float *tr)
+void resultados(FILE *f, const double *d, const double *s, const double *tr)
 {
     quadro(f, d, s);
     quadro_react(f, tr);
@@ -174,16 +189,16 @@ void accao_listada(FILE *f, int j)
     resultados(f, accao(fqact, j, npoin * 3), accao(ffact, j, nelem * 6), accao(setno, j, nboun * 3));
 }
 
-void soma(std::vector<float> &r, const float *a, float factor)
+void soma(std::vector<double> &r, const double *a, double factor)
 {
     for (size_t k = 0; k < r.size(); k++)
         r[k] += factor * a[k];
 }
 
-void combinacoes(FILE *g, std::vector<float> &d, std::vector<float> &tr, std::vector<float> &s)
+void combinacoes(FILE *g, std::vector<double> &d, std::vector<double> &tr, std::vector<double> &s)
 {
     quadro_combi(g);
-    std::vector<float> maxp, maxn;
+    std::vector<double> maxp, maxn;
     bool envolvente = reserva({{&maxp, size_t(nelem) * 6}, {&maxn, size_t(nelem) * 6}});
     if (!envolvente)
         erro(11, "COMSOL");
@@ -195,7 +210,7 @@ void combinacoes(FILE *g, std::vector<float> &d, std::vector<float> &tr, std::ve
         zera(s);
         quadro_comb(g, c);
         for (int l = 0; l < nacao; l++) {
-            float fc = facom[size_t(c) * nacao + l];
+            double fc = facom[size_t(c) * nacao + l];
             soma(d, accao(fqact, l, npoin * 3), fc);
             soma(tr, accao(setno, l, nboun * 3), fc);
             soma(s, accao(ffact, l, nelem * 6), fc);
@@ -239,7 +254,7 @@ int comsol(const char *fich, FILE *dess)
             accao_listada(g, i);
         return 0;
     }
-    std::vector<float> d, tr, s;
+    std::vector<double> d, tr, s;
     if (!reserva({{&d, size_t(npoin) * 3}, {&tr, size_t(nboun) * 3}, {&s, size_t(nelem) * 6}})) {
         erro(11, "COMSOL");
         return -1;

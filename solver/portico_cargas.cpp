@@ -3,6 +3,7 @@
 // every group is echoed to the listing as it is read.
 #include "cargas.h"
 
+#include <climits>
 #include <cmath>
 #include <cstring>
 #include <new>
@@ -11,11 +12,14 @@
 #include "erro.h"
 #include "files.h"
 #include "func.h"
+#include "memavail.h"
 #include "modulo1_result.h"
 #include "portico.h"
+#include "tokens.h"
 
 int nacao, ifcar, nrsol, ifcom, ncomb;
-float *ffact, *fqact, *setno, *facom;
+double *ffact, *fqact, *setno;
+float *facom;
 char *nome_accao, *nome_comb;
 int *neetm;
 
@@ -29,8 +33,10 @@ int carga_errada() { erro(8, "INTSOL"); return -1; }
 int mal_lido() { erro(3, "INTSOL"); return -1; }
 int sem_memoria() { erro(11, "INTSOL"); return -1; }
 
-bool le(FILE *f, int &v) { return std::fscanf(f, "%d", &v) == 1; }
-bool le(FILE *f, float &v) { return std::fscanf(f, "%f", &v) == 1 && std::isfinite(v); }
+// A whole integer token of the int range: the range of its field is checked
+// by the caller, before any arithmetic on it, with the error that fits.
+bool le(FILE *f, int &v) { return read_int(f, INT_MIN, INT_MAX, v); }
+bool le(FILE *f, float &v) { return read_real(f, v); }
 bool le(FILE *f, float *v, int n)
 {
     for (int k = 0; k < n; k++)
@@ -39,14 +45,12 @@ bool le(FILE *f, float *v, int n)
     return true;
 }
 
-// A name token, cut to the slot (blanks restored); the rest of a longer
-// token is skipped so that the next record is read where it starts.
+// A name token, cut to the slot (blanks restored).
 bool le_nome(FILE *f, char *slot)
 {
     char nome[TAM_NOME];
-    if (std::fscanf(f, "%24s", nome) != 1)
+    if (!read_word(f, nome, sizeof nome))
         return false;
-    std::fscanf(f, "%*[^ \t\r\n]");
     poe_esp(nome);
     std::memset(slot, ' ', TAM_NOME);
     std::strcpy(slot, nome);
@@ -77,7 +81,7 @@ bool le_contagem(FILE *f, int &n, long max)
     return le(f, n) && n >= 0 && n <= max;
 }
 
-float *forcas(int ii, int bar) { return ffact + (size_t(ii) * nelem + bar) * 6; }
+double *forcas(int ii, int bar) { return ffact + (size_t(ii) * nelem + bar) * 6; }
 
 // ---- fixed-end forces of span loads ----
 
@@ -209,7 +213,7 @@ void encastre_rigido(const vao &b, int ntcar, const float *v, int codigo, float 
 
 } // namespace
 
-void forcas_vao(const vao &b, int ntcar, const float *v, int codigo, float f[6])
+void forcas_vao(const vao &b, int ntcar, const float *v, int codigo, double f[6])
 {
     float e[6] = {};
     if (b.tipo == 1 && (ntcar == 1 || ntcar == 4)) {
@@ -232,7 +236,7 @@ void forcas_vao(const vao &b, int ntcar, const float *v, int codigo, float f[6])
         }
     }
     for (int k = 0; k < 6; k++)
-        f[k] += e[k];
+        acumula(f[k], e[k]);
 }
 
 int par_imp(int n) { return n % 2 == 0 ? 1 : 0; }
@@ -311,8 +315,10 @@ void eco_vao(FILE *g, int ntcar, int bar, int codigo, const float *v)
 // A bar number of the file (1-based) made an index; false when out of range.
 bool barra(int n, int &bar)
 {
+    if (n < 1 || n > nelem)
+        return false;
     bar = n - 1;
-    return n >= 1 && n <= nelem;
+    return true;
 }
 
 // Span loads, types 1 to 5, echoed two to a line.
@@ -350,10 +356,10 @@ int forcas_dadas(FILE *f, FILE *g, int ii, int ke)
         if (!barra(nb, bar))
             return carga_errada();
         std::fprintf(g, "        %2d   ", nb);
-        float *s = forcas(ii, bar);
+        double *s = forcas(ii, bar);
         for (int k = 0; k < 6; k++) {
             std::fprintf(g, "   % 6.3f   ", v[k]);
-            s[k] += v[k];
+            acumula(s[k], v[k]);
         }
         std::fputs("\n", g);
     }
@@ -367,10 +373,10 @@ int le_no(FILE *f, int &no, int &comp, float &valor)
 {
     if (!le(f, no) || !le(f, comp) || !le(f, valor))
         return mal_lido();
+    if (no < 1 || no > npoin || comp < 1 || comp > 3)
+        return carga_errada();
     no--;
     comp--;
-    if (no < 0 || no >= npoin || comp < 0 || comp > 2)
-        return carga_errada();
     return 0;
 }
 
@@ -404,22 +410,20 @@ int cargas_nos(FILE *f, FILE *g, int ii, int ke)
                      "FORÇAS EXTERNAS NOS NÓS \n\n"
                      "    NÓ      Momento (KN.m)     Vertical (KN)     Horizontal (KN)\n\n",
                      eco, [ii](int no, int comp, float valor) {
-                         fqact[(size_t(ii) * npoin + no) * 3 + comp] += valor;
+                         acumula(fqact[(size_t(ii) * npoin + no) * 3 + comp], valor);
                          return 0;
                      });
 }
 
-// A settlement stands at a support, on a restrained component; the two
-// displacements are given in millimetres.
+// A settlement stands at a support (else the load is refused), on a
+// restrained component; the two displacements are given in millimetres.
 int assentamento(int ii, int no, int comp, float valor)
 {
     int s = 0;
     while (s < nboun && nores[s] != no)
         s++;
-    if (s == nboun) {
-        erro(10, "INTSOL");
-        return -1;
-    }
+    if (s == nboun)
+        return carga_errada();
     if (ifpre[3 * no + comp] != 1) {
         erro(9, "INTSOL");
         return -1;
@@ -446,9 +450,9 @@ int assentamentos(FILE *f, FILE *g, int ii, int ke)
 void temperatura(int ii, int bar, float dt)
 {
     float n = props[(matno[bar] - 1) * nprop + 3] * dt * calc_EA(bar, nprop, props, matno);
-    float *s = forcas(ii, bar);
-    s[2] += n;
-    s[5] -= n;
+    double *s = forcas(ii, bar);
+    acumula(s[2], n);
+    acumula(s[5], -n);
 }
 
 // Types 9 (listed bars) and 10 (every bar, one value); they need the thermal
@@ -512,7 +516,8 @@ void fim_cargas()
     delete[] neetm;
     delete[] nome_comb;
     delete[] facom;
-    ffact = fqact = setno = facom = nullptr;
+    ffact = fqact = setno = nullptr;
+    facom = nullptr;
     nome_accao = nome_comb = nullptr;
     neetm = nullptr;
     nacao = ifcar = nrsol = ifcom = ncomb = 0;
@@ -606,9 +611,12 @@ int ini_f(FILE *f)
     if (!le_contagem(f, n, tamanho(f)))
         return mal_lido();
     size_t nf = size_t(n) * nelem * 6, nq = size_t(n) * npoin * 3, ns = size_t(n) * nboun * 3;
-    ffact = aloca<float>(nf);
-    fqact = aloca<float>(nq);
-    setno = aloca<float>(ns);
+    // A table too large for the memory is refused before it is asked for.
+    if (!fits_in_memory(double(nf) * sizeof(*ffact) + double(nq) * sizeof(*fqact) + double(ns) * sizeof(*setno)))
+        return sem_memoria();
+    ffact = aloca<double>(nf);
+    fqact = aloca<double>(nq);
+    setno = aloca<double>(ns);
     if (!ffact || !fqact || !setno)
         return sem_memoria();
     nacao = n;

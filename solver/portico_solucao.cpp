@@ -1,25 +1,30 @@
 // Assembly of the structure's band, kept in memory with each bar's
 // transformation and force-recovery matrices, and the banded solution with
-// prescribed values at the restrained degrees of freedom. Every stored entry
-// is rounded to six decimals as a "%f" text record would hold it: the
-// results depend on that rounding.
+// prescribed values at the restrained degrees of freedom, in double
+// precision. Every entry of the stored bar matrices is rounded to six
+// decimals as a "%f" text record would hold it: the results depend on that
+// rounding.
+#include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdio>
 #include <initializer_list>
 #include <new>
+#include <system_error>
+#include <thread>
+#include <vector>
 
 #include "arred6.h"
 #include "band.h"
 #include "erro.h"
 #include "portico.h"
+#include "memavail.h"
+#include "recursos.h"
 
 namespace {
 
-// Above this many reals the band is refused as more than memory holds.
-constexpr long long MAX_BANDA = 1LL << 28;
-
 float *mat_T, *mat_KT;  // nelem x 36 each, row by row
-float *banda;           // nsvab x LBAND
+double *banda;          // nsvab x LBAND
 
 void guarda(float *destino, const float m[6][6])
 {
@@ -35,14 +40,14 @@ void copia(float m[6][6], const float *origem)
             m[r][c] = origem[6 * r + c];
 }
 
-// a.b, each entry summed over the six terms in order.
-void produto(const float a[6][6], const float b[6][6], float p[6][6])
+// a.b, each entry summed over the six terms in order in the type of p.
+template <class R> void produto(const float a[6][6], const float b[6][6], R p[6][6])
 {
     for (int r = 0; r < 6; r++)
         for (int c = 0; c < 6; c++) {
-            float s = 0;
+            R s = 0;
             for (int t = 0; t < 6; t++)
-                s += a[r][t] * b[t][c];
+                s += R(a[r][t]) * b[t][c];
             p[r][c] = s;
         }
 }
@@ -63,7 +68,7 @@ void transformacao(float T[6][6], float cosen, float sen)
 }
 
 // Adds the bar's global matrix to the band's upper part.
-void espalha(const float Kg[6][6], int bar, float *astif)
+void espalha(const double Kg[6][6], int bar, double *astif)
 {
     for (int a = 0; a < 2; a++)
         for (int k = 0; k < 3; k++)
@@ -79,10 +84,12 @@ void espalha(const float Kg[6][6], int bar, float *astif)
 
 void liberta_matrizes()
 {
-    for (float **p : {&mat_T, &mat_KT, &banda}) {
+    for (float **p : {&mat_T, &mat_KT}) {
         delete[] *p;
         *p = nullptr;
     }
+    delete[] banda;
+    banda = nullptr;
 }
 
 int mariec(const char *)
@@ -90,8 +97,10 @@ int mariec(const char *)
     liberta_matrizes();
     LBAND = comp_band(lnods, nelem, ndofn);
     long long n = (long long)LBAND * nsvab;
-    if (n <= MAX_BANDA) {
-        banda = new (std::nothrow) float[n];
+    // Refused before asking: an allocation beyond what the machine has
+    // could succeed and then swap, or be killed on first use.
+    if (fits_in_memory(double(n) * sizeof(double) + 72.0 * nelem * sizeof(float))) {
+        banda = new (std::nothrow) double[n];
         mat_T = new (std::nothrow) float[36LL * nelem];
         mat_KT = new (std::nothrow) float[36LL * nelem];
     }
@@ -102,7 +111,8 @@ int mariec(const char *)
     }
     ini_astif(LBAND, nsvab, banda);
     for (int bar = 0; bar < nelem; bar++) {
-        float K[6][6], T[6][6], Tt[6][6], B[6][6], Kg[6][6], cosen, sen;
+        float K[6][6], T[6][6], Tt[6][6], B[6][6], cosen, sen;
+        double Kg[6][6];
         m_smarie(bar, matno, nprop, K, eleng, props, tipo_barra, poisson, garea);
         C_cosen(bar, cosen, sen, lnods, coord);
         transformacao(T, cosen, sen);
@@ -115,8 +125,6 @@ int mariec(const char *)
         produto(T, B, Kg);
         espalha(Kg, bar, banda);
     }
-    for (long long k = 0; k < n; k++)
-        banda[k] = arred6(banda[k]);
     return 0;
 }
 
@@ -135,74 +143,232 @@ void falta_astif(const char *nome)
 
 } // namespace
 
-// Each entry is rounded after the product and after the difference, so the
-// vector forms give the scalar results bit for bit (no fused forms: the
-// build forbids contraction and neither clone enables it).
-[[gnu::target_clones("avx2", "default")]] void resta_linha(float *__restrict e, const float *__restrict r,
-                                                           float factor, int n)
+// No fused forms: the build forbids contraction and neither clone enables
+// it, so the vector forms give the scalar results bit for bit.
+[[gnu::target_clones("avx2", "default")]] void resta_linha(double *__restrict e, const double *__restrict r,
+                                                           double factor, int n)
 {
     for (int k = 0; k < n; k++)
         e[k] = e[k] - factor * r[k];
 }
 
-int le_astif(float *p, const char *nome)
+int le_astif(double *p, const char *nome)
 {
     if (!banda) {
         falta_astif(nome);
         return -1;
     }
-    for (long long k = 0; k < (long long)LBAND * nsvab; k++)
-        p[k] = banda[k];
+    std::copy(banda, banda + (long long)LBAND * nsvab, p);
     return 0;
 }
 
-float *toma_astif(const char *nome)
+double *toma_astif(const char *nome)
 {
     if (!banda)
         falta_astif(nome);
-    float *p = banda;
+    double *p = banda;
     banda = nullptr;
     return p;
 }
 
-void ini_astif(int lband, int nsvab, float *astif)
+void ini_astif(int lband, int nsvab, double *astif) { std::fill(astif, astif + (long long)lband * nsvab, 0.0); }
+
+int fios_eliminacao = 0;
+
+namespace {
+
+// A NaN pivot is no pivot either.
+bool pivot_aceite(double pivot, double diagonal)
 {
-    for (long long k = 0; k < (long long)lband * nsvab; k++)
-        astif[k] = 0;
+    double p = std::fabs(pivot);
+    return p >= 1e-10 && p > PIVOT_RELATIVO * std::fabs(diagonal);
 }
+
+// Steps of the elimination taken together: their pivot rows are made final
+// first, then every later row they reach gets the whole group's updates in
+// step order while it is in the cache. Each entry still sees the operations
+// of the step-by-step elimination in the same order.
+constexpr int PASSOS_POR_GRUPO = 16;
+
+// Step ie applied to row ir (ie < ir < the end of row ie's band).
+void passo(double *astif, int ie, int ir, int fim)
+{
+    const double *linha = astif + (long long)ie * LBAND;
+    double factor = linha[nfunc(ie, ir)] / linha[0];
+    if (factor != 0)
+        resta_linha(astif + (long long)ir * LBAND, linha + nfunc(ie, ir), factor, fim - ir);
+}
+
+// The group of steps k .. kf - 1 on its own pivot rows; false at a refused
+// pivot.
+bool grupo(double *astif, const double *diagonal, int k, int kf)
+{
+    for (int ie = k; ie < kf; ie++) {
+        if (ifpre[ie] != 0)
+            continue;
+        if (!pivot_aceite(astif[(long long)ie * LBAND], diagonal[ie]))
+            return false;
+        int fim = tband(ie, LBAND, nsvab);
+        for (int ir = ie + 1; ir < std::min(kf, fim); ir++)
+            passo(astif, ie, ir, fim);
+    }
+    return true;
+}
+
+// The group's updates of row ir >= kf.
+void linha_depois(double *astif, int k, int kf, int ir)
+{
+    for (int ie = k; ie < kf; ie++) {
+        int fim = tband(ie, LBAND, nsvab);
+        if (ifpre[ie] == 0 && ir < fim)
+            passo(astif, ie, ir, fim);
+    }
+}
+
+// Every thread waits here until all have come; it spins, since a wait is a
+// few microseconds and sleeping or giving the processor away at once would,
+// on a busy machine, stop the others for a time slice (measured: several
+// times slower).
+class barreira {
+    alignas(64) std::atomic<int> chegados{0};
+    alignas(64) std::atomic<int> volta{0};
+    int n;
+
+public:
+    explicit barreira(int n) : n(n) {}
+    void espera()
+    {
+        int v = volta.load(std::memory_order_relaxed);
+        if (chegados.fetch_add(1, std::memory_order_acq_rel) == n - 1) {
+            chegados.store(0, std::memory_order_relaxed);
+            volta.store(v + 1, std::memory_order_release);
+            return;
+        }
+        for (int i = 0; volta.load(std::memory_order_acquire) == v; i++)
+            if (i > (1 << 16))
+                std::this_thread::yield();
+    }
+};
+
+// The elimination shared by nfios threads: thread 0 makes each group's pivot
+// rows final, then the rows below are shared out, thread t taking the runs
+// of rows (ir / LINHAS_SEGUIDAS) % nfios == t, the same rows every group so
+// that they stay in its cache. Runs keep rows that share a cache line at
+// their ends mostly with one thread.
+constexpr int LINHAS_SEGUIDAS = 4;
+
+struct eliminacao {
+    double *astif;
+    const double *diagonal;
+    int nfios;
+    barreira juntos;
+    bool recusado = false;  // written by thread 0 before a barrier
+
+    // Thread t's share; false at a refused pivot, which every thread learns
+    // after the same barrier.
+    bool parte(int t)
+    {
+        for (int k = 0; k < nsvab; k += PASSOS_POR_GRUPO) {
+            int kf = std::min(k + PASSOS_POR_GRUPO, nsvab);
+            if (t == 0)
+                recusado = !grupo(astif, diagonal, k, kf);
+            if (nfios > 1)
+                juntos.espera();
+            if (recusado)
+                return false;
+            int ultima = std::min(kf - 1 + LBAND, nsvab);  // one past the last row the group reaches
+            for (int ir = kf; ir < ultima; ir++) {
+                if (ir / LINHAS_SEGUIDAS % nfios != t)
+                    continue;
+                linha_depois(astif, k, kf, ir);
+            }
+            if (nfios > 1)
+                juntos.espera();
+        }
+        return true;
+    }
+};
+
+// Threads pay for their meetings only on wide bands, with enough rows a
+// group for each; beyond eight the pivot rows, made by one thread, and the
+// meetings outweigh the gain (measured on 10 x 100 to 200 x 200 frames).
+constexpr int BANDA_MIN_FIOS = 256, LINHAS_POR_FIO = 32, MAX_FIOS = 8;
+
+int fios_para(int lband)
+{
+    if (lband < BANDA_MIN_FIOS)
+        return 1;
+    int n = fios_eliminacao > 0 ? fios_eliminacao : std::min(MAX_FIOS, nucleos_disponiveis());
+    return std::max(1, std::min(n, lband / LINHAS_POR_FIO));
+}
+
+// Runs the parts in threads. The threads start together once all exist;
+// when one cannot be started the others leave untouched and the caller does
+// the work alone. 1 done, 0 a refused pivot, -1 no threads.
+int elimina_em_fios(double *astif, const double *diagonal, int nfios)
+{
+    eliminacao e{astif, diagonal, nfios, barreira(nfios)};
+    if (nfios == 1)
+        return e.parte(0);
+    std::atomic<int> partida{0};
+    std::vector<char> ok(nfios, 1);
+    std::vector<std::thread> fios;
+    auto corre = [&](int t) {
+        while (partida.load(std::memory_order_acquire) == 0)
+            std::this_thread::yield();
+        if (partida.load(std::memory_order_relaxed) > 0)
+            ok[t] = e.parte(t);
+    };
+    try {
+        for (int t = 1; t < nfios; t++)
+            fios.emplace_back(corre, t);
+    } catch (const std::system_error &) {
+        partida.store(-1, std::memory_order_release);
+        for (auto &f : fios)
+            f.join();
+        return -1;
+    }
+    partida.store(1, std::memory_order_release);
+    ok[0] = e.parte(0);
+    for (auto &f : fios)
+        f.join();
+    return std::all_of(ok.begin(), ok.end(), [](char c) { return c != 0; });
+}
+
+} // namespace
 
 // Step ie changes rows ie+1 .. only, so row ie is final once its step comes:
 // the eliminated band holds every pivot row as the right-hand sides need it.
-int elimina_banda(float *astif)
+int elimina_banda(double *astif)
 {
-    for (int ie = 0; ie < nsvab; ie++) {
-        if (ifpre[ie] != 0)
-            continue;
-        const float *linha = astif + (long long)ie * LBAND;
-        int fim = tband(ie, LBAND, nsvab);
-        float pivot = linha[0];
-        if (!(std::fabs(pivot) >= 1e-10)) {  // a NaN pivot is no pivot either
-            erro(10, "GREDOC");
-            return -1;
-        }
-        for (int ir = ie + 1; ir < fim; ir++) {
-            float factor = linha[nfunc(ie, ir)] / pivot;
-            if (factor != 0)
-                resta_linha(astif + (long long)ir * LBAND, linha + nfunc(ie, ir), factor, fim - ir);
-        }
+    std::vector<double> diagonal;
+    try {
+        diagonal.resize(nsvab);
+    } catch (const std::bad_alloc &) {
+        erro(11, "GREDOC");
+        return -1;
+    }
+    for (int i = 0; i < nsvab; i++)
+        diagonal[i] = astif[(long long)i * LBAND];
+    int r = elimina_em_fios(astif, diagonal.data(), fios_para(LBAND));
+    if (r < 0)
+        r = elimina_em_fios(astif, diagonal.data(), 1);
+    if (r == 0) {
+        erro(10, "GREDOC");
+        return -1;
     }
     return 0;
 }
 
-void reduz_carga(const float *astif, float *aslod, const float *pefix)
+void reduz_carga(const double *astif, double *aslod, const double *pefix)
 {
     for (int ie = 0; ie < nsvab; ie++) {
-        const float *linha = astif + (long long)ie * LBAND;
+        const double *linha = astif + (long long)ie * LBAND;
         int fim = tband(ie, LBAND, nsvab);
         if (ifpre[ie] == 0) {
-            float pivot = linha[0], a = aslod[ie];
+            double pivot = linha[0], a = aslod[ie];
             for (int ir = ie + 1; ir < fim; ir++) {
-                float factor = linha[nfunc(ie, ir)] / pivot;
+                double factor = linha[nfunc(ie, ir)] / pivot;
                 if (factor != 0)
                     aslod[ir] = aslod[ir] - factor * a;
             }
@@ -213,7 +379,7 @@ void reduz_carga(const float *astif, float *aslod, const float *pefix)
     }
 }
 
-int gredoc(float *astif, float *aslod, float *pefix)
+int gredoc(double *astif, double *aslod, double *pefix)
 {
     if (elimina_banda(astif) != 0)
         return -1;
@@ -221,11 +387,12 @@ int gredoc(float *astif, float *aslod, float *pefix)
     return 0;
 }
 
-void bak_1(float *xdisp, float *react, float *astif, float *aslod, int *ifpre, float *pefix)
+void bak_1(double *xdisp, double *react, const double *astif, const double *aslod, const int *ifpre,
+           const double *pefix)
 {
     for (int n = nsvab - 1; n >= 0; n--) {
-        const float *linha = astif + (long long)n * LBAND;
-        float resid = aslod[n];
+        const double *linha = astif + (long long)n * LBAND;
+        double resid = aslod[n];
         for (int ic = n + 1; ic < tband(n, LBAND, nsvab); ic++)
             resid = resid - linha[nfunc(n, ic)] * xdisp[ic];
         if (ifpre[n] == 0)

@@ -89,7 +89,7 @@ TEST_F(Substitui, AbandonedFirstEntryLeavesNothing)
 TEST_F(Substitui, AFileThatCannotBeMovedLeavesEverythingAsItWas)
 {
     write_file("P.dat", "old dat\n");
-    fs::create_directory("P.cfg");  // cannot become P.cfg.bak: the backup name is a non-empty directory
+    write_file("P.cfg", "old cfg\n");  // cannot become P.cfg.bak: the backup name is a non-empty directory
     fs::create_directory("P.cfg.bak");
     write_file("P.cfg.bak/x", "");
     ASSERT_TRUE(key_push_notation("{Enter}"));  // the file error report waits for a key
@@ -97,7 +97,7 @@ TEST_F(Substitui, AFileThatCannotBeMovedLeavesEverythingAsItWas)
     EXPECT_EQ(substitui_inicio(s, nomes, 3, "QUINTARO"), -1);
     EXPECT_EQ(read_file("P.dat"), "old dat\n");
     EXPECT_FALSE(fs::exists("P.dat.bak"));
-    EXPECT_TRUE(fs::is_directory("P.cfg"));
+    EXPECT_EQ(read_file("P.cfg"), "old cfg\n");
 }
 
 }  // namespace

@@ -37,8 +37,9 @@ TEST_F(Relogio, MidnightRollsOver)
 {
     start_at(23, 59, 58);
     EXPECT_TRUE(relogio::prog_activo());
+    EXPECT_EQ(clock_cells(), " 23:59:58 ") << "the time shows at once";
     tick_fire(17);
-    EXPECT_EQ(clock_cells(), std::string(10, 'Q'));  // nothing before the first second
+    EXPECT_EQ(clock_cells(), " 23:59:58 ");
     tick_fire(1);
     EXPECT_EQ(clock_cells(), " 23:59:59 ");
     tick_fire(18);
@@ -83,7 +84,18 @@ TEST_F(Relogio, ChildFindsTheParentsClock)
     EXPECT_FALSE(tick_attached());
     relogio::prog_libertar();  // not ours to remove
     EXPECT_TRUE(relogio::prog_activo());
-    EXPECT_EQ(clock_cells(), std::string(10, 'Q'));
+    EXPECT_EQ(clock_cells(), std::string(10, 'Q')) << "no time known yet: nothing written";
+}
+
+TEST_F(Relogio, AProgramStartedMeanwhileShowsTheRunningClocksTimeAtOnce)
+{
+    start_at(8, 15, 59);
+    tick_fire(18);
+    for (int c = 62; c < 72; c++) screen_cells()[6 * SCREEN_COLS + c] = {'Q', 0x07};  // a new clock window
+    EXPECT_EQ(relogio::clock(), 1);
+    EXPECT_EQ(clock_cells(), " 08:16:00 ");
+    tick_fire(18);
+    EXPECT_EQ(clock_cells(), " 08:16:01 ") << "the running clock goes on";
 }
 
 void foreign_handler() {}

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 #include <iconv.h>
 
+#include <clocale>
+#include <cwctype>
+
 #include <set>
 #include <string>
 
@@ -84,6 +87,42 @@ TEST(Cp860Table, SourceLiteralsBecomeTheBytesTheTableShows)
     const unsigned char a_tilde = (unsigned char)"ã"[0], corner = (unsigned char)"╔"[0];
     EXPECT_STREQ(cp860_utf8[a_tilde], "\xc3\xa3");
     EXPECT_STREQ(cp860_utf8[corner], "\xe2\x95\x94");
+}
+
+TEST(Cp860Lower, AgreesWithTheSystemsCaseMapping)
+{
+    // The reference: the byte's character, lowered by the C library, and the
+    // code page 860 byte of the result (none: the byte has no lower case here).
+    if (iconv_utf8(0x80).empty() || !std::setlocale(LC_CTYPE, "C.UTF-8")) GTEST_SKIP() << "no converter or locale";
+    for (int b = 1; b < 256; b++) {
+        std::string utf8 = b < 128 ? std::string(1, (char)b) : iconv_utf8((unsigned char)b);
+        wchar_t wc;
+        std::mbstate_t st {};
+        ASSERT_EQ(std::mbrtowc(&wc, utf8.data(), utf8.size(), &st), utf8.size()) << b;
+        wchar_t lower = (wchar_t)std::towlower((wint_t)wc);
+        int expected = b;
+        for (int k = 1; k < 256 && lower != wc; k++) {
+            std::string cand = k < 128 ? std::string(1, (char)k) : iconv_utf8((unsigned char)k);
+            wchar_t kc;
+            std::mbstate_t st2 {};
+            if (std::mbrtowc(&kc, cand.data(), cand.size(), &st2) > 0 && kc == lower) expected = k;
+        }
+        EXPECT_EQ(cp860_lower((unsigned char)b), expected) << "byte " << b;
+    }
+    std::setlocale(LC_CTYPE, "C");
+}
+
+TEST(Cp860Names, ConvertedBothWays)
+{
+    // "Ação/Ω.RES" compiled to code page 860, and its UTF-8 form.
+    const std::string cp = "Ação/Ω.RES", utf8 = "A\xc3\xa7\xc3\xa3o/\xce\xa9.RES";
+    EXPECT_EQ(cp860_to_utf8(cp), utf8);
+    std::string back;
+    EXPECT_TRUE(utf8_to_cp860(utf8, &back));
+    EXPECT_EQ(back, cp);
+    EXPECT_EQ(cp860_to_utf8("a\x01b"), "a\x01b") << "control codes are not glyphs in names";
+    for (const char *bad : {"\xe2\x82\xac", "a\xc3", "\x80x", "\xc3\x28"})  // a euro sign, cut, stray, broken
+        EXPECT_FALSE(utf8_to_cp860(bad, &back)) << testing::PrintToString(std::string(bad));
 }
 
 TEST(AttributeSgr, PcColoursMapToAnsi)

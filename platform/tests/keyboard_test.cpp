@@ -85,12 +85,30 @@ TEST_F(KeyFile, KeysAreReadAndTheFinalScreenIsWritten)
     EXPECT_EQ(std::count(screen.begin(), screen.end(), '\n'), 25);
 }
 
-TEST_F(KeyFile, RunningOutEndsWithAFailureStatus)
+TEST_F(KeyFile, RunningOutEndsWithAFailureStatusAndNamesTheProgram)
 {
     testing::internal::CaptureStderr();
     EXPECT_EQ(run("ab", show_keys), 2);
-    EXPECT_NE(testing::internal::GetCapturedStderr().find("ran out"), std::string::npos);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              std::string(program_invocation_short_name) + ": the scripted keys ran out\n");
     EXPECT_EQ(read_file("screen.txt").substr(0, 2), "ab");
+}
+
+TEST_F(KeyFile, TheScreenWrittenIsTheOneOfTheLastWaitForAKey)
+{
+    // Draws, waits for a key, draws more, then clears the screen as the
+    // programs do when they end.
+    auto body = [](int, char **) {
+        screen_cells()[0] = {'A', 7};
+        key_read();
+        screen_cells()[1] = {'B', 7};
+        key_read();
+        screen_cells()[2] = {'C', 7};
+        for (int i = 0; i < SCREEN_ROWS * SCREEN_COLS; i++) screen_cells()[i] = {' ', 7};
+        return 0;
+    };
+    EXPECT_EQ(run("xy", body), 0);
+    EXPECT_EQ(read_file("screen.txt").substr(0, 3), "AB ");
 }
 
 TEST_F(KeyFile, AMalformedOrMissingFileIsAClearErrorWithStatusTwo)
@@ -126,15 +144,27 @@ int child_keys(int, char **)
     return 4;
 }
 
+// Reads one key and ends at once, as a program that crashes would.
+int dying_child_keys(int, char **)
+{
+    key_read();
+    std::_Exit(9);
+}
+
+std::string child_line()
+{
+    char self[4096];
+    ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
+    self[n > 0 ? n : 0] = 0;
+    return std::string(self) + " --gtest_filter=KeyFileChild.ReadsTheKeysItIsGiven";
+}
+
+// Reads '1', runs the child, then expects the keys up to 'q' to be "yz".
 int parent_keys(int, char **)
 {
     if (key_read() != '1') return 10;
-    char self[4096];
-    ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
-    if (n <= 0) return 11;
-    self[n] = 0;
-    std::string line = std::string(self) + " --gtest_filter=KeyFileChild.ReadsTheKeysItIsGiven", error;
-    if (dos_system(line.c_str(), &error) != 4) return 12;
+    std::string error;
+    if (dos_system(child_line().c_str(), &error) != 4) return 12;
     std::string rest;
     for (int k; (k = key_read()) != 'q';) rest += (char)k;
     return rest == "yz" ? 0 : 13;
@@ -148,7 +178,7 @@ TEST(KeyFileChild, ReadsTheKeysItIsGiven)
     screen_stop();
     char name[] = "child";
     char *argv[] = {name, nullptr};
-    std::exit(run_program(child_keys, 1, argv));
+    std::exit(run_program(getenv("KORVAN_CHILD_DIES") ? dying_child_keys : child_keys, 1, argv));
 }
 
 TEST_F(KeyFile, AChildProgramGoesOnWithTheKeysAndLeavesTheRest)
@@ -158,4 +188,29 @@ TEST_F(KeyFile, AChildProgramGoesOnWithTheKeysAndLeavesTheRest)
     EXPECT_EQ(read_file("child.txt"), "0063 3C00 007B ");
     EXPECT_EQ(read_file("keys.txt"), keys) << "the user's key file is left alone";
     EXPECT_EQ(getenv("KORVAN_KEYS_BACK"), nullptr);
+}
+
+TEST_F(KeyFile, AChildThatDiesGivesNoKeyBackASecondTime)
+{
+    setenv("KORVAN_CHILD_DIES", "1", 1);
+    auto parent = [](int, char **) {
+        std::string error;
+        if (key_read() != '1' || dos_system(child_line().c_str(), &error) != 9) return 10;
+        return key_queued();
+    };
+    EXPECT_EQ(run("1abq", parent), 0) << "the child took a, b and q with it";
+    unsetenv("KORVAN_CHILD_DIES");
+}
+
+TEST_F(KeyFile, KeysGivenToAProgramOutsideTheSuiteComeBack)
+{
+    auto parent = [](int, char **) {
+        std::string error;
+        if (key_read() != '1' || dos_system("sh -c true", &error) != 0) return 10;
+        const unsigned expected[] = {'a', SCAN_UP << 8, 'b'};
+        for (unsigned code : expected)
+            if (key_read_code() != code) return 11;
+        return key_read() == 'q' ? 0 : 12;
+    };
+    EXPECT_EQ(run("1a{Up}bq", parent), 0);
 }

@@ -85,11 +85,13 @@ TEST_F(Commands, AKilledChildIsAFailure)
     EXPECT_FALSE(error.empty());
 }
 
-// Run as a child by ClockMark.AChildPausesTheParentsClock.
+// Run as a child by ClockMark.AChildPausesTheParentsClock: finds the
+// parent's time and pauses its clock.
 TEST(ClockMarkChild, PausesTheParentsClock)
 {
     if (!getenv("KORVAN_PAUSE_CHILD")) GTEST_SKIP() << "only as a child of ClockMark";
     ASSERT_TRUE(clock_mark_found());
+    if (clock_mark_shown_time() != 3661) std::exit(2);  // the time the parent's clock shows
     clock_mark_pause(true);
     ASSERT_TRUE(clock_mark_paused());
     std::exit(clock_mark_paused() ? 0 : 1);
@@ -103,6 +105,8 @@ TEST(ClockMark, AChildPausesTheParentsClock)
     ASSERT_GT(n, 0);
     self[n] = 0;
     clock_mark_set();
+    EXPECT_EQ(clock_mark_shown_time(), -1);
+    clock_mark_show_time(3661);
     EXPECT_FALSE(clock_mark_paused());
     setenv("KORVAN_PAUSE_CHILD", "1", 1);
     std::string filter = "--gtest_filter=ClockMarkChild.PausesTheParentsClock";

@@ -18,6 +18,7 @@
 
 #include "keyboard.h"
 #include "process.h"
+#include "progend.h"
 #include "ptyoutput.h"
 #include "screen.h"
 #include "terminal.h"
@@ -92,9 +93,18 @@ TEST_F(Pty, AChildProgramLeavesTheScreenSwitchingToItsParent)
 {
     setenv("KORVAN_TERMINAL", "1", 1);
     start();
-    EXPECT_FALSE(contains(output(), "\x1b[?1049h"));
+    EXPECT_EQ(output(), "") << "the parent's picture stays until the child's first";
+    screen_cells()[0] = {'C', 0x1F};
+    screen_render();
+    std::string first = output();
+    EXPECT_FALSE(contains(first, "\x1b[2J")) << "the first picture is painted over the last one";
+    EXPECT_TRUE(contains(first, "\x1b[1;1H\x1b[0;97;44mC\x1b[0;37;40m "));
+    EXPECT_TRUE(contains(first, "\x1b[25;1H"));
+    // The program clears the screen as it ends: that blank screen is never
+    // sent, the parent repaints over the last picture.
+    for (int i = 0; i < SCREEN_ROWS * SCREEN_COLS; i++) screen_cells()[i] = {' ', 7};
     screen_stop();
-    EXPECT_FALSE(contains(output(), "\x1b[?1049l"));
+    EXPECT_EQ(output(), "\x1b[0m\x1b[0 q\x1b[?25h");
     EXPECT_NE(getenv("KORVAN_TERMINAL"), nullptr);
 }
 
@@ -108,7 +118,8 @@ TEST_F(Pty, RendersGlyphsColoursCursorAndThenOnlyTheChanges)
     screen_cursor_set_shape(cursor_shape::block);
     screen_render();
     std::string full = output();
-    EXPECT_TRUE(contains(full, "\x1b[2J"));
+    EXPECT_FALSE(contains(full, "\x1b[2J"));
+    EXPECT_TRUE(contains(full, "\x1b[1;1H\x1b[0;37;40m  "));
     EXPECT_TRUE(contains(full, "\x1b[3;1H     \x1b[0;93;44m\xc3\xa3\x1b[0;37;40m "));
     EXPECT_TRUE(contains(full, "\x1b[11;21H\x1b[1 q\x1b[?25h"));
 
@@ -131,13 +142,59 @@ TEST_F(Pty, ASmallTerminalGetsANoticeAndTheScreenBackWhenLargeEnough)
     screen_cells()[0] = {'@', 0x07};
     screen_render();
     std::string notice = output();
-    EXPECT_TRUE(contains(notice, "70 x 20")) << notice;
+    EXPECT_TRUE(contains(notice, "O terminal tem 70 x 20: o KORVAN precisa de 80 x 25.")) << notice;
     EXPECT_FALSE(contains(notice, "@"));
     resize(25, 80);
     screen_render();
     std::string back = output();
-    EXPECT_TRUE(contains(back, "\x1b[2J"));
     EXPECT_TRUE(contains(back, "\x1b[1;1H\x1b[0;37;40m@"));
+    EXPECT_TRUE(contains(back, "\x1b[25;1H"));
+}
+
+TEST_F(Pty, ALargerTerminalHasOnlyItsAreaOutsideTheScreenCleared)
+{
+    resize(30, 100);
+    start();
+    screen_render();
+    std::string full = output();
+    EXPECT_FALSE(contains(full, "\x1b[2J"));
+    EXPECT_TRUE(contains(full, "\x1b[1;81H\x1b[0m\x1b[K"));
+    EXPECT_TRUE(contains(full, "\x1b[25;81H\x1b[0m\x1b[K"));
+    EXPECT_TRUE(contains(full, "\x1b[26;1H\x1b[0m\x1b[J"));
+}
+
+TEST_F(Pty, KeysAreHeldWhileTheNoticeShowsAndCtrlCEnds)
+{
+    start();
+    resize(20, 70);
+    screen_render();
+    output();
+    type("a\x1b[A");
+    EXPECT_FALSE(key_waiting()) << "nobody sees what the keys would do";
+    // A blocking read waits for the terminal to be large enough again.
+    std::thread enlarge([this] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        resize(25, 80);
+    });
+    auto t0 = std::chrono::steady_clock::now();
+    EXPECT_EQ(key_read_code(), 0x1E61u);
+    EXPECT_GE(std::chrono::steady_clock::now() - t0, std::chrono::milliseconds(150));
+    enlarge.join();
+    EXPECT_EQ(key_read_code(), (unsigned)SCAN_UP << 8);
+
+    resize(20, 70);
+    screen_render();
+    type("b\x03" "c");
+    try {
+        key_read();
+        ADD_FAILURE() << "Ctrl-C at the notice must end the program";
+    } catch (const program_end &end) {
+        EXPECT_EQ(end.status, 130);
+    }
+    // The key typed before it went with the program it ended; the one after
+    // is there for the program that reads next.
+    resize(25, 80);
+    EXPECT_EQ(key_read(), 'c');
 }
 
 TEST_F(Pty, KeysTypedTogetherSplitAndAlone)
@@ -250,7 +307,10 @@ TEST_F(Pty, AChildGetsTheNormalModeAndTheScreenIsRepaintedAfter)
     termios now;
     tcgetattr(slave, &now);
     EXPECT_FALSE(now.c_lflag & ICANON) << "raw mode taken back";
-    EXPECT_TRUE(contains(output(), "\x1b[2J")) << "full repaint after the child";
+    EXPECT_EQ(output(), "\x1b[0m\x1b[0 q\x1b[?25h") << "no picture sent around the child: its last one stays until the next render";
+    screen_render();
+    std::string after = output();
+    EXPECT_TRUE(contains(after, "\x1b[1;1H") && contains(after, "\x1b[25;1H")) << "full repaint after the child";
     unsetenv("PTY_UNDER_TEST");
     std::filesystem::remove_all(dir);
 }

@@ -1,4 +1,6 @@
 // Whole analyses of small structures against hand results.
+#include <cmath>
+
 #include "estrutura_teste.h"
 
 using Accao = Estrutura;
@@ -34,27 +36,30 @@ TEST_F(Accao, PorticoDeDoisPisosSobCargaLateral)
     // Symmetric one-bay frame, storeys of 3 m, bay 6 m, EI = 1e4 (columns) and
     // 2e4 (beams), fixed bases; 10 kN at level 1 and 5 kN at level 2, to the
     // right. Slope-deflection with the joint rotations of a level equal and
-    // axial strains neglected (A = 1 m2 keeps them
-    // below 0.1% while the 4-byte solution stays well conditioned) gives sways 567/220000 and
-    // 387/88000 m, joint rotations 261/440000 and 27/110000 rad, and base
-    // moments -291/22 kN.m; each base takes half the storey shear.
+    // axial strains neglected (A = 100 m2 keeps them near 1e-5 of the
+    // result) gives sways 567/220000 and 387/88000 m, joint rotations
+    // 261/440000 and 27/110000 rad, and base moments -291/22 kN.m; each base
+    // takes half the storey shear.
     resolve("PORTICO2");
+    auto perto = [](double v, double esperado, int no) {
+        EXPECT_NEAR(v, esperado, 1e-4 * std::fabs(esperado)) << no;
+    };
     for (int no : {2, 3}) {
-        EXPECT_NEAR(desl(0, no)[2], 567.0 / 220000, 3e-6) << no;
-        EXPECT_NEAR(desl(0, no)[0], 261.0 / 440000, 1e-6) << no;
+        perto(desl(0, no)[2], 567.0 / 220000, no);
+        perto(desl(0, no)[0], 261.0 / 440000, no);
     }
     for (int no : {4, 5}) {
-        EXPECT_NEAR(desl(0, no)[2], 387.0 / 88000, 3e-6) << no;
-        EXPECT_NEAR(desl(0, no)[0], 27.0 / 110000, 1e-6) << no;
+        perto(desl(0, no)[2], 387.0 / 88000, no);
+        perto(desl(0, no)[0], 27.0 / 110000, no);
     }
     for (int s = 0; s < 2; s++) {
-        EXPECT_NEAR(reac(0, s)[0], -291.0 / 22, 2e-2) << s;
-        EXPECT_NEAR(reac(0, s)[2], -7.5, 1e-2) << s;
-        EXPECT_NEAR(esf(0, s)[0], -291.0 / 22, 2e-2) << s;
+        perto(reac(0, s)[0], -291.0 / 22, s);
+        perto(reac(0, s)[2], -7.5, s);
+        perto(esf(0, s)[0], -291.0 / 22, s);
     }
     // The vertical reactions balance the overturning moment 10*3 + 5*6.
-    EXPECT_NEAR(reac(0, 0)[1] + reac(0, 1)[1], 0, 1e-3);
-    EXPECT_NEAR(6 * reac(0, 1)[1] + reac(0, 0)[0] + reac(0, 1)[0], -60, 5e-2);
+    EXPECT_NEAR(reac(0, 0)[1] + reac(0, 1)[1], 0, 1e-9);
+    EXPECT_NEAR(6 * reac(0, 1)[1] + reac(0, 0)[0] + reac(0, 1)[0], -60, 1e-6);
 }
 
 TEST_F(Accao, AssentamentoSozinhoNumaVigaHiperestatica)
@@ -89,9 +94,9 @@ TEST_F(Accao, TemperaturaNumaBarraImpedida)
 
 TEST_F(Accao, TrocaDaOrdemDosEsforcos)
 {
-    float p[12] = {0, 1, 2, 3, 4, 5, 10, 11, 12, 13, 14, 15};
+    double p[12] = {0, 1, 2, 3, 4, 5, 10, 11, 12, 13, 14, 15};
     troca_f(2, p);
-    const float esperado[12] = {0, 3, 1, 4, 2, 5, 10, 13, 11, 14, 12, 15};
+    const double esperado[12] = {0, 3, 1, 4, 2, 5, 10, 13, 11, 14, 12, 15};
     for (int k = 0; k < 12; k++)
         EXPECT_EQ(p[k], esperado[k]) << k;
 }

@@ -14,7 +14,7 @@ struct caso_vao {
     float f[6];
 };
 
-void perto(const float *f, const float *esperado, float tol, const std::string &nome)
+void perto(const double *f, const float *esperado, float tol, const std::string &nome)
 {
     for (int k = 0; k < 6; k++)
         EXPECT_NEAR(f[k], esperado[k], tol) << nome << " k" << k;
@@ -51,7 +51,7 @@ TEST(ForcasVao, TiposDeCargaNumaBarraSimples)
     };
     vao b{0, 5, 0.7f, 0.3f, 1};  // a plain bar ignores rigid zones
     for (auto &c : casos) {
-        float f[6] = {};
+        double f[6] = {};
         forcas_vao(b, c.ntcar, c.v.data(), c.codigo, f);
         perto(f, c.f, 2e-5f, c.nome);
     }
@@ -64,7 +64,8 @@ TEST(ForcasVao, TrapezioParcialContraAsLinhasDeInfluencia)
     encastre_integrado(l, a, c, q, p, me, md);
     double W = (q + p) * c / 2, x = a + c * (2 * p + q) / (3 * (q + p));
     double rd = (W * x - me + md) / l;
-    float v[4] = {float(q), float(p), float(a), float(c)}, f[6] = {};
+    float v[4] = {float(q), float(p), float(a), float(c)};
+    double f[6] = {};
     forcas_vao(vao{0, float(l), 0, 0, 1}, 2, v, 0, f);
     const float esperado[6] = {float(-me), float(-(W - rd)), 0, float(md), float(-rd), 0};
     perto(f, esperado, 1e-4f, "trapezio");
@@ -90,7 +91,7 @@ TEST(ForcasVao, RotulasLibertamOMomento)
         {"duas rotulas, zonas rigidas", {4, 4, 0.4f, 0.2f, 1}, 4, P, {-2.7f, -6.75f, 0, 0.45f, -2.25f, 0}},
     };
     for (auto &c : casos) {
-        float f[6] = {};
+        double f[6] = {};
         forcas_vao(c.b, c.ntcar, c.v, 2, f);
         perto(f, c.f, 1e-4f, c.nome);
     }
@@ -102,7 +103,7 @@ TEST(ForcasVao, RotulaComDeformacaoPorCorte)
     // s = EI/(GA'l^2) the prop takes 3pl/8 (1+4s)/(1+3s) and the clamp
     // pl^2/(8(1+3s)); the bar's hinge factor is beta = 1/(1+3s).
     const float p = 10, l = 3, s = 0.05f, beta = 1 / (1 + 3 * s);
-    float f[6] = {};
+    double f[6] = {};
     forcas_vao(vao{2, l, 0, 0, beta}, 1, &p, 2, f);
     float prop = 3 * p * l / 8 * (1 + 4 * s) / (1 + 3 * s);
     const float esperado[6] = {-p * l * l / (8 * (1 + 3 * s)), -(p * l - prop), 0, 0, -prop, 0};
@@ -118,7 +119,8 @@ TEST(ForcasVao, ZonasRigidasLevamAsForcasAosNos)
     encastre_integrado(l, a, c, q, p, me, md);
     double W = (q + p) * c / 2, x = a + c * (2 * p + q) / (3 * (q + p));
     double rd = (W * x - me + md) / l, re = W - rd;
-    float v[4] = {float(q), float(p), float(a), float(c)}, f[6] = {};
+    float v[4] = {float(q), float(p), float(a), float(c)};
+    double f[6] = {};
     forcas_vao(vao{1, float(l), float(le), float(ld), 1}, 2, v, 0, f);
     const float esperado[6] = {float(-me - re * le), float(-re), 0, float(md + rd * ld), float(-rd), 0};
     perto(f, esperado, 1e-4f, "zonas rigidas");
@@ -129,7 +131,8 @@ TEST(ForcasVao, BarraComZonasRigidasTomaAsFormasFechadas)
     // A uniform p = 10 over a flexible length of 4 with le = 0.3, ld = 0.2:
     // -p(l + 2le)/2 = -23 and -p(l + 2ld)/2 = -22 exactly; summing the flexible
     // part and the rigid zones separately gives -22.999998.
-    float v[1] = {10}, f[6] = {};
+    float v[1] = {10};
+    double f[6] = {};
     forcas_vao(vao{1, 4, 0.3f, 0.2f, 1}, 1, v, 0, f);
     EXPECT_EQ(f[1], -23.0f);
     EXPECT_EQ(f[4], -22.0f);
@@ -181,7 +184,7 @@ TEST(ForcasVao, EquilibrioDeTodasAsCargasEmTodasAsBarras)
                     M = v[0];
                     break;
                 }
-                float f[6] = {};
+                double f[6] = {};
                 forcas_vao(b, c.ntcar, v, c.codigo, f);
                 std::string nome = "barra " + std::to_string(tipo) + ", le " + std::to_string(le) +
                                    ", carga " + std::to_string(c.ntcar) + "/" + std::to_string(c.codigo);
@@ -221,7 +224,7 @@ TEST_F(Cargas, FicheiroDeCargasLidoParaOsArrays)
     // -pl^2 beta/8, prop -pl(4-beta)/8, carried to node e through le.
     const double beta = 1 / 1.015, p = 6, l = 2.5;
     double prop = p * l * (4 - beta) / 8, re = p * l - prop;
-    const float *f = esf(0, 1);
+    const double *f = esf(0, 1);
     EXPECT_NEAR(f[0], -p * l * l * beta / 8 - re * 0.5, 1e-4);
     EXPECT_NEAR(f[1], -re, 1e-4);
     EXPECT_NEAR(f[3], 0, 1e-5);
@@ -319,7 +322,7 @@ TEST_F(Cargas, EntradasRecusadas)
 {
     le_estrutura("CARGAS");
     const std::string carga = " Carga incorrecta!", assent = " Assentamento incorrecto!",
-                      pivot = " Pivot incorrecto!", dados = " Mal introdução dados!";
+                      dados = " Mal introdução dados!";
     const struct {
         const char *grupo;
         const std::string &mensagem;
@@ -336,7 +339,7 @@ TEST_F(Cargas, EntradasRecusadas)
         {"7 1\n2 4 5.0\n", carga},                     // component out of range
         {"9 1\n7 20.0\n", carga},                      // bar out of range
         {"11 1\n1\n", carga},                          // no such type
-        {"8 1\n2 2 10.0\n", pivot},                    // node 2 is not a support
+        {"8 1\n2 2 10.0\n", carga},                    // node 2 is not a support
         {"8 1\n3 1 0.1\n", assent},                    // rotation of node 3 is free
         {"8 1\n0 2 10.0\n", carga},                    // node out of range
         {"1 2\n1\n0 5.0\n", dados},                    // second entry missing

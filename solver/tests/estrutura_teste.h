@@ -73,7 +73,7 @@ protected:
         return "";
     }
     // Results of action i: displacements / reactions / end forces.
-    static const float *desl(int i, int no) { return fqact + (size_t(i) * npoin + no) * 3; }
-    static const float *reac(int i, int s) { return setno + (size_t(i) * nboun + s) * 3; }
-    static const float *esf(int i, int bar) { return ffact + (size_t(i) * nelem + bar) * 6; }
+    static const double *desl(int i, int no) { return fqact + (size_t(i) * npoin + no) * 3; }
+    static const double *reac(int i, int s) { return setno + (size_t(i) * nboun + s) * 3; }
+    static const double *esf(int i, int bar) { return ffact + (size_t(i) * nelem + bar) * 6; }
 };

@@ -14,22 +14,22 @@ namespace {
 
 // The earlier elimination: band and right-hand side reduced together, row by
 // row, on the band the action owns.
-int gredoc_por_accao(float *astif, float *aslod, float *pefix)
+int gredoc_por_accao(double *astif, double *aslod, double *pefix)
 {
     for (int ie = 0; ie < nsvab; ie++) {
-        const float *linha = astif + (long long)ie * LBAND;
+        const double *linha = astif + (long long)ie * LBAND;
         int fim = tband(ie, LBAND, nsvab);
         if (ifpre[ie] == 0) {
-            float pivot = linha[0];
+            double pivot = linha[0];
             if (!(std::fabs(pivot) >= 1e-10)) {
                 erro(10, "GREDOC");
                 return -1;
             }
             for (int ir = ie + 1; ir < fim; ir++) {
-                float factor = linha[nfunc(ie, ir)] / pivot;
+                double factor = linha[nfunc(ie, ir)] / pivot;
                 if (factor == 0)
                     continue;
-                float *outra = astif + (long long)ir * LBAND;
+                double *outra = astif + (long long)ir * LBAND;
                 for (int ic = ir; ic < fim; ic++)
                     outra[nfunc(ir, ic)] = outra[nfunc(ir, ic)] - factor * linha[nfunc(ie, ic)];
                 aslod[ir] = aslod[ir] - factor * aslod[ie];
@@ -48,10 +48,10 @@ int comput_por_accao(const char *fich)
     accao_trab w;
     if (!reserva_accao(w))
         return -1;
-    std::vector<float> ast(size_t(LBAND) * nsvab);
+    std::vector<double> ast(size_t(LBAND) * nsvab);
     for (int i = 0; i < nacao; i++) {
         carga_accao(i, w);
-        std::fill(ast.begin(), ast.end(), 0.0f);
+        std::fill(ast.begin(), ast.end(), 0.0);
         if (le_astif(ast.data(), fich) || gredoc_por_accao(ast.data(), w.aslod.data(), w.pefix.data()) ||
             recupera_accao(i, ast.data(), w))
             return -1;
@@ -61,7 +61,7 @@ int comput_por_accao(const char *fich)
 
 struct corrida {
     std::string res, des;
-    std::vector<float> desl, reac, esf;
+    std::vector<double> desl, reac, esf;
 };
 
 class Fator : public Estrutura {
@@ -97,9 +97,9 @@ protected:
     }
 };
 
-bool iguais_bit_a_bit(const std::vector<float> &a, const std::vector<float> &b)
+bool iguais_bit_a_bit(const std::vector<double> &a, const std::vector<double> &b)
 {
-    return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(float)) == 0;
+    return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(double)) == 0;
 }
 
 TEST_F(Fator, ListingDrawingAndResultsAreThoseOfThePerActionElimination)
@@ -182,13 +182,13 @@ TEST_F(Fator, EliminatedBandIsTheOneTheCombinedEliminationLeaves)
     ASSERT_EQ(daecon("FAIXA", lista), 0);
     ASSERT_EQ(mariec("FAIXA"), 0);
     ASSERT_EQ(LBAND, 33);
-    std::vector<float> so(size_t(LBAND) * nsvab), junto(so.size()), aslod(nsvab, 1.0f), pefix(nsvab, 0.001f);
+    std::vector<double> so(size_t(LBAND) * nsvab), junto(so.size()), aslod(nsvab, 1.0), pefix(nsvab, 0.001);
     ASSERT_EQ(le_astif(so.data(), "FAIXA"), 0);
     ASSERT_EQ(le_astif(junto.data(), "FAIXA"), 0);
     ASSERT_EQ(elimina_banda(so.data()), 0);
     ASSERT_EQ(gredoc_por_accao(junto.data(), aslod.data(), pefix.data()), 0);
     EXPECT_TRUE(iguais_bit_a_bit(so, junto));
-    std::vector<float> reduzido(nsvab, 1.0f);
+    std::vector<double> reduzido(nsvab, 1.0);
     reduz_carga(so.data(), reduzido.data(), pefix.data());
     EXPECT_TRUE(iguais_bit_a_bit(reduzido, aslod));
 }

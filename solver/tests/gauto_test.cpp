@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstring>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -26,6 +28,18 @@ struct frame {
     }
 };
 
+// The frame of counts g from its description t (lines a to h).
+frame expande(std::string t, const grelha &g)
+{
+    frame fr;
+    fr.coord.assign(2 * grelha_nos(g), -1);
+    fr.lnods.assign(2 * grelha_barras(g), -1);
+    FILE *f = fmemopen(t.data(), t.size(), "r");
+    fr.r = gauto(f, fr.coord.data(), fr.lnods.data(), &fr.nelem, &fr.npoin, g);
+    std::fclose(f);
+    return fr;
+}
+
 // Bays of 5 m from x0 = 1, storeys of 3 m from y0 = 2, and the change
 // records that follow line e.
 frame gera(int ntram, int nandr, const std::string &mudancas = "", int neles = 0, int nnoin = 0,
@@ -38,17 +52,145 @@ frame gera(int ntram, int nandr, const std::string &mudancas = "", int neles = 0
     for (int k = 0; k < nandr; k++)
         t += "3.0 ";
     t += "\n" + std::to_string(neles) + " " + std::to_string(nnoin) + " " + std::to_string(nelei) + "\n" + mudancas;
-    grelha g{ntram, nandr, neles, nnoin, nelei};
-    frame fr;
-    fr.coord.assign(2 * grelha_nos(g), -1);
-    fr.lnods.assign(2 * grelha_barras(g), -1);
-    FILE *f = fmemopen(t.data(), t.size(), "r");
-    fr.r = gauto(f, fr.coord.data(), fr.lnods.data(), &fr.nelem, &fr.npoin, g);
-    std::fclose(f);
-    return fr;
+    return expande(t, {ntram, nandr, neles, nnoin, nelei});
+}
+
+// A frame from the origin with the given spans and heights, and removals.
+frame gera_vaos(const std::vector<float> &vaos, const std::vector<float> &alturas, const std::string &mudancas,
+                int neles)
+{
+    auto linha = [](const std::vector<float> &v) {
+        std::string t = std::to_string(v.size()) + " 0.0\n";
+        for (float x : v)
+            t += std::to_string(x) + " ";
+        return t + "\n";
+    };
+    std::string t = linha(vaos) + linha(alturas) + std::to_string(neles) + " 0 0\n" + mudancas;
+    return expande(t, {int(vaos.size()), int(alturas.size()), neles, 0, 0});
+}
+
+// The removals and the clean-up as the rule states them, one step at a
+// time on the whole grid fr: each noted bar removed with the later notes
+// lowered, then every node examined from node 1 up, a removed node's number
+// examined again; no clean-up without removals. False when a note falls
+// below bar 1.
+bool remove_e_limpa(frame &fr, std::vector<int> notas)
+{
+    if (notas.empty())
+        return true;
+    auto tira_barra = [&](int n) {
+        fr.lnods.erase(fr.lnods.begin() + 2 * (n - 1), fr.lnods.begin() + 2 * n);
+        fr.nelem--;
+    };
+    for (size_t k = 0; k < notas.size(); k++) {
+        int n = notas[k];
+        if (n < 1)
+            return false;
+        tira_barra(n);
+        for (size_t j = k + 1; j < notas.size(); j++)
+            if (notas[j] >= n)
+                notas[j]--;
+    }
+    for (int n = 1; n <= fr.npoin;) {
+        std::vector<std::pair<int, int>> toca;  // bar (0-based), far node
+        for (int i = 0; i < fr.nelem; i++)
+            for (int a = 0; a < 2; a++)
+                if (fr.lnods[2 * i + a] == n)
+                    toca.push_back({i, fr.lnods[2 * i + 1 - a]});
+        if (toca.size() == 2) {
+            int p = toca[0].second - 1, q = toca[1].second - 1;
+            if (fr.coord[2 * p] != fr.coord[2 * q] && fr.coord[2 * p + 1] != fr.coord[2 * q + 1]) {
+                n++;
+                continue;
+            }
+            fr.lnods[2 * toca[0].first] = p + 1;
+            fr.lnods[2 * toca[0].first + 1] = q + 1;
+            tira_barra(toca[1].first + 1);
+        } else if (!toca.empty()) {
+            n++;
+            continue;
+        }
+        fr.coord.erase(fr.coord.begin() + 2 * (n - 1), fr.coord.begin() + 2 * n);
+        for (int &e : fr.lnods)
+            if (e > n)
+                e--;
+        fr.npoin--;
+    }
+    return true;
 }
 
 class Gauto : public Modelo {};
+
+TEST_F(Gauto, RemovalsAndCleanUpFollowTheRuleStepByStep)
+{
+    // Random grids up to 6 x 6 with spans and heights of 0, 1 or 2 m (equal
+    // coordinates put bars in line that meet at a corner), random sides
+    // removed, some named twice: the generator and the step-by-step rule
+    // agree, bar for bar and node for node.
+    std::mt19937 random(7);
+    for (int caso = 0; caso < 300; caso++) {
+        SCOPED_TRACE(caso);
+        std::vector<float> vaos(1 + random() % 6), alturas(1 + random() % 6);
+        for (float &v : vaos)
+            v = float(random() % 3);
+        for (float &h : alturas)
+            h = float(random() % 3);
+        // The grid with unit spans names each bar by its corners (c, r).
+        frame unidade = gera_vaos(std::vector<float>(vaos.size(), 1), std::vector<float>(alturas.size(), 1), "", 0);
+        auto barra_entre = [&](int c0, int r0, int c1, int r1) {
+            for (int n = 1; n <= unidade.nelem; n++) {
+                par e = unidade.barra(n);
+                const float *p = &unidade.coord[2 * (e.first - 1)], *q = &unidade.coord[2 * (e.second - 1)];
+                if (p[0] == c0 && p[1] == r0 && q[0] == c1 && q[1] == r1)
+                    return n;
+            }
+            return 0;
+        };
+        int neles = int(random() % (unidade.nelem + 1));
+        std::string mudancas;
+        std::vector<int> notas;
+        for (int k = 0; k < neles; k++) {
+            int b = 1 + int(random() % vaos.size()), s = 1 + int(random() % alturas.size());
+            int lado = 1 + int(random() % 4);
+            if (s == 1 && lado == 3)
+                lado = 1;
+            mudancas += std::to_string(b) + " " + std::to_string(s) + " " + std::to_string(lado) + "\n";
+            switch (lado) {
+            case 1: notas.push_back(barra_entre(b - 1, s, b, s)); break;
+            case 2: notas.push_back(barra_entre(b, s - 1, b, s)); break;
+            case 3: notas.push_back(barra_entre(b - 1, s - 1, b, s - 1)); break;
+            default: notas.push_back(barra_entre(b - 1, s - 1, b - 1, s)); break;
+            }
+        }
+        frame esperado = gera_vaos(vaos, alturas, "", 0);
+        if (!remove_e_limpa(esperado, notas)) {
+            EXPECT_EQ(relato_de([&] { gera_vaos(vaos, alturas, mudancas, neles); }),
+                      (relato{"GAUGE 2", "Barra fict. incorrecta!"}));
+            TearDown();
+            SetUp();
+            continue;
+        }
+        frame f = gera_vaos(vaos, alturas, mudancas, neles);
+        ASSERT_EQ(f.r, 0);
+        ASSERT_EQ(f.npoin, esperado.npoin);
+        ASSERT_EQ(f.nelem, esperado.nelem);
+        for (int n = 1; n <= f.nelem; n++)
+            ASSERT_EQ(f.barra(n), esperado.barra(n)) << n;
+        for (int k = 0; k < 2 * f.npoin; k++)
+            ASSERT_EQ(f.coord[k], esperado.coord[k]) << k;
+    }
+}
+
+TEST_F(Gauto, ALargeGridIsCleanedUpInOnePass)
+{
+    // 722 x 722 (1 043 290 bars) without the first column: its foot node 1
+    // is left bare and removed, and nothing else changes.
+    frame f = gera(722, 722, "1 1 4\n", 1);
+    ASSERT_EQ(f.r, 0);
+    EXPECT_EQ(f.npoin, 723 * 723 - 1);
+    EXPECT_EQ(f.nelem, (2 * 722 + 1) * 722 - 1);
+    EXPECT_EQ(f.barra(1), (par{1, 724}));  // the second column, its foot renumbered
+}
 
 TEST_F(Gauto, WideGridIsNumberedColumnLineByColumnLine)
 {

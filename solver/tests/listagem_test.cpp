@@ -12,7 +12,7 @@ namespace {
 // The listing text written after position inicio, and the structure's
 // results set by hand: two actions on the three-node beam, one combination
 // 2 x PESO + 0.5 x VENTO LATERAL, only VENTO LATERAL characteristic.
-void poe(float *a, std::initializer_list<float> v) { std::copy(v.begin(), v.end(), a); }
+void poe(double *a, std::initializer_list<double> v) { std::copy(v.begin(), v.end(), a); }
 
 void resultados_a_mao()
 {
@@ -153,7 +153,7 @@ TEST_F(Listagem, NumeroParDeNosSemEnchimento)
 {
     le_estrutura("UMABARRA");
     noutp = 2;
-    const float d[6] = {0.001f, 0.002f, 0, -0.0005f, 0.004f, 0.0001f};
+    const double d[6] = {0.001, 0.002, 0, -0.0005, 0.004, 0.0001};
     FILE *f = std::fopen("PAR.RES", "w");
     quadro(f, d, nullptr);
     std::fclose(f);

@@ -147,7 +147,7 @@ TEST_F(Leitura, ImpossibleEntriesAreRefused)
         {"bar without length", troca(base, "0 4\n", "0 0\n"), ZERO},
         {"rigid zones fill the bar", troca(dois, "2 0.5 0.5 0.1", "2 2.5 2.5 0.1"), ZERO},
         {"no shear area", troca(dois, "2 0.5 0.5 0.1", "2 0.5 0.5 0"), ZERO},
-        {"shear without modulus", troca(dois, "1 0\n1 2 3 1", "1 0\n0 2 3 1"), ZERO},
+
         {"grid without storeys", "G\n1\n1 0 0 0 0\n", MAL},
         {"more removals than grid bars", "G\n1\n1 1 4 0 0\n", MAL},
         {"everything removed", "G\n1\n1 1 3 0 0\n1 0.0\n6.0\n1 0.0\n3.0\n3 0 0\n1 1 1\n1 1 2\n1 1 4\n", MAL},

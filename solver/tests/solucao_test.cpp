@@ -51,7 +51,7 @@ std::string estrutura(const std::vector<no_t> &nos, const std::vector<barra_t> &
 constexpr double EI = 976.5625, G = 4e5;
 
 struct solucao {
-    std::vector<float> x, r;
+    std::vector<double> x, r;
 };
 
 class Solucao : public Modelo {
@@ -61,15 +61,15 @@ protected:
 
     // Assembles the model read and solves it for node loads F with the
     // prescribed values pefix.
-    solucao resolve(std::vector<float> F, std::vector<float> pefix = {})
+    solucao resolve(std::vector<double> F, std::vector<double> pefix = {})
     {
         pefix.resize(nsvab);
         F.resize(nsvab);
         if (mariec("E") != 0)
             ADD_FAILURE() << "assembly failed";
-        std::vector<float> ast(size_t(LBAND) * nsvab);
+        std::vector<double> ast(size_t(LBAND) * nsvab);
         EXPECT_EQ(le_astif(ast.data(), "E"), 0);
-        solucao s{std::vector<float>(nsvab), std::vector<float>(nsvab)};
+        solucao s{std::vector<double>(nsvab), std::vector<double>(nsvab)};
         if (gredoc(ast.data(), F.data(), pefix.data()) == 0)
             bak_1(s.x.data(), s.r.data(), ast.data(), F.data(), ifpre, pefix.data());
         return s;
@@ -165,7 +165,7 @@ TEST_F(Solucao, PortalFrameSway)
               0);
     const double H = 10, h = 4, k = 4.0 / 6;
     double sway = H * h * h * h * (2 + 3 * k) / (12 * EI * (1 + 6 * k));
-    std::vector<float> F(12);
+    std::vector<double> F(12);
     F[gl(2, 2)] = float(H);
     solucao s = resolve(F);
     perto(s.x[gl(2, 2)], sway, 1e-3);
@@ -186,7 +186,7 @@ TEST_F(Solucao, SettlementIsReturnedExactlyWithItsReaction)
     for (float carga : {0.0f, 1.0f}) {
         SCOPED_TRACE(carga);
         ASSERT_EQ(le(estrutura({{0, 0}, {2, 0}}, {{1, 2}}, {{1, 1, 1, 1}, {2, 0, 1, 0}})), 0);
-        std::vector<float> pefix(6), F(6);
+        std::vector<double> pefix(6), F(6);
         pefix[gl(2, 1)] = 0.01f;
         F[gl(2, 1)] = carga;
         solucao s = resolve(F, pefix);
@@ -222,7 +222,7 @@ TEST_F(Solucao, SingularStructuresStopAtThePivotTest)
         SCOPED_TRACE(c.caso);
         ASSERT_EQ(le(estrutura(c.nos, c.barras, c.apoios)), 0);
         ASSERT_EQ(mariec("E"), 0);
-        std::vector<float> ast(size_t(LBAND) * nsvab), F(nsvab), pefix(nsvab);
+        std::vector<double> ast(size_t(LBAND) * nsvab), F(nsvab), pefix(nsvab);
         ASSERT_EQ(le_astif(ast.data(), "E"), 0);
         relato r = relato_de([&] { gredoc(ast.data(), F.data(), pefix.data()); });
         EXPECT_EQ(r, (relato{"GREDOC", "Pivot incorrecto!"}));
@@ -239,7 +239,7 @@ TEST_F(Solucao, CodeTwoIsNeitherFreeNorHeld)
     ASSERT_EQ(le(estrutura({{0, 0}, {2, 0}, {4, 0}}, {{1, 2, 2, 0, 0, 1e6f}, {2, 3, 3, 0, 0, 1e6f}},
                            {{1, 1, 1, 1}, {2, 2, 0, 0}, {3, 1, 1, 1}})),
               0);
-    std::vector<float> F(9);
+    std::vector<double> F(9);
     F[gl(2, 1)] = 6;
     F[gl(2, 0)] = 5;  // a moment on the code-2 component goes nowhere
     solucao s = resolve(F);
@@ -253,8 +253,9 @@ TEST_F(Solucao, CodeTwoIsNeitherFreeNorHeld)
 TEST_F(Solucao, StoredEntriesHoldSixDecimals)
 {
     // At 45 degrees T holds 0.707107, not the float nearest 1/sqrt(2). A bar
-    // of E.I = 1e-8 has bending terms below half a millionth, which K.T' and
-    // the band keep as zeros, while its E.A/L = 10/sqrt(2) stays.
+    // of E.I = 1e-8 has bending terms below half a millionth, which K.T'
+    // keeps as zeros, while its E.A/L = 10/sqrt(2) stays. The band is the
+    // double sum of the bar's products, so it keeps the bending term 4EI/L.
     ASSERT_EQ(le("T\n0\n2 1\n1\n1 2\n1\n0 0\n2\n1 1\n1 1 3 0 0.25\n0 0\n1 10 0.00000001 1\n0\n1 1 1 1\n"), 0);
     ASSERT_EQ(mariec("E"), 0);
     float T[6][6], B[6][6];
@@ -267,16 +268,16 @@ TEST_F(Solucao, StoredEntriesHoldSixDecimals)
     EXPECT_EQ(B[0][0], 0);
     EXPECT_EQ(B[1][1], 0);
     EXPECT_NEAR(B[2][1], -5, 1e-5);  // EA/L . -sin
-    std::vector<float> ast(size_t(LBAND) * nsvab);
+    std::vector<double> ast(size_t(LBAND) * nsvab);
     ASSERT_EQ(le_astif(ast.data(), "E"), 0);
-    EXPECT_EQ(ast[0], 0);
+    EXPECT_NEAR(ast[0], 4e-8 / std::sqrt(2.0), 1e-14);
     EXPECT_NEAR(ast[LBAND + nfunc(1, 1)], 3.535534, 1e-6);  // EA/L . sin^2
 }
 
 TEST_F(Solucao, NoStoredBandIsAFileError)
 {
     ASSERT_EQ(le(estrutura({{0, 0}, {2, 0}}, {{1, 2}}, {{1, 1, 1, 1}})), 0);
-    std::vector<float> ast(size_t(6) * nsvab);
+    std::vector<double> ast(size_t(6) * nsvab);
     EXPECT_EQ(relato_de([&] { le_astif(ast.data(), "E"); }).rotina, "L_ASTIF");
 }
 

@@ -1,5 +1,7 @@
 // The whole solver program driven by scripted keys on the headless screen,
 // in a suite folder of the test's own whose DATA holds the structure files.
+#include <sys/stat.h>
+
 #include <set>
 #include <vector>
 
@@ -270,6 +272,25 @@ TEST_F(Vesnado, FicheiroEmFaltaPedeOutroNome)
     }
 }
 
+TEST_F(Vesnado, UmCanoNoLugarDoFicheiroEInexistente)
+{
+    // A named pipe in place of the structure file, a link to an endless
+    // device in place of the loads file: neither is a data file, the name
+    // is asked again and nothing waits for a writer or reads without end.
+    poe(exemplos(), "EXEMPLO.SOL");
+    ASSERT_EQ(mkfifo((data / "EXEMPLO.dat").c_str(), 0600), 0);
+    EXPECT_EQ(corre("EXEMPLO{Enter}"), 2);
+    EXPECT_NE(mensagem().find(" Ficheiro .DAT Inexistente!"), std::string::npos) << mensagem();
+    fs::remove(data / "EXEMPLO.dat");
+    fs::remove(data / "EXEMPLO.SOL");
+    poe(exemplos(), "EXEMPLO.dat");
+    fs::create_symlink("/dev/zero", data / "EXEMPLO.SOL");
+    EXPECT_EQ(corre("EXEMPLO{Enter}"), 2);
+    EXPECT_NE(mensagem().find(" Ficheiro .SOL Inexistente!"), std::string::npos) << mensagem();
+    EXPECT_EQ(corre("EXEMPLO{Enter}{Enter}{Esc}"), 0);
+    EXPECT_EQ(ficheiros(), (std::set<std::string>{"EXEMPLO.dat", "EXEMPLO.SOL"}));
+}
+
 TEST_F(Vesnado, NomeDadoDepoisDeUmErro)
 {
     poe(exemplos(), "EXEMPLO.dat");
@@ -335,7 +356,7 @@ TEST_F(Vesnado, FalhaAntesDaAnaliseTerminaComEstado1)
         const char *caso, *teclas, *causa;
         bool com_data;
     } casos[] = {
-        {"sem DATA", "{Enter}", "ERRO : No such file or directory", false},
+        {"sem DATA", "{Enter}", "ERRO : DATA: No such file or directory", false},
         {"listagem bloqueada", "EXEMPLO{Enter}{Enter}", "ERRO : Is a directory", true},
     };
     for (const auto &c : casos) {

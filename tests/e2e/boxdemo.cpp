@@ -1,10 +1,14 @@
 // A test-only program for the end-to-end check of the terminal back end: a
 // framed box in colour with accented letters, drawn straight into the screen
-// array, and the 16-bit code of every key read, until 'q'.
+// array, and the 16-bit code of every key read, until 'q'. Each code is also
+// added to teclas.txt, after "pai" or, in a copy started with 'c' (which
+// has the argument "filho"), after "filho".
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "keyboard.h"
+#include "process.h"
 #include "progend.h"
 #include "screen.h"
 
@@ -29,16 +33,32 @@ void frame(int top, int left, int height, int width, unsigned char color)
         }
 }
 
-int body(int, char **)
+void note(const char *who, unsigned code)
 {
+    if (FILE *f = std::fopen("teclas.txt", "a")) {
+        std::fprintf(f, "%s %04X\n", who, code);
+        std::fclose(f);
+    }
+}
+
+int body(int argc, char **argv)
+{
+    const char *who = argc > 1 && std::strcmp(argv[1], "filho") == 0 ? "filho" : "pai";
     frame(2, 10, 10, 40, 0x1E);
     put(3, 12, "Versão 3.02", 0x1E);
     put(4, 12, "Acção: teclas", 0x1F);
+    put(3, 30, who, 0x1E);
     screen_cursor_to(5, 12);
     screen_cursor_set_shape(cursor_shape::block);
     for (int n = 0;;) {
         unsigned code = key_read_code();
+        note(who, code);
         if ((code & 0xFF) == 'q') return 0;
+        if ((code & 0xFF) == 'c' && std::strcmp(who, "pai") == 0) {
+            std::string line = std::string(argv[0]) + " filho", error;
+            dos_system(line.c_str(), &error);
+            continue;
+        }
         char text[16];
         std::snprintf(text, sizeof text, "tecla %04X", code);
         put(5 + n % 6, 12, text, 0x1E);

@@ -18,8 +18,6 @@ korvan=$1 vesnado=$2 lumbrax=$3 mode=$4
 suite_start "$korvan" "$vesnado" "$lumbrax"
 golden=$top/plotter/tests/data/exemplo_eda.png
 png=$work/png
-pids=()
-trap '[ -n "$sock" ] && "$run" stop "$sock"; for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done; rm -rf "$work"' EXIT
 
 # The plotter scripted up to the frame with E, D and A: the keys run out
 # there (status 2) and the last picture is that frame.

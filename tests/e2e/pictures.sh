@@ -1,16 +1,6 @@
-# Sourced after suite.sh by the end-to-end checks of the diagram plotter:
-# waiting with a time limit, the PNG pictures a run presents (in $png), the
-# shipped example solved by a scripted run of the solver, and the plotter
-# run from the launcher in tmux.
-need() { for t in "$@"; do command -v "$t" >/dev/null || { echo "$t not found: skipped"; exit 77; }; done; }
-# until COMMAND succeeds, at most SECONDS
-until_ok() {
-    local end=$((SECONDS + $1)); shift
-    until "$@"; do
-        [ $SECONDS -le $end ] || return 1
-        sleep 0.05
-    done
-}
+# Sourced after suite.sh by the end-to-end checks of the diagram plotter: the
+# PNG pictures a run presents (in $png), the shipped example solved by a
+# scripted run of the solver, and the plotter run from the launcher in tmux.
 pictures() { ls "$png" 2>/dev/null | wc -l; }
 at_least() { [ "$(pictures)" -ge "$1" ]; }
 last_picture() { ls "$png"/*.png | tail -n 1; }

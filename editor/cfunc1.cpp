@@ -1,0 +1,98 @@
+#include <cstring>
+
+#include "cfunc.h"
+#include "janelas.h"
+#include "mess.h"
+#include "mod1.h"
+#include "verify.h"
+#include "winout.h"
+
+namespace {
+
+struct direccao {
+    const char *nome, *valor;
+};
+
+const direccao forcas[3] = {{"Momento ", "M (Kn.m)="}, {"F. Vertical ", "F.V (Kn)="}, {"F. Horizontal ", "F.H (Kn)="}};
+const direccao assentamentos[3] = {
+    {"Momento ", "D.m (Rad.)="}, {"D. Vertical ", "D.v (mm)="}, {"D. Horizontal ", "D.h (mm)="}};
+
+// The " DIRECÇÃO " popup: the component 1..3.
+int pede_direccao()
+{
+    static const char *const opcoes[3] = {"   (M)omento ", "   (V)ertical ", "   (H)orizontal "};
+    // Wide enough for its longest option, "   (H)orizontal ".
+    return escolhe(15, 35, 5, 18, " DIRECÇÃO ", 3, opcoes, 3) + 1;
+}
+
+bool apoio(const estrutura &e, int no)
+{
+    for (int k = 0; k < 3; k++)
+        if (e.ifpre[3 * (no - 1) + k] == 1) return true;
+    return false;
+}
+
+// A node force (type 7) or a settlement (type 8, only at a support and in a
+// restrained direction: the solver refuses any other).
+void no(FILE *f, int w, const estrutura &e, int tipo)
+{
+    const direccao *d = tipo == 7 ? forcas : assentamentos;
+    for (;;) {
+        wcls(w);
+        escreve(w, 0, 1, tipo == 7 ? "Forças Aplicadas nos Nós :" : "Assentamentos de Apoio nos Nós :");
+        escreve(w, 1, 1, "Nº Nó =");
+        int n, k;
+        for (;;) {
+            n = pede_int(w, 1, 9, 1, e.npoin);
+            if (tipo == 7 || apoio(e, n)) break;
+            SendMess(" Assentamento só num nó de apoio");
+        }
+        escreve(w, 2, 1, "Direcção = ");
+        for (;;) {
+            k = pede_direccao();
+            if (tipo == 7 || e.ifpre[3 * (n - 1) + k - 1] == 1) break;
+            SendMess(" Assentamento só numa direcção impedida do apoio");
+        }
+        SendMess("");
+        wlinha(w, 2, 12, 16, 16);
+        escreve(w, 2, 12, d[k - 1].nome);
+        escreve(w, 3, 1, d[k - 1].valor);
+        float v = pede_real(w, 3, 2 + (int)std::strlen(d[k - 1].valor), nao_zero);
+        if (verify() == 0) {
+            std::fprintf(f, "%d %d %f\n", n, k, v);
+            return;
+        }
+    }
+}
+
+void temperatura_estrutura(FILE *f, int w)
+{
+    for (;;) {
+        wcls(w);
+        escreve(w, 0, 1, "Variação Uniforme Temp. Estrutura :");
+        escreve(w, 1, 1, "Variação delta T (ºC) =");
+        float t = pede_real(w, 1, 25, nao_zero);
+        if (verify() == 0) {
+            std::fprintf(f, "%f\n", t);
+            return;
+        }
+    }
+}
+
+}  // namespace
+
+void c_func1(FILE *f, int ke, int tipof, const estrutura &e)
+{
+    int w = janela_cargas(tipof);
+    if (tipof == 10) ke = 1;
+    for (int n = 0; n < ke; n++) {
+        switch (tipof) {
+        case 5: barra_posicao(f, w, e, "Momentos Aplicados nas Barras :", "M (Kn.m) ="); break;
+        case 7:
+        case 8: no(f, w, e, tipof); break;
+        case 9: barra_valor(f, w, e, "Variação Uniforme Temp. nas barras :", "Nº Barra =", "V. delta T (ºC) ="); break;
+        case 10: temperatura_estrutura(f, w); break;
+        }
+    }
+    close_window(w);
+}

@@ -1,0 +1,285 @@
+#include "intsol.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "cfunc.h"
+#include "estrutura.h"
+#include "func.h"
+#include "janelas.h"
+#include "mess.h"
+#include "mod1.h"
+#include "entrada_fich.h"
+#include "entradas.h"
+#include "fich.h"
+#include "files.h"
+#include "modulo2.h"
+#include "verify.h"
+#include "winout.h"
+
+namespace {
+
+constexpr int NOME_ACCAO = 24, NOME_COMB = 23;
+
+// A yes/no question in its own small window; S, N or Escape.
+char pergunta(const char *texto)
+{
+    int w = open_window(15, 5, 3, 46, 15, 1, "", 18, nullptr);
+    escreve(w, 0, 0, texto);
+    char c = get_opccao();
+    close_window(w);
+    return c;
+}
+
+// A name of at most max characters with words in it, typed at (y, x) of w;
+// asked again while it holds no letter. False after Escape.
+bool le_nome(int w, int y, int x, char *nome, int max)
+{
+    for (;;) {
+        char buf[32];
+        int dig;
+        wlinha(w, y, x, max, max);
+        if (wgstring_esp(w, y, x, buf, &dig, max + 2) == -1) return false;
+        buf[dig] = 0;
+        if (std::strspn(buf, " ") < (size_t)dig) {
+            std::strcpy(nome, buf);
+            retira_esp(nome);
+            return true;
+        }
+    }
+}
+
+// A block of lines entered by entrada and confirmed as a whole: Não cuts
+// the file back to where the block began and asks it again. False when
+// entrada was left with Escape.
+template <class F> bool bloco(FILE *f, F entrada)
+{
+    long inicio = std::ftell(f);
+    for (;;) {
+        if (!entrada()) return false;
+        if (verify() == 0) return true;
+        dos_truncate(f, inicio);
+    }
+}
+
+// The action's name, in capitals; false after Escape.
+bool nome_accao(FILE *f)
+{
+    int w = open_window(15, 5, 3, 50, 15, 1, " ACCAO ", 3, nullptr);
+    char nome[NOME_ACCAO + 1];
+    for (;;) {
+        wcls(w);
+        escreve(w, 0, 1, "Nome Acção :          ");
+        if (!le_nome(w, 0, 14, nome, NOME_ACCAO)) {
+            close_window(w);
+            return false;
+        }
+        if (verify() == 0) break;
+    }
+    close_window(w);
+    for (char *c = nome; *c; c++)
+        if (*c >= 'a' && *c <= 'z') *c = (char)(*c - 'a' + 'A');
+    std::fprintf(f, "%s\n", nome);
+    return true;
+}
+
+// The number of load groups, 1 to 10; false after Escape.
+bool grupos(FILE *f, int &ncarg)
+{
+    int w = open_window(15, 5, 3, 45, 15, 1, " ACCAO ", 3, nullptr);
+    for (;;) {
+        wcls(w);
+        escreve(w, 0, 1, "Quantos tipos diferentes =     ");
+        if (!le_int(w, 0, 28, 1, 10, ncarg)) {
+            close_window(w);
+            return false;
+        }
+        if (verify() == 0) break;
+    }
+    close_window(w);
+    std::fprintf(f, "%d\n", ncarg);
+    return true;
+}
+
+// How many entries a group of type tipo may have: bars, nodes, or the
+// restrained components of the supports.
+int maximo(int tipo, const estrutura &e)
+{
+    if (tipo == 7) return e.npoin;
+    if (tipo == 8) return 3 * e.nboun;
+    return e.nelem;
+}
+
+// Group g of an action: its type, its count and its entries; false after
+// Escape or "  ESC  ".
+bool grupo(FILE *f, const estrutura &e, int g)
+{
+    int tipo;
+    for (;;) {
+        if (cargas_tipo(&tipo)) return false;
+        if (tipo < 9 || e.nprop == 4) break;
+        SendMess(" Estrutura sem coeficiente de dilatação: sem cargas de temperatura");
+    }
+    SendMess("");
+    int ke = 0;
+    if (tipo != 10) {
+        int w = open_window(15, 5, 3, 45, 15, 1, " ACCAO ", 3, nullptr);
+        char texto[40];
+        std::snprintf(texto, sizeof texto, tipo == 7 ? "Nº de nós com tipo %d =" : "Nº de barras com tipo %d =", g);
+        escreve(w, 0, 1, texto);
+        bool ok = le_int(w, 0, 2 + (int)std::strlen(texto), 0, maximo(tipo, e), ke);
+        close_window(w);
+        if (!ok) return false;
+    }
+    std::fprintf(f, "%d %d\n", tipo, ke);
+    if (tipo <= 4 || tipo == 6) c_func(f, ke, tipo, e);
+    else c_func1(f, ke, tipo, e);
+    return true;
+}
+
+// Action i, from its name; false after Escape.
+bool accao(FILE *f, const estrutura &e, int i, int indicador)
+{
+    wcls(indicador);
+    wgotoxy(indicador, 0, 0);
+    wprintf(indicador, " Acção nº %2d ", i);
+    int ncarg;
+    if (!nome_accao(f) || !grupos(f, ncarg)) return false;
+    int tipo = open_window(13, 60, 3, 16, 15, 7, " TIPO ", 3, nullptr);
+    bool completo = true;
+    for (int g = 1; g <= ncarg && completo; g++)
+        completo = bloco(f, [&] {
+            wcls(tipo);
+            wgotoxy(tipo, 0, 0);
+            wprintf(tipo, " %2dº Tipo C ", g);
+            return grupo(f, e, g);
+        });
+    close_window(tipo);
+    return completo;
+}
+
+bool accoes(FILE *f, const estrutura &e, int nacao)
+{
+    int indicador = open_window(9, 60, 3, 16, 15, 7, " ACCAO ", 3, nullptr);
+    bool completo = true;
+    for (int i = 1; i <= nacao && completo; i++) completo = bloco(f, [&] { return accao(f, e, i, indicador); });
+    close_window(indicador);
+    return completo;
+}
+
+// The characteristic selection, one S or N per action; false after Escape.
+bool caracteristicos(FILE *f, int nacao)
+{
+    char c = pergunta(" Resultados Característicos (S/N) ");
+    if (c == 27) return false;
+    std::fprintf(f, "%d\n", c == 'S');
+    if (c == 'N') return true;
+    std::fprintf(f, "%d\n", nacao);
+    int w = open_window(11, 3, 3, 50, 15, 1, " ACÇÕES ", 3, nullptr);
+    bloco(f, [&] {
+        for (int i = 1; i <= nacao; i++) {
+            for (;;) {
+                wcls(w);
+                wgotoxy(w, 0, 0);
+                wprintf(w, " Acção  nº %d ,  R. Caracte. (S/N) ", i);
+                do c = get_opccao();
+                while (c == 27);
+                wcls(w);
+                wgotoxy(w, 0, 0);
+                wprintf(w, " Acção  nº %d ,  R. Caracte. = %c ", i, c);
+                if (verify() == 0) break;
+            }
+            std::fprintf(f, "%d ", c == 'S');
+        }
+        std::fputs("\n", f);
+        return true;
+    });
+    close_window(w);
+    return true;
+}
+
+float factor(int w, int j)
+{
+    for (;;) {
+        char texto[48];
+        std::snprintf(texto, sizeof texto, "Acção %d    ->    factor de Comb. = ", j);
+        wcls(w);
+        escreve(w, 0, 0, texto);
+        float v = pede_real(w, 0, (int)std::strlen(texto), qualquer);
+        wcls(w);
+        wgotoxy(w, 0, 0);
+        wprintf(w, "Acção %d    ->    factor de Comb. = %2.3f", j, v);
+        if (verify() == 0) return v;
+    }
+}
+
+void combinacao(FILE *f, int c, int nacao)
+{
+    int w = open_window(11, 3, 5, 50, 15, 1, " COMBINAÇÃO ", 3, nullptr);
+    bloco(f, [&] {
+        wcls(w);
+        wgotoxy(w, 0, 0);
+        wprintf(w, "Combinação nº %d ", c);
+        escreve(w, 1, 0, "Nome Combinação :      ");
+        char nome[NOME_COMB + 1];
+        while (!le_nome(w, 1, 18, nome, NOME_COMB)) {}
+        std::fprintf(f, "%s\n", nome);
+        int fw = open_window(15, 3, 4, 55, 15, 1, " FACTORES ", 3, nullptr);
+        for (int j = 1; j <= nacao; j++) std::fprintf(f, "%f ", factor(fw, j));
+        close_window(fw);
+        std::fputs("\n", f);
+        return true;
+    });
+    close_window(w);
+}
+
+// The combinations; false after Escape at the question.
+bool combinacoes(FILE *f, int nacao)
+{
+    char c = pergunta(" Combinações de Acções (S/N) ");
+    if (c == 27) return false;
+    std::fprintf(f, "%d\n", c == 'S');
+    if (c == 'N') return true;
+    int w = open_window(11, 3, 3, 50, 15, 1, "", 3, nullptr);
+    int ncomb;
+    do {
+        wcls(w);
+        escreve(w, 0, 0, " Nº de combinações =");
+        ncomb = pede_int(w, 0, 21, 1, 32767);
+    } while (verify() != 0);
+    close_window(w);
+    std::fprintf(f, "%d\n", ncomb);
+    for (int k = 1; k <= ncomb; k++) combinacao(f, k, nacao);
+    return true;
+}
+
+bool entrada(FILE *f, const estrutura &e)
+{
+    int nacao;
+    if (get_nacao(&nacao)) return false;
+    std::fprintf(f, "%d\n", nacao);
+    return accoes(f, e, nacao) && caracteristicos(f, nacao) && combinacoes(f, nacao);
+}
+
+}  // namespace
+
+void c_intsol(const char *nome, const estrutura &e)
+{
+    char fich[16];
+    std::snprintf(fich, sizeof fich, "%.8s.SOL", nome);
+    fich_entrada fe;
+    FILE *f = entrada_abre(fe, fich, "C_INTSOL");
+    if (!f) return;
+    entrada_fecha(fe, entrada(f, e), "C_INTSOL");
+}
+
+// The structure is read before the replace question, so that loads are
+// never asked for, nor an old loads file put aside, for a structure the
+// solver would refuse.
+void entrada_solicitacoes(char *nome)
+{
+    size_t n = std::strlen(nome);
+    if (n > 0 && (nome[n - 1] == 13 || nome[n - 1] == 10)) nome[n - 1] = 0;
+    estrutura e;
+    if (le_estrutura(nome, e, "C_INTSOL") == 0 && verify_substitui(nome, 2) == 0) c_intsol(nome, e);
+}

@@ -1,0 +1,10 @@
+// The loads entry: actions and their load groups, the characteristic
+// selection and the combinations, written as the loads file of a structure.
+#pragma once
+
+#include "estrutura.h"
+
+// The whole entry for structure nome (without its Enter code), checked
+// against e, the structure read from its own file; the loads file is
+// complete, or the one it replaces is back.
+void c_intsol(const char *nome, const estrutura &e);

@@ -1,0 +1,142 @@
+#include "mod1.h"
+
+#include <cstdio>
+
+#include "janelas.h"
+#include "verify.h"
+#include "winout.h"
+
+namespace {
+
+const char *const textos_tipo[10] = {
+    "  Cargas uniformemente distribuídas  ", "  Cargas trapezoidais                ",
+    "  Cargas triangulares                ", "  Cargas concentradas nas barras     ",
+    "  Momentos aplicados nas barras      ", "  Outras forças aplicadas nas barras ",
+    "  Forças aplicadas nos nós           ", "  Assentamentos de apoio nos nós     ",
+    "  Variação uniforme de temp. barra   ", "  Variação uniforme de temp. estrut. ",
+};
+
+constexpr const char *SETA = "  -->  ";
+
+void linha_cor(int w, int y, const char *text, unsigned char ink)
+{
+    wtcolor(w, ink, 1);
+    escreve(w, y, 0, text);
+    wtcolor(w, 15, 1);
+}
+
+}  // namespace
+
+void escreve(int w, int y, int x, const char *text)
+{
+    wgotoxy(w, (unsigned char)y, (unsigned char)x);
+    wprintf(w, "%s", text);
+}
+
+bool le_int(int w, int y, int x, int lo, int hi, int &v)
+{
+    for (;;) {
+        int erro;
+        int n = wle_int(w, y, x, &erro);
+        if (erro) return false;
+        if (n >= lo && n <= hi) {
+            v = n;
+            return true;
+        }
+    }
+}
+
+int pede_int(int w, int y, int x, int lo, int hi)
+{
+    int v;
+    while (!le_int(w, y, x, lo, hi, v)) {}
+    return v;
+}
+
+bool le_real(int w, int y, int x, bool (*aceita)(float), float &v)
+{
+    for (;;) {
+        int erro;
+        float n = wle_float(w, y, x, &erro);
+        if (erro) return false;
+        if (aceita(n)) {
+            v = n;
+            return true;
+        }
+    }
+}
+
+float pede_real(int w, int y, int x, bool (*aceita)(float))
+{
+    float v;
+    while (!le_real(w, y, x, aceita, v)) {}
+    return v;
+}
+
+int escolhe(int y, int x, int h, int l, const char *title, int type, const char *const *opcoes, int n)
+{
+    int w = open_window((unsigned char)y, (unsigned char)x, (unsigned char)h, (unsigned char)l, 15, 1, title,
+                        (unsigned char)type, nullptr);
+    for (int k = 0; k < n; k++) escreve(w, k, 0, opcoes[k]);
+    int i;
+    do i = select(w);
+    while (i < 0);
+    close_window(w);
+    return i;
+}
+
+bool qualquer(float) { return true; }
+bool nao_zero(float v) { return v != 0; }
+bool positivo(float v) { return v > 0; }
+bool nao_negativo(float v) { return v >= 0; }
+
+int get_nacao(int *nacao)
+{
+    int w = open_window(12, 8, 3, 38, 15, 1, " Acções ", 3, nullptr);
+    for (;;) {
+        wcls(w);
+        escreve(w, 0, 0, " Número de Acções = ");
+        int n;
+        if (!le_int(w, 0, 20, 1, 32767, n)) {
+            close_window(w);
+            return -1;
+        }
+        wcls(w);
+        wgotoxy(w, 0, 0);
+        wprintf(w, " Número de Acções = %2d ", n);
+        if (verify() == 0) {
+            close_window(w);
+            *nacao = n;
+            return 0;
+        }
+    }
+}
+
+int cargas_tipo(int *ntipo)
+{
+    int tipos = open_window(10, 18, 12, 39, 15, 1, " Cargas ", 3, nullptr);
+    int opcao = open_window(10, 3, 13, 9, 15, 1, " Opção ", 3, nullptr);
+    for (int k = 0; k < 10; k++) escreve(tipos, k, 0, textos_tipo[k]);
+    for (;;) {
+        for (int k = 0; k < 10; k++) linha_cor(opcao, k, SETA, 15);
+        escreve(opcao, 10, 0, "  ESC  ");
+        for (int k = 0; k < 10; k++) linha_cor(tipos, k, textos_tipo[k], 15);
+        int i;
+        do i = select(opcao);
+        while (i < 0);
+        if (i == 10) {
+            close_window(opcao);
+            close_window(tipos);
+            *ntipo = 0;
+            return -1;
+        }
+        linha_cor(tipos, i, textos_tipo[i], 4);
+        linha_cor(opcao, i, SETA, 4);
+        if (verify() == 0) {
+            close_window(opcao);
+            close_window(tipos);
+            *ntipo = i + 1;
+            return 0;
+        }
+    }
+}

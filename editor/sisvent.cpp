@@ -1,0 +1,276 @@
+#include "sisvent.h"
+
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+#include "janelas.h"
+#include "mod1.h"
+#include "entrada_fich.h"
+#include "entradas.h"
+#include "fich.h"
+#include "verify.h"
+
+namespace {
+
+constexpr unsigned char CINZENTO = 7;
+
+// The grey heading window of a screen.
+int cabecalho(int y, int x, int h, int l, const char *texto)
+{
+    int w = open_window((unsigned char)y, (unsigned char)x, (unsigned char)h, (unsigned char)l, 15, CINZENTO, "",
+                        3, nullptr);
+    escreve(w, 0, 0, texto);
+    return w;
+}
+
+int janela(int y, int x, int h, int l, const char *title = "", int type = 3)
+{
+    return open_window((unsigned char)y, (unsigned char)x, (unsigned char)h, (unsigned char)l, 15, 1, title,
+                       (unsigned char)type, nullptr);
+}
+
+void fecha(int a, int b)
+{
+    close_window(b);
+    close_window(a);
+}
+
+// One value per storey, each confirmed, then the whole list; fmt asks storey
+// i, mostra (when given) shows the value typed.
+std::vector<float> por_andar(int w, int nandr, const char *fmt, const char *mostra)
+{
+    std::vector<float> v(nandr);
+    do {
+        for (int i = 0; i < nandr; i++) {
+            do {
+                char texto[48];
+                std::snprintf(texto, sizeof texto, fmt, i + 1);
+                wcls(w);
+                escreve(w, 0, 0, texto);
+                v[i] = pede_real(w, 0, (int)std::strlen(texto), positivo);
+                if (mostra) {
+                    wcls(w);
+                    wgotoxy(w, 0, 0);
+                    wprintf(w, mostra, i + 1, v[i]);
+                }
+            } while (verify() != 0);
+        }
+    } while (verify() != 0);
+    return v;
+}
+
+void escreve_andares(FILE *f, const std::vector<float> &v)
+{
+    for (float x : v) std::fprintf(f, "%f ", x);
+    std::fputs("\n", f);
+}
+
+// The total height against the sum of the storey heights: a different value
+// is shown and the sum offered in its place.
+float altura_total(float htotal, const std::vector<float> &hp)
+{
+    float soma = 0;
+    for (float h : hp) soma += h;
+    if (std::fabs(soma - htotal) <= 1e-5f * soma) return htotal;
+    int w = janela(11, 8, 4, 56, " ALTURA TOTAL ");
+    wgotoxy(w, 0, 1);
+    wprintf(w, "Altura Total = %.3f m, soma dos andares = %.3f m", htotal, soma);
+    escreve(w, 1, 1, "Usar a soma dos andares como Altura Total ?");
+    bool usa = verify() == 0;
+    close_window(w);
+    return usa ? soma : htotal;
+}
+
+// Number of storeys and total height; false after Escape.
+bool cabeca(int &nandr, float &htotal)
+{
+    int w = janela(11, 3, 4, 52, " ORBEXA ");
+    for (;;) {
+        wcls(w);
+        escreve(w, 0, 1, "Nº Andares da Estrutura  = ");
+        escreve(w, 1, 1, "Altura Total da Estrutura = ");
+        if (!le_int(w, 0, 29, 1, 32767, nandr) || !le_real(w, 1, 30, positivo, htotal)) {
+            close_window(w);
+            return false;
+        }
+        if (verify() == 0) break;
+    }
+    close_window(w);
+    return true;
+}
+
+bool entrada(FILE *f)
+{
+    int nandr;
+    float htotal;
+    if (!cabeca(nandr, htotal)) return false;
+    int g = cabecalho(11, 18, 3, 26, " Alturas Andares ");
+    int w = janela(15, 10, 3, 40);
+    std::vector<float> hp = por_andar(w, nandr, " Andar %d  ,  H (m)= ", nullptr);
+    fecha(g, w);
+    htotal = altura_total(htotal, hp);
+    std::fprintf(f, "%d\n%f\n", nandr, htotal);
+    escreve_andares(f, hp);
+
+    static const char *const tipos[2] = {"   VENTO   ", "   SISMO   "};
+    int t = janela(12, 35, 4, 13, " TIPO ");
+    for (int k = 0; k < 2; k++) escreve(t, k, 0, tipos[k]);
+    int analise = select(t);
+    close_window(t);
+    if (analise < 0) return false;
+    std::fprintf(f, "%d\n", analise);
+    int mostra = janela(9, 67, 3, 13, " TIPO ", 1);
+    escreve(mostra, 0, 0, tipos[analise]);
+    if (analise == 0) c_vento(f);
+    else c_sismo(f, nandr);
+    close_window(mostra);
+    return true;
+}
+
+}  // namespace
+
+void c_orbexa(const char *nome)
+{
+    char fich[16];
+    std::snprintf(fich, sizeof fich, "%.8s.SIS", nome);
+    fich_entrada fe;
+    FILE *f = entrada_abre(fe, fich, "C_ORBEXA");
+    if (!f) return;
+    entrada_fecha(fe, entrada(f), "C_ORBEXA");
+}
+
+void entrada_sismo(char *nome)
+{
+    if (verify_substitui(nome, 3) == 0) c_orbexa(nome);
+}
+
+void c_vento(FILE *f)
+{
+    int g = cabecalho(11, 12, 3, 28, "  DADOS GEOMETRIA  ");
+    int w = janela(15, 9, 4, 35);
+    float lx, ly;
+    do {
+        wcls(w);
+        escreve(w, 0, 1, " Lx ( M ) = ");
+        escreve(w, 1, 1, " Ly ( M ) = ");
+        lx = pede_real(w, 0, 14, positivo);
+        do ly = pede_real(w, 1, 14, positivo);
+        while (ly > lx);
+    } while (verify() != 0);
+    fecha(g, w);
+    std::fprintf(f, "%f %f\n", lx, ly);
+
+    static const char *const zonas[2] = {"      A      ", "      B      "};
+    static const char *const rugosidades[2] = {"      I      ", "     II      "};
+    g = cabecalho(11, 12, 3, 22, " DADOS LOCALIZAÇÃO ");
+    w = janela(15, 8, 4, 32);
+    int zona, rug;
+    do {
+        wcls(w);
+        escreve(w, 0, 1, "Zona Territorial : ");
+        zona = escolhe(15, 45, 4, 15, " ZONA ", 3, zonas, 2);
+        wprintf(w, "%c", 'A' + zona);
+        escreve(w, 1, 1, "Rugosidade  : ");
+        rug = escolhe(15, 45, 4, 15, " RUGOSID. ", 3, rugosidades, 2) + 1;
+        wprintf(w, " Tipo %d", rug);
+    } while (verify() != 0);
+    fecha(g, w);
+    std::fprintf(f, "%c\n%d\n", 'A' + zona, rug);
+}
+
+void c_sismo(FILE *f, int nandr)
+{
+    static const char *const metodos[2] = {"   RAYLEIGH  ", "   ESTÁTICO  "};
+    int metodo = escolhe(12, 35, 4, 15, " MÉTODO ", 1, metodos, 2);
+    std::fprintf(f, "%d\n", metodo);
+    int w = janela(9, 48, 3, 15, " M.C ", 1);
+    escreve(w, 0, 0, metodos[metodo]);
+    if (metodo == 0) c_sismoR(f, nandr);
+    else c_sismoE(f, nandr);
+    close_window(w);
+}
+
+namespace {
+
+// Storey weights, each greater than 0 (the seismic forces divide by the sum
+// of weight times level).
+void pesos(FILE *f, int nandr, const char *fmt)
+{
+    int g = cabecalho(11, 15, 3, 28, " ACÇÃO :  FORÇAS MÁSSICAS");
+    int w = janela(15, 10, 3, 45);
+    escreve_andares(f, por_andar(w, nandr, fmt, " Andar %d  ,  G = %5.2f KN"));
+    fecha(g, w);
+}
+
+const char *const zonas_sismicas[4] = {"      A      ", "      B      ", "      C      ", "      D      "};
+const char *const terrenos[3] = {"      I      ", "     II      ", "    III      "};
+
+// Zone and terrain type on rows 0 and 1 of the data window w, their popups
+// at column x.
+void zona_terreno(int w, int x, int &zona, int &terreno)
+{
+    escreve(w, 0, 0, "Zona Sísmica  : ");
+    zona = escolhe(15, x, 6, 15, " ZONA ", 3, zonas_sismicas, 4);
+    wprintf(w, "%c", 'A' + zona);
+    escreve(w, 1, 0, "Tipo Terreno  : ");
+    terreno = escolhe(15, x, 5, 15, " T.TERRENO ", 3, terrenos, 3) + 1;
+    wprintf(w, "%d", terreno);
+}
+
+}  // namespace
+
+void c_sismoR(FILE *f, int nandr)
+{
+    pesos(f, nandr, "Andar %d  ,  G ( KN ) = ");
+    static const char *const amortecimentos[3] = {"      2 %    ", "      5 %    ", "     10 %    "};
+    static const int percentagem[3] = {2, 5, 10};
+    int g = cabecalho(11, 16, 3, 22, " DADOS  SÍSMICOS ");
+    int w = janela(15, 11, 6, 31);
+    int zona, terreno, amort;
+    float sa;
+    do {
+        wcls(w);
+        zona_terreno(w, 45, zona, terreno);
+        escreve(w, 2, 0, "Amortecimento :");
+        amort = percentagem[escolhe(15, 45, 5, 15, " AMORTECI. ", 3, amortecimentos, 3)];
+        wgotoxy(w, 2, 0);
+        wprintf(w, "Amortecimento :     %2d%%", amort);
+        escreve(w, 3, 0, "Sa  (Tipo A)  : ");
+        do sa = pede_real(w, 3, 16, positivo);
+        while (verify() != 0);
+    } while (verify() != 0);
+    fecha(g, w);
+    std::fprintf(f, "%c\n%d %d\n%f\n", 'A' + zona, terreno, amort, sa);
+}
+
+void c_sismoE(FILE *f, int nandr)
+{
+    pesos(f, nandr, " Andar %d  ,  G ( KN ) = ");
+    static const char *const estruturas[3] = {" E.  EM  PÓRTICO ", " E. MISTA P. PAR.", " ETRs  -  PAREDE "};
+    int g = cabecalho(11, 16, 3, 22, " DADOS  SÍSMICOS ");
+    int w = janela(15, 11, 6, 34);
+    int zona, terreno, tipo;
+    float lado = 0;
+    do {
+        wcls(w);
+        zona_terreno(w, 48, zona, terreno);
+        escreve(w, 2, 0, "Tipo Estrutura :");
+        tipo = escolhe(15, 48, 5, 19, " TIPO EST. ", 3, estruturas, 3) + 1;
+        wprintf(w, "Tipo %d", tipo);
+        if (tipo == 3) {
+            int l = janela(18, 28, 3, 50);
+            do {
+                wcls(l);
+                escreve(l, 0, 1, "Largura Andar Nesta Direccao : ");
+                lado = pede_real(l, 0, 33, positivo);
+            } while (verify() != 0);
+            close_window(l);
+            wgotoxy(w, 3, 0);
+            wprintf(w, "Largura N. Direcção : %6.2f", lado);
+        }
+    } while (verify() != 0);
+    fecha(g, w);
+    std::fprintf(f, "%c\n%d %d\n", 'A' + zona, terreno, tipo);
+    if (tipo == 3) std::fprintf(f, "%f\n", lado);
+}

@@ -1,0 +1,206 @@
+// Results of large and of singular structures: the equilibrium of a large
+// frame, closed forms of a settled portal, mechanisms refused, and the
+// threaded elimination equal to the one-thread one.
+#include <cmath>
+#include <cstring>
+#include <functional>
+#include <vector>
+
+#include "estrutura_teste.h"
+#include "portico_regular.h"
+
+namespace {
+
+class Precisao : public Estrutura {
+protected:
+    // Writes the generated frame c as structure P (with its loads) and reads it.
+    void gera(const portico_regular &c)
+    {
+        escreve_portico_dat(c, "P");
+        escreve_portico_sol(c, "P");
+        lista = std::fopen("P.RES", "w");
+        ASSERT_EQ(daecon("P", lista), 0);
+        ASSERT_EQ(intsol(lista, "P"), 0);
+    }
+    // The frame P with its structure text changed by muda, assembled, and the
+    // report of its analysis under one action without loads.
+    template <class F> relato mecanismo(const portico_regular &c, F muda)
+    {
+        escreve_portico_dat(c, "P");
+        escreve("P.SOL", "1\nA\n0\n0\n0\n");
+        std::string dat = conteudo("P.dat");
+        muda(dat, c);
+        escreve("P.dat", dat);
+        lista = std::fopen("P.RES", "w");
+        EXPECT_EQ(daecon("P", lista), 0);
+        EXPECT_EQ(intsol(lista, "P"), 0);
+        EXPECT_EQ(mariec("P"), 0);
+        return relato_de([] { comput("P"); });
+    }
+};
+
+TEST_F(Precisao, LargeFrameUnderLateralLoadIsInEquilibrium)
+{
+    // 30 bays, 30 storeys; action 2 is 10 kN to the right at every floor and
+    // nothing else. The support reactions must carry the whole load: across,
+    // down and in moment about the origin (a clockwise turn moves node (x, y)
+    // by x down and by y across).
+    const portico_regular c{30, 30, 3};
+    gera(c);
+    ASSERT_EQ(mariec("P"), 0);
+    std::vector<double> xy(coord, coord + 2 * npoin);
+    ASSERT_EQ(comput("P"), 0);
+    double h = 0, v = 0, m = 0, escala_m = 0;
+    for (int p = 1; p <= c.pisos; p++) {
+        h += LATERAL;
+        m += LATERAL * p * PISO;
+        escala_m += LATERAL * p * PISO;
+    }
+    for (int s = 0; s < nboun; s++) {
+        const double *r = reac(1, s);
+        h += r[2];
+        v += r[1];
+        m += r[0] + r[1] * xy[2 * nores[s]] + r[2] * xy[2 * nores[s] + 1];
+    }
+    const double total = LATERAL * c.pisos;
+    EXPECT_LT(std::fabs(h), 1e-6 * total);
+    EXPECT_LT(std::fabs(v), 1e-6 * total);
+    EXPECT_LT(std::fabs(m), 1e-6 * escala_m);
+    // The sway grows up the frame.
+    EXPECT_GT(desl(1, no_portico(c, c.pisos, 0) - 1)[2], desl(1, no_portico(c, 1, 0) - 1)[2]);
+}
+
+TEST_F(Precisao, SettledPortalFollowsSlopeDeflection)
+{
+    // Columns and beam of 3 m, EI = 3675 everywhere, axially stiff (EA = 1e8),
+    // feet fixed; the right foot settles 10 mm. By antisymmetry both joints
+    // turn alike; slope-deflection gives the sway u = 3 d / 7 (h = L), the
+    // joint rotations 6 d / (7 L) and the beam shear, the columns' axial
+    // force, 12 EI d / (7 L^3) = 7 / 3 kN: the right column is pulled, the
+    // left one pushed.
+    copia("ASSENT");
+    escreve("P.dat", "Portal\n0\n4 3\n1\n1 3\n2\n2 4\n3\n3 4\n1\n0 0\n2\n3 0\n3\n0 3\n4\n3 3\n"
+                     "2 1 3 3 0.25\n0 0\n1000000 100 0.003675 3\n0\n1 1 1 1\n2 1 1 1\n");
+    escreve("P.SOL", conteudo("ASSENT.SOL"));
+    resolve("P");
+    const double d = 0.01, L = 3;
+    for (int no : {2, 3}) {
+        EXPECT_NEAR(std::fabs(desl(0, no)[2]), 3 * d / 7, 1e-4 * 3 * d / 7) << no;
+        EXPECT_NEAR(std::fabs(desl(0, no)[0]), 6 * d / (7 * L), 1e-4 * 6 * d / (7 * L)) << no;
+    }
+    EXPECT_NEAR(desl(0, 2)[0], desl(0, 3)[0], 1e-9);
+    EXPECT_NEAR(desl(0, 2)[2], desl(0, 3)[2], 1e-9);
+    EXPECT_NEAR(desl(0, 3)[1], d, 1e-6);  // less the column's shortening N h / EA
+    EXPECT_NEAR(esf(0, 0)[4], 7.0 / 3, 1e-4);
+    EXPECT_NEAR(esf(0, 1)[4], -7.0 / 3, 1e-4);
+    EXPECT_NEAR(reac(0, 1)[1], -reac(0, 0)[1], 1e-9);
+}
+
+TEST_F(Precisao, MechanismsAreRefusedAtThePivotTest)
+{
+    // A 50 x 50 frame made a mechanism four ways. The last two leave only
+    // round-off in the pivot, which the test relative to the row's diagonal
+    // catches; the first two also a zero or negative pivot.
+    const portico_regular c{50, 50, 0};
+    const std::string todos_fixos = std::to_string(c.vaos + 1) + " 2 3 3 0.200000\n";
+    // Every support line "node 1 1 1" given the codes "node 0 0 1".
+    auto so_horizontais = [](std::string &dat) {
+        for (size_t i; (i = dat.find(" 1 1 1\n")) != std::string::npos;)
+            dat.replace(i, 7, " 0 0 1\n");
+    };
+    // Bar types given as a group of each type: "type count", then for each
+    // bar "bar le ld A'".
+    auto tipos = [&](std::string &dat, const std::string &grupos) {
+        size_t i = dat.rfind("\n0\n", dat.find("\n1 1 1 1\n") + 1);
+        ASSERT_NE(i, std::string::npos);
+        dat.replace(i, 3, "\n" + grupos);
+    };
+    struct {
+        const char *caso;
+        std::function<void(std::string &, const portico_regular &)> muda;
+    } casos[] = {
+        {"no supports",
+         [&](std::string &dat, const portico_regular &) {
+             size_t i = dat.find(todos_fixos);
+             dat.replace(i, todos_fixos.size(), "0 2 3 3 0.200000\n");
+             dat.erase(dat.find("\n", dat.rfind("\n0\n") + 1) + 1);
+         }},
+        {"only horizontal supports", [&](std::string &dat, const portico_regular &) { so_horizontais(dat); }},
+        {"a corner hinged on both its bars",
+         [&](std::string &dat, const portico_regular &c) {
+             // The top floor's last column and last beam, both hinged at
+             // their end d, the corner node.
+             int coluna = (c.vaos + 1) * c.pisos, viga = coluna + c.vaos * c.pisos;
+             tipos(dat, "1\n2 2\n" + std::to_string(coluna) + " 0 0 0.1\n" + std::to_string(viga) + " 0 0 0.1\n");
+         }},
+        {"a storey of columns hinged at both ends",
+         [&](std::string &dat, const portico_regular &c) {
+             std::string g = "1\n4 " + std::to_string(c.vaos + 1) + "\n";
+             for (int b = 1; b <= c.vaos + 1; b++)
+                 g += std::to_string(b) + " 0 0 0\n";
+             tipos(dat, g);
+         }},
+    };
+    for (auto &k : casos) {
+        SCOPED_TRACE(k.caso);
+        EXPECT_EQ(mecanismo(c, k.muda), (relato{"GREDOC", "Pivot incorrecto!"}));
+        if (lista)
+            std::fclose(lista);
+        lista = nullptr;
+        TearDown();
+        SetUp();
+    }
+}
+
+TEST_F(Precisao, ResultsThatAreNotNumbersStopTheAnalysis)
+{
+    // A triangular load of 1e38 kN/m, a finite 4-byte real, on the
+    // cantilever: its fixed-end forces overflow, and so would every result.
+    le_estrutura("UMABARRA");
+    escreve("UMABARRA.SOL", "1\nENORME\n1\n3 1\n1 100000000000000000000000000000000000000.0\n0\n0\n");
+    le_cargas("UMABARRA");
+    ASSERT_EQ(mariec("UMABARRA"), 0);
+    EXPECT_EQ(relato_de([] { comput("UMABARRA"); }), (relato{"COMPUT", "Carga incorrecta!"}));
+}
+
+TEST_F(Precisao, BandBeyondTheMemoryIsRefusedBeforeItIsAsked)
+{
+    // One bar from node 1 to node 100000: a band of 300000 x 300000 reals,
+    // 720 GB, is refused with the memory error and nothing is allocated.
+    const int nos = 100000;
+    std::string dat = "Longa\n0\n" + std::to_string(nos) + " 1\n1\n1 " + std::to_string(nos) + "\n";
+    for (int n = 1; n <= nos; n++)
+        dat += std::to_string(n) + "\n" + std::to_string(n) + " 0\n";
+    ASSERT_EQ(le(dat + "1 1 3 3 0.2\n0 0\n1000 1 1 1\n0\n1 1 1 1\n"), 0);
+    EXPECT_EQ(relato_de([] { mariec("E"); }), (relato{"MARIEC", "Out of Memory!"}));
+}
+
+TEST_F(Precisao, ThreadsGiveTheOneThreadResultsBitForBit)
+{
+    // LBAND 261, wide enough for eight threads to share the rows.
+    const portico_regular c{85, 4, 3};
+    std::vector<double> uma[3];
+    for (int fios : {1, 2, 3, 8}) {
+        SCOPED_TRACE(fios);
+        gera(c);
+        ASSERT_EQ(mariec("P"), 0);
+        fios_eliminacao = fios;
+        int r = comput("P");
+        fios_eliminacao = 0;
+        ASSERT_EQ(r, 0);
+        std::vector<double> agora[3] = {{fqact, fqact + size_t(nacao) * nsvab},
+                                        {setno, setno + size_t(nacao) * nboun * 3},
+                                        {ffact, ffact + size_t(nacao) * nelem * 6}};
+        for (int k = 0; k < 3; k++) {
+            if (fios == 1)
+                uma[k] = agora[k];
+            EXPECT_EQ(std::memcmp(agora[k].data(), uma[k].data(), uma[k].size() * sizeof(double)), 0) << k;
+        }
+        std::fclose(lista);
+        lista = nullptr;
+        TearDown();
+        SetUp();
+    }
+}
+
+} // namespace

@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# A structure created from the launcher in a real terminal (tmux): a portal
+# frame typed in the editor with its loads, then solved, from a private copy
+# of the suite. Usage: editor_e2e.sh PATH-TO-korvan PATH-TO-quintaro
+# PATH-TO-vesnado. Exit 77 when tmux is absent.
+set -u
+. "$(dirname "$0")/suite.sh"
+suite_start "$1" "$2" "$3"
+
+# Sends keys written as the key scripts write them: {Name} for a named key,
+# any other run of characters as it stands.
+send() {
+    local s=$1 k
+    while [ -n "$s" ]; do
+        if [[ $s == "{"* ]]; then
+            k=${s%%\}*}; k=${k#\{}; s=${s#*\}}
+            "$run" keys "$sock" "$k"
+        else
+            k=${s%%\{*}; s=${s#"$k"}
+            tmux -L "$sock" -f /dev/null send-keys -t 0 -l "$k"
+        fi
+    done
+}
+
+# The portal: 4 m wide, 3 m high, fixed feet, typed node by node; no preview.
+# Each entry's keys stop at its "created" notice.
+geometria='{Enter}PORTAL{Enter}Portal simples{Enter}{Enter}N4{Enter}3{Enter}{Enter}1{Enter}1{Enter}2{Enter}{Enter}2{Enter}2{Enter}3{Enter}{Enter}3{Enter}4{Enter}3{Enter}{Enter}1{Enter}0{Enter}0{Enter}{Enter}2{Enter}0{Enter}3{Enter}{Enter}3{Enter}4{Enter}3{Enter}{Enter}4{Enter}4{Enter}0{Enter}{Enter}N2{Enter}1{Enter}{Down}{Enter}{Down}{Down}{Enter}0.2{Enter}{Enter}{Enter}B25{Enter}{Enter}A400{Enter}{Enter}0.3{Enter}0.5{Enter}0.03{Enter}{Enter}0{Enter}{Enter}1{Enter}1{Enter}1{Enter}1{Enter}{Enter}4{Enter}1{Enter}1{Enter}1{Enter}{Enter}'
+# One action: 10 kN to the right at node 2, 10 kN/m down on the beam (bar 2).
+cargas='{Down}{Enter}PORTAL{Enter}1{Enter}{Enter}vento{Enter}{Enter}2{Enter}{Enter}      {Enter}{Enter}1{Enter}2{Enter}  {Enter}10{Enter}{Enter}{Enter}{Enter}{Enter}1{Enter}2{Enter}10{Enter}{Enter}{Enter}{Enter}NN'
+menu='║ RESOLVER   ESTRUTURA  ║'
+
+launcher_in_tmux
+"$run" wait "$sock" "$launcher_menu" || fail "the launcher's menu"
+"$run" keys "$sock" Enter
+"$run" wait "$sock" ' QUINTARO ' || fail "the editor's menu"
+send "$geometria"
+"$run" wait "$sock" 'Created!' || fail "the structure written"
+"$run" keys "$sock" Enter
+"$run" wait "$sock" ' QUINTARO ' || fail "the editor's menu after the structure"
+send "$cargas"
+"$run" wait "$sock" 'PORTAL\.SOL > Created!' || fail "the loads written"
+"$run" keys "$sock" Enter Up Enter Enter
+"$run" wait "$sock" "$launcher_menu" || fail "the launcher's menu after the editor"
+"$run" keys "$sock" Down Enter
+"$run" wait "$sock" ' RESOLUÇÃO ' || fail "the solver's prompt"
+send 'PORTAL{Enter}'
+"$run" wait "$sock" 'SUCESS!!  : File <    PORTAL\.RES > Created!' 30 || fail "the success message"
+"$run" keys "$sock" Enter
+"$run" wait "$sock" "$launcher_menu" || fail "the menu after the solver"
+launcher_exit
+
+[ "$(cat "$data/PORTAL.SOL")" = "$(printf '1\nVENTO\n2\n7 1\n2 3 10.000000\n1 1\n2\n0 10.000000\n0\n0')" ] ||
+    fail "loads file: $(cat "$data/PORTAL.SOL")"
+# The supports take the 10 kN to the right and the 40 kN of the beam.
+sums=$(iconv -f CP860 -t UTF-8 "$data/PORTAL.RES" | sed -n '/REACÇÕES NOS APOIOS/,$p' | tr -d '║' |
+       awk 'NF == 4 && $1 ~ /^[0-9]+$/ { v += $3; h += $4 } END { printf "%.1f %.1f", v, h }')
+[ "$sums" = "-40.0 -10.0" ] || fail "reaction sums $sums"
+echo ok
