@@ -40,6 +40,11 @@ void barra_px(const barra_carga &c, int j, double w, double s)
     gfx_fill_box(a.x, a.y, b.x, b.y);
 }
 
+ponto mais(ponto p, int dx, int dy) { return {p.x + dx, p.y + dy}; }
+
+// Labels of a load stand beyond its far edge: above loads on beams drawn
+// from their left end, as far below those on beams drawn from their right.
+
 // The pixel of the point a along the flexible part.
 int px_em(const barra_carga &c, double a) { return c.le + zona_px(a, c.d); }
 
@@ -51,31 +56,35 @@ void uniforme(const barra_carga &c, const carga &q, double s)
     int de = q.codigo == 2 ? c.le : 0, ate = q.codigo == 2 ? c.n - c.ld : c.n;
     for (int j = de; j <= ate; j += 2) linha(ponto_em(c.e, j, 0), ponto_em(c.e, j, h));
     linha(ponto_em(c.e, c.le, h), ponto_em(c.e, c.n - c.ld, h));
-    ponto m = ponto_em(c.e, c.n / 2, h);
-    rotulo(c.horizontal ? m.x - 5 : m.x - 15, c.horizontal ? m.y - 15 : m.y - 5, "%5.1f", p);
+    ponto m = c.horizontal ? mais(ponto_em(c.e, c.n / 2, h - 15), -5, 0) : mais(ponto_em(c.e, c.n / 2, h), -15, -5);
+    rotulo(m.x, m.y, "%5.1f", p);
 }
 
 void trapezio(const barra_carga &c, const carga &q, double s, double e1)
 {
     double qi = q.v[0], pf = q.v[1], a = q.v[2], cc = q.v[3];
     gfx_set_fill(true, 15);
-    ponto ultimo{};
-    bool algum = false;
+    int j_ultimo = -1, o_ultimo = 0;  // the last bar drawn and its length
     for (int j = c.le; j <= c.n - c.ld; j++) {
         double u = j * c.d - e1 - a;
         if (u < 0 || u > cc || cc <= 0) continue;
         double w = qi + (pf - qi) * u / cc;
         barra_px(c, j, w, s);
-        ultimo = ponto_em(c.e, j, -desvio(c.e, w, s));
-        algum = true;
+        j_ultimo = j, o_ultimo = -desvio(c.e, w, s);
     }
-    ponto pq = ponto_em(c.e, px_em(c, a), -desvio(c.e, qi, s));
+    int j_q = px_em(c, a), o_q = -desvio(c.e, qi, s);
     if (c.horizontal) {
-        rotulo(pq.x - 10, pq.y - 15, "%5.1f", qi);
-        if (algum) rotulo(ultimo.x + 5, ultimo.y - 15, "%5.1f", pf);
+        ponto r = mais(ponto_em(c.e, j_q, o_q - 15), -10, 0);
+        rotulo(r.x, r.y, "%5.1f", qi);
+        if (j_ultimo < 0) return;
+        r = mais(ponto_em(c.e, j_ultimo, o_ultimo - 15), 5, 0);
+        rotulo(r.x, r.y, "%5.1f", pf);
     } else {
-        rotulo(pq.x - 20, pq.y + 5, "%5.1f", qi);
-        if (algum) rotulo(ultimo.x - 20, ultimo.y - 8, "%5.1f", pf);
+        ponto r = mais(ponto_em(c.e, j_q, o_q), -20, 5);
+        rotulo(r.x, r.y, "%5.1f", qi);
+        if (j_ultimo < 0) return;
+        r = mais(ponto_em(c.e, j_ultimo, o_ultimo), -20, -8);
+        rotulo(r.x, r.y, "%5.1f", pf);
     }
 }
 
@@ -90,11 +99,9 @@ void triangulo(const barra_carga &c, const carga &q, double s, double e1, double
         if (x < 0 || x > l) continue;
         barra_px(c, j, p * (1 - std::fabs(x - l / 2) / (l / 2)), s);
     }
-    ponto m = ponto_em(c.e, px_em(c, l / 2), -desvio(c.e, p, s));
-    if (c.horizontal)
-        rotulo(m.x - 5, m.y - 15, "%5.1f", p);
-    else
-        rotulo(m.x - 15, m.y - 5, "%5.1f", p);
+    int j = px_em(c, l / 2), o = -desvio(c.e, p, s);
+    ponto m = c.horizontal ? mais(ponto_em(c.e, j, o - 15), -5, 0) : mais(ponto_em(c.e, j, o), -15, -5);
+    rotulo(m.x, m.y, "%5.1f", p);
 }
 
 // An arrow pushing on the bar from the -v side, its shaft half the scaled
@@ -110,11 +117,8 @@ void forca(const barra_carga &c, const carga &q, double s)
     linha(Q(-2, -2), Q(0, 0));
     linha(Q(0, 0), Q(2, -2));
     linha(Q(-2, -2), Q(2, -2));
-    ponto t = Q(0, -meio);
-    if (c.horizontal)
-        rotulo(t.x + 2, t.y - 10, "%5.1f", P);
-    else
-        rotulo(t.x - 15, t.y - 15, "%5.1f", P);
+    ponto t = c.horizontal ? mais(Q(0, -meio - 10), 2, 0) : mais(Q(0, -meio - 15), 0, -15);
+    rotulo(t.x, t.y, "%5.1f", P);
 }
 
 void momento(const barra_carga &c, const carga &q, double s)

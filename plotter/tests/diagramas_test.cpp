@@ -230,6 +230,25 @@ TEST_F(Diagramas, LoadsLieAlongTheFlexiblePart)
     }
 }
 
+// The same force on the beam typed from its right end: 1 m of the flexible
+// part from the zone at node 1, now at the right; the load acts along v, up,
+// so its arrow stands below the beam.
+TEST_F(Diagramas, ALoadOnABeamTypedFromItsRightEndStartsThere)
+{
+    barra({5, 0, 0, 0}, {0.5f, 0.3f}, "1\nFORCA\n1\n4 1\n1 20.000000 1.000000\n0\n0\n");
+    gfx_view v = mapa_das_vistas();
+    int x1 = v.left + X[0], y1 = v.top + Y[0], n = X[0] - X[1];
+    double d = 5.0 / n;
+    int le = int(0.5f / d), c = x1 - le - int(1 / d);
+    ASSERT_EQ(visuali_accoes(0, 0.5, X.data(), Y.data()), 0);
+    std::vector<int> no_eixo;
+    for (int x = 0; x < GFX_WIDTH; x++)
+        if (at(x, y1) == 15) no_eixo.push_back(x);
+    EXPECT_EQ(no_eixo, (std::vector<int>{c}));
+    EXPECT_EQ(at(c, y1 + 4), 15);  // the shaft, 5 pixels long, below
+    EXPECT_EQ(at(c, y1 - 4), 0);
+}
+
 // Storey 1 of three 5 m bays numbered column line by column line: bars 3, 7
 // and 11 side by side, 5 x 477 / 15 = 159 pixels each from column 40.
 TEST_F(Diagramas, TheStoreyViewLaysItsBeamsLeftToRight)
