@@ -12,6 +12,7 @@
 #include "keyboard.h"
 #include "mdisk.h"
 #include "mod.h"
+#include "mod2.h"
 #include "mod3.h"
 #include "mod5.h"
 #include "mod6.h"
@@ -302,7 +303,10 @@ void alterar(double *escala_d)
             *escala_d = v;
             return;
         }
-        int r = op == 0 ? get_accao(1, int(v) - 1) : get_comb(int(v) - 1, nome_comb, facom.data());
+        // a new action's name comes with its loads, for the title and the status
+        std::vector<carga> cargas;
+        int r = op == 0 ? get_accao(1, int(v) - 1) || le_cargas(int(v) - 1, cargas, nome_accao)
+                        : get_comb(int(v) - 1, nome_comb, facom.data());
         if (r != 0) {
             fim(0);
             end_program(1);

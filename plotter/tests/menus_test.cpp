@@ -83,6 +83,7 @@ TEST_F(Menus, TheDialogTakesAnActionInRangeAndFetchesIt)
     com_teclas(" {Enter}{Enter}0{Enter}4{Enter}3{Enter}{Enter} {Enter}{Enter} ",
                [&] { mudar_soli(&escala_d, X.data(), Y.data()); });
     EXPECT_EQ(sol, 3);
+    EXPECT_STREQ(nome_accao, "VENTO ESQUERDA");
     std::vector<float> sf(6 * size_t(nelem)), d(static_cast<size_t>(npoin));
     ASSERT_EQ(get_accao(1, 2, sf.data(), d.data(), d.data()), 0);
     EXPECT_EQ(sfelem, sf);
