@@ -92,3 +92,15 @@ TEST_F(Programa, ShippedExample)
     for (const char *forca : {"125.000         33.333", "250.000         44.444", "250.000         22.222"})
         EXPECT_NE(rel.find(forca), std::string::npos) << forca;
 }
+
+// A report name held by a folder cannot take the report: the file error with
+// the report's name, no success notice, and no part of it left behind.
+TEST_F(Programa, ReportThatCannotBeCreated)
+{
+    fs::create_directory("DATA/PORT3.RSI");
+    EXPECT_EQ(corre("{Enter}PORT3{Enter}{Enter}"), 2);
+    EXPECT_TRUE(no_ecra("ORBEXA : File [     PORT3.RSI ]")) << screen_text();
+    EXPECT_FALSE(no_ecra("SUCESS"));
+    EXPECT_TRUE(fs::is_directory(dir + "/DATA/PORT3.RSI"));
+    EXPECT_FALSE(fs::exists(dir + "/DATA/PORT3.RSI.part"));
+}
