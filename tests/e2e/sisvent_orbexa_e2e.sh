@@ -2,19 +2,21 @@
 # The seismic and wind data typed in the editor and analysed by the seismic
 # and wind program, both run from a private copy of the suite on key scripts
 # (KORVAN_KEYS): a static analysis of a walled structure and a wind analysis,
-# their reports checked against forces worked by hand.
-# Usage: sisvent_orbexa_e2e.sh PATH-TO-quintaro PATH-TO-orbexa
+# their reports checked against forces worked by hand, and one of them shown
+# in the viewer.
+# Usage: sisvent_orbexa_e2e.sh PATH-TO-quintaro PATH-TO-orbexa PATH-TO-fendal
 set -u
 . "$(dirname "$0")/suite.sh"
-suite_start "$1" "$2"
+suite_start "$1" "$2" "$3"
 cd "$suite" || exit 1
 
-# Runs program $1 on the key script $2; its last screen in last.txt.
+# Runs program $1 on the key script $2 and expects status ${3:-0}; its last
+# screen in last.txt.
 program_keys() {
     printf '%s' "$2" > keys.txt
-    "${clean_env[@]}" KORVAN_KEYS=keys.txt KORVAN_SCREEN=last.txt "./$1" < /dev/null > out.txt 2>&1
+    "${clean_env[@]}" KORVAN_KEYS=keys.txt KORVAN_SCREEN="$suite/last.txt" "./$1" < /dev/null > out.txt 2>&1
     local status=$?
-    [ $status -eq 0 ] || { cat out.txt; cat DATA/last.txt 2>/dev/null; fail "$1 ended with status $status"; }
+    [ $status -eq "${3:-0}" ] || { cat out.txt; cat last.txt 2>/dev/null; fail "$1 ended with status $status"; }
 }
 
 # The editor's SISMO/VENTO entry: the storeys (count, total height, each
@@ -57,4 +59,10 @@ report VENT > vent.txt
 [ "$(sed -n '/FORÇA X/,/╚/p' vent.txt | grep -E '^║ +[0-9]')" = "$(printf '%s\n' \
     '║     1            4.000            4.000            30.800       49.280      ║' \
     '║     2            8.000            4.000            15.400       24.640      ║')" ] || fail "wind forces: $(cat vent.txt)"
+
+# The viewer, moved into DATA with its Server menu, shows the seismic
+# report's last page with the force rows; the keys run out in the view.
+program_keys fendal 'S{Enter}DATA{Enter}{Esc}VSISM{Enter}RSI{Enter}{End}' 2
+grep -q 'VIEW - SISM.RSI' last.txt && grep -q '║     2             3.000           6.000           100.000         17.778' last.txt ||
+    fail "the report in the viewer: $(cat last.txt)"
 echo ok
