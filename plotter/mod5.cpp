@@ -40,7 +40,8 @@ int calc_andar(std::vector<int> &tabela, int nandr, int ntram, int nelem, int np
                 if (coord[2 * (lnods[2 * b] - 1) + 1] == y && coord[2 * (lnods[2 * b + 1] - 1) + 1] == y)
                     vigas.push_back(b);
             std::stable_sort(vigas.begin(), vigas.end(), [&](int a, int b) { return x_esq(a) < x_esq(b); });
-            for (int t = 0; t < ntram && t < int(vigas.size()); t++) tabela[s * size_t(ntram) + size_t(t)] = vigas[size_t(t)];
+            for (int t = 0; t < ntram && t < int(vigas.size()); t++)
+                tabela[s * size_t(ntram) + size_t(t)] = vigas[size_t(t)];
         }
     } catch (const std::bad_alloc &) {
         return -1;

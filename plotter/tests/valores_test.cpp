@@ -92,7 +92,9 @@ TEST_F(Barra, TheRowHoldsTheEndForcesAndTheLoadsOfTheActionOnTheBar)
     ASSERT_EQ(valores_accao(CORTANTE, 1, T.data(), N, D, nullptr), 0);
     EXPECT_STREQ(nome_accao, "PESO PROPRIO");
     auto s = [](double x) { return std::clamp(x - 0.2, 0.0, 3.7); };
-    auto M_em = [&](double x) { return 7 - 9 * x - 10 * s(x) * (x - 0.2 - s(x) / 2) - (x >= 2.5 ? 20 * (x - 2.5) : 0); };
+    auto M_em = [&](double x) {
+        return 7 - 9 * x - 10 * s(x) * (x - 0.2 - s(x) / 2) - (x >= 2.5 ? 20 * (x - 2.5) : 0);
+    };
     auto T_em = [&](double x) { return -9 - 10 * s(x) - (x >= 2.5 ? 20 : 0); };
     for (int j : {0, 1, 2, 20, 24, 26, 30, 39, 40}) {
         EXPECT_NEAR(M[j], M_em(j * D), 1e-3) << j;
