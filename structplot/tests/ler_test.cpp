@@ -96,6 +96,7 @@ TEST_F(Esbovin, MalformedGeometryRefused)
         {"bar number past nelem", troca(PORTAL, "\n2\n2 3", "\n4\n2 3")},
         {"bar end past npoin", troca(PORTAL, "\n2\n2 3", "\n2\n2 5")},
         {"bar end 0", troca(PORTAL, "\n2\n2 3", "\n2\n0 3")},
+        {"bar number given twice, bar 1 never", troca(PORTAL, "\n1\n1 2", "\n2\n1 2")},
         {"node number past npoin", troca(PORTAL, "\n4\n4.000000 0", "\n5\n4.000000 0")},
         {"coordinate not a number", troca(PORTAL, "4.000000 0.000000", "4.000000 x")},
         {"negative count", troca(PORTAL, "4 3\n", "-4 3\n")},
