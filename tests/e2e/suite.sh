@@ -7,8 +7,9 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)  # this file's folder, whoeve
 top=$(cd "$here/../.." && pwd)
 run=$here/tmuxrun
 
-# Marks a parent program passes on; none may reach the programs under test.
-clean_env=(env -u KORVAN_KEYS -u KORVAN_SCREEN -u KORVAN_TERMINAL -u KORVAN_CLOCK -u KORVAN_KEYS_BACK)
+# Marks a parent program passes on, and the printer setting; none may reach
+# the programs under test.
+clean_env=(env -u KORVAN_KEYS -u KORVAN_SCREEN -u KORVAN_TERMINAL -u KORVAN_CLOCK -u KORVAN_KEYS_BACK -u KORVAN_PRINTER)
 
 work=$(mktemp -d)
 sock=
@@ -56,6 +57,13 @@ launcher_in_tmux() {
     local rc=$?
     [ $rc -eq 77 ] && { sock=; echo "tmux not found: skipped"; exit 77; }
     [ $rc -eq 0 ] || { sock=; fail "tmux did not start"; }
+}
+
+# step "KEYS" wait|gone PATTERN WHAT: in tmux, sends the key names (none for
+# ""), then waits until a line matches PATTERN, or until none does.
+step() {
+    [ -n "$1" ] && "$run" keys "$sock" $1
+    "$run" "$2" "$sock" "$3" || fail "$4"
 }
 
 # From the launcher's menu in tmux: the solver on the example, and the menu
