@@ -228,40 +228,110 @@ int gauge2(FILE *f, obra &o)
     return limpeza(o, viva.get()) ? 0 : falha(11, "GAUGE 1");
 }
 
+// Where a run of insertions into a list ends: insertion k (in order) puts
+// its element after the first depois[k] elements of the list as it stands
+// then, and lugar[k] gets that element's final index (0-based) in the list
+// of n. Taken from the last insertion back, each is the (depois[k] + 1)-th
+// slot not taken by a later one, found in a Fenwick tree of the free slots.
+// Every slot left free holds, in order, an element of the list before the
+// insertions: livre[i] becomes the final index of the i-th of them. False
+// when memory is short.
+bool lugares(const int *depois, int ninser, int n, int *lugar, int *livre)
+{
+    std::unique_ptr<int[]> arvore = novo<int>(n + 1LL);
+    std::unique_ptr<bool[]> tomado = novo<bool>(n);
+    if (!arvore || !tomado)
+        return false;
+    for (int i = 1; i <= n; i++)
+        arvore[i] = i & -i;  // every slot free
+    int alto = 1;
+    while (2LL * alto <= n)
+        alto *= 2;
+    for (int k = ninser - 1; k >= 0; k--) {
+        int pos = 0, resta = depois[k] + 1;
+        for (int passo = alto; passo > 0; passo /= 2)
+            if (pos + passo <= n && arvore[pos + passo] < resta) {
+                pos += passo;
+                resta -= arvore[pos];
+            }
+        lugar[k] = pos;  // slot pos + 1 of the tree
+        tomado[pos] = true;
+        for (int i = pos + 1; i <= n; i += i & -i)
+            arvore[i]--;
+    }
+    for (int i = 0, m = 0; i < n; i++)
+        if (!tomado[i])
+            livre[m++] = i;
+    return true;
+}
+
+// The elements of a list of velho records of `largura` values moved, in
+// place, to their final indexes livre (never below their own, and rising),
+// the last first so that none is written over before it moves.
+template <class T> void espalha_velhos(T *v, int largura, int velho, const int *livre)
+{
+    for (int i = velho - 1; i >= 0; i--)
+        std::memmove(v + (long long)largura * livre[i], v + (long long)largura * i, sizeof(T) * largura);
+}
+
+// Each record inserts a node after node j of the nodes as they stand then,
+// the nodes after it numbered one up; the bars, all of the grid so far,
+// keep their nodes.
 int gauge3(FILE *f, obra &o)
 {
-    for (int k = 0; k < o.g.nnoin; k++) {
+    const int n = o.g.nnoin, velho = o.npoin, total = velho + n;
+    std::unique_ptr<int[]> depois = novo<int>(n), lugar = novo<int>(n), livre = novo<int>(velho + 1LL);
+    std::unique_ptr<float[]> xy = novo<float>(2LL * n);
+    if (!depois || !lugar || !livre || !xy)
+        return falha(11, "GAUGE 3");
+    for (int k = 0; k < n; k++) {
         int j;
-        float x, y;
-        if (!le(f, j) || !le(f, x) || !le(f, y))
+        if (!le(f, j) || !le(f, xy[2 * k]) || !le(f, xy[2 * k + 1]))
             return falha(3, "GAUGE 3");
-        if (j < 0 || j > o.npoin)
+        if (j < 0 || j > velho + k)
             return falha(6, "GAUGE 3");
-        std::memmove(o.coord + 2 * (j + 1), o.coord + 2 * j, sizeof(float) * 2 * (o.npoin - j));
-        o.coord[2 * j] = x;
-        o.coord[2 * j + 1] = y;
-        for (int i = 0; i < 2 * o.nelem; i++)
-            if (o.lnods[i] >= j + 1)
-                o.lnods[i]++;
-        o.npoin++;
+        depois[k] = j;
     }
+    if (!lugares(depois.get(), n, total, lugar.get(), livre.get()))
+        return falha(11, "GAUGE 3");
+    espalha_velhos(o.coord, 2, velho, livre.get());
+    for (int k = 0; k < n; k++) {
+        o.coord[2 * lugar[k]] = xy[2 * k];
+        o.coord[2 * lugar[k] + 1] = xy[2 * k + 1];
+    }
+    for (int i = 0; i < 2 * o.nelem; i++)
+        o.lnods[i] = livre[o.lnods[i] - 1] + 1;
+    o.npoin = total;
     return 0;
 }
 
+// Each record inserts a bar after bar k of the bars as they stand then,
+// between nodes of the final numbering.
 int gauge4(FILE *f, obra &o)
 {
-    for (int i = 0; i < o.g.nelei; i++) {
+    const int n = o.g.nelei, velho = o.nelem, total = velho + n;
+    std::unique_ptr<int[]> depois = novo<int>(n), lugar = novo<int>(n), livre = novo<int>(velho + 1LL);
+    std::unique_ptr<int[]> nos = novo<int>(2LL * n);
+    if (!depois || !lugar || !livre || !nos)
+        return falha(11, "GAUGE 4");
+    for (int i = 0; i < n; i++) {
         int k, e, d;
         if (!le(f, k) || !le(f, e) || !le(f, d))
             return falha(3, "GAUGE 4");
         if (e < 1 || e > o.npoin || d < 1 || d > o.npoin)
             return falha(7, "GAUGE 4");
-        if (k < 0 || k > o.nelem)
+        if (k < 0 || k > velho + i)
             return falha(4, "GAUGE 4");
-        std::memmove(o.lnods + 2 * (k + 1), o.lnods + 2 * k, sizeof(int) * 2 * (o.nelem - k));
-        o.nelem++;
-        poe_barra(o, k + 1, e, d);
+        depois[i] = k;
+        nos[2 * i] = e;
+        nos[2 * i + 1] = d;
     }
+    if (!lugares(depois.get(), n, total, lugar.get(), livre.get()))
+        return falha(11, "GAUGE 4");
+    espalha_velhos(o.lnods, 2, velho, livre.get());
+    for (int i = 0; i < n; i++)
+        poe_barra(o, lugar[i] + 1, nos[2 * i], nos[2 * i + 1]);
+    o.nelem = total;
     return 0;
 }
 
