@@ -268,7 +268,10 @@ void screen_start()
     const char *shot = std::getenv("KORVAN_SCREEN");
     char here[4096];
     screen_file = shot ? shot : "";
-    if (!screen_file.empty() && shot[0] != '/' && getcwd(here, sizeof here)) screen_file = here + ("/" + screen_file);
+    if (!screen_file.empty() && shot[0] != '/' && getcwd(here, sizeof here)) {
+        screen_file = here + ("/" + screen_file);
+        setenv("KORVAN_SCREEN", screen_file.c_str(), 1);  // the same file for a child started elsewhere
+    }
     if (const char *keys = std::getenv("KORVAN_KEYS")) {
         screen_start_headless();
         // A child of a scripted run goes on with its parent's keys.

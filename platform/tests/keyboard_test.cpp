@@ -114,6 +114,8 @@ TEST_F(KeyFile, ARelativeScreenFileIsTakenFromWhereTheProgramStarted)
     EXPECT_EQ(chdir(dir.c_str()), 0);
     EXPECT_EQ(read_file("screen.txt").substr(0, 2), "ab");
     EXPECT_FALSE(std::filesystem::exists("DATA/screen.txt"));
+    // A program it starts from DATA writes the same file.
+    EXPECT_EQ(std::string(std::getenv("KORVAN_SCREEN")), dir + "/screen.txt");
 }
 
 TEST_F(KeyFile, TheScreenWrittenIsTheOneOfTheLastWaitForAKey)
