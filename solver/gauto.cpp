@@ -4,8 +4,8 @@
 // bars.
 #include "gauto.h"
 
+#include <algorithm>
 #include <climits>
-#include <cstring>
 #include <memory>
 #include <new>
 #include <utility>
@@ -265,13 +265,31 @@ bool lugares(const int *depois, int ninser, int n, int *lugar, int *livre)
     return true;
 }
 
-// The elements of a list of velho records of `largura` values moved, in
-// place, to their final indexes livre (never below their own, and rising),
-// the last first so that none is written over before it moves.
-template <class T> void espalha_velhos(T *v, int largura, int velho, const int *livre)
+// The n insertion records into a list v of velho pairs of values: registo
+// reads record k into the place it goes after (among velho + k elements)
+// and its pair, giving 0 or the error to report under rotina. Then every
+// pair is moved to its final place, and livre holds the final index of
+// each element of the list before the insertions.
+template <class T, class R>
+int insere(int n, T *v, int velho, const char *rotina, R registo, std::unique_ptr<int[]> &livre)
 {
+    std::unique_ptr<int[]> depois = novo<int>(n), lugar = novo<int>(n);
+    std::unique_ptr<T[]> pares = novo<T>(2LL * n);
+    livre = novo<int>(velho + 1LL);
+    if (!depois || !lugar || !pares || !livre)
+        return falha(11, rotina);
+    for (int k = 0; k < n; k++)
+        if (int e = registo(velho + k, depois[k], pares.get() + 2 * k))
+            return falha(e, rotina);
+    if (!lugares(depois.get(), n, velho + n, lugar.get(), livre.get()))
+        return falha(11, rotina);
+    // The last first: a final index is never below the element's own, so
+    // none is written over before it has moved.
     for (int i = velho - 1; i >= 0; i--)
-        std::memmove(v + (long long)largura * livre[i], v + (long long)largura * i, sizeof(T) * largura);
+        std::copy_n(v + 2LL * i, 2, v + 2LL * livre[i]);
+    for (int k = 0; k < n; k++)
+        std::copy_n(pares.get() + 2 * k, 2, v + 2LL * lugar[k]);
+    return 0;
 }
 
 // Each record inserts a node after node j of the nodes as they stand then,
@@ -279,29 +297,17 @@ template <class T> void espalha_velhos(T *v, int largura, int velho, const int *
 // keep their nodes.
 int gauge3(FILE *f, obra &o)
 {
-    const int n = o.g.nnoin, velho = o.npoin, total = velho + n;
-    std::unique_ptr<int[]> depois = novo<int>(n), lugar = novo<int>(n), livre = novo<int>(velho + 1LL);
-    std::unique_ptr<float[]> xy = novo<float>(2LL * n);
-    if (!depois || !lugar || !livre || !xy)
-        return falha(11, "GAUGE 3");
-    for (int k = 0; k < n; k++) {
-        int j;
-        if (!le(f, j) || !le(f, xy[2 * k]) || !le(f, xy[2 * k + 1]))
-            return falha(3, "GAUGE 3");
-        if (j < 0 || j > velho + k)
-            return falha(6, "GAUGE 3");
-        depois[k] = j;
-    }
-    if (!lugares(depois.get(), n, total, lugar.get(), livre.get()))
-        return falha(11, "GAUGE 3");
-    espalha_velhos(o.coord, 2, velho, livre.get());
-    for (int k = 0; k < n; k++) {
-        o.coord[2 * lugar[k]] = xy[2 * k];
-        o.coord[2 * lugar[k] + 1] = xy[2 * k + 1];
-    }
+    auto registo = [&](int agora, int &j, float *xy) {
+        if (!le(f, j) || !le(f, xy[0]) || !le(f, xy[1]))
+            return 3;
+        return j < 0 || j > agora ? 6 : 0;
+    };
+    std::unique_ptr<int[]> livre;
+    if (insere(o.g.nnoin, o.coord, o.npoin, "GAUGE 3", registo, livre))
+        return -1;
     for (int i = 0; i < 2 * o.nelem; i++)
         o.lnods[i] = livre[o.lnods[i] - 1] + 1;
-    o.npoin = total;
+    o.npoin += o.g.nnoin;
     return 0;
 }
 
@@ -309,29 +315,17 @@ int gauge3(FILE *f, obra &o)
 // between nodes of the final numbering.
 int gauge4(FILE *f, obra &o)
 {
-    const int n = o.g.nelei, velho = o.nelem, total = velho + n;
-    std::unique_ptr<int[]> depois = novo<int>(n), lugar = novo<int>(n), livre = novo<int>(velho + 1LL);
-    std::unique_ptr<int[]> nos = novo<int>(2LL * n);
-    if (!depois || !lugar || !livre || !nos)
-        return falha(11, "GAUGE 4");
-    for (int i = 0; i < n; i++) {
-        int k, e, d;
-        if (!le(f, k) || !le(f, e) || !le(f, d))
-            return falha(3, "GAUGE 4");
-        if (e < 1 || e > o.npoin || d < 1 || d > o.npoin)
-            return falha(7, "GAUGE 4");
-        if (k < 0 || k > velho + i)
-            return falha(4, "GAUGE 4");
-        depois[i] = k;
-        nos[2 * i] = e;
-        nos[2 * i + 1] = d;
-    }
-    if (!lugares(depois.get(), n, total, lugar.get(), livre.get()))
-        return falha(11, "GAUGE 4");
-    espalha_velhos(o.lnods, 2, velho, livre.get());
-    for (int i = 0; i < n; i++)
-        poe_barra(o, lugar[i] + 1, nos[2 * i], nos[2 * i + 1]);
-    o.nelem = total;
+    auto registo = [&](int agora, int &k, int *nos) {
+        if (!le(f, k) || !le(f, nos[0]) || !le(f, nos[1]))
+            return 3;
+        if (nos[0] < 1 || nos[0] > o.npoin || nos[1] < 1 || nos[1] > o.npoin)
+            return 7;
+        return k < 0 || k > agora ? 4 : 0;
+    };
+    std::unique_ptr<int[]> livre;
+    if (insere(o.g.nelei, o.lnods, o.nelem, "GAUGE 4", registo, livre))
+        return -1;
+    o.nelem += o.g.nelei;
     return 0;
 }
 

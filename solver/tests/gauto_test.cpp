@@ -119,6 +119,19 @@ bool remove_e_limpa(frame &fr, std::vector<int> notas)
     return true;
 }
 
+// The generator's frame f is the frame of the rule, bar for bar and node
+// for node.
+void igual(const frame &f, const frame &esperado)
+{
+    ASSERT_EQ(f.r, 0);
+    ASSERT_EQ(f.npoin, esperado.npoin);
+    ASSERT_EQ(f.nelem, esperado.nelem);
+    for (int n = 1; n <= f.nelem; n++)
+        ASSERT_EQ(f.barra(n), esperado.barra(n)) << n;
+    for (int k = 0; k < 2 * f.npoin; k++)
+        ASSERT_EQ(f.coord[k], esperado.coord[k]) << k;
+}
+
 class Gauto : public Modelo {};
 
 TEST_F(Gauto, RemovalsAndCleanUpFollowTheRuleStepByStep)
@@ -171,13 +184,7 @@ TEST_F(Gauto, RemovalsAndCleanUpFollowTheRuleStepByStep)
             continue;
         }
         frame f = gera_vaos(vaos, alturas, mudancas, neles);
-        ASSERT_EQ(f.r, 0);
-        ASSERT_EQ(f.npoin, esperado.npoin);
-        ASSERT_EQ(f.nelem, esperado.nelem);
-        for (int n = 1; n <= f.nelem; n++)
-            ASSERT_EQ(f.barra(n), esperado.barra(n)) << n;
-        for (int k = 0; k < 2 * f.npoin; k++)
-            ASSERT_EQ(f.coord[k], esperado.coord[k]) << k;
+        ASSERT_NO_FATAL_FAILURE(igual(f, esperado));
     }
 }
 
@@ -349,13 +356,7 @@ TEST_F(Gauto, InsertionsFollowTheRuleStepByStep)
             esperado.nelem++;
         }
         frame f = gera(ntram, nandr, mudancas, 0, nnoin, nelei);
-        ASSERT_EQ(f.r, 0);
-        ASSERT_EQ(f.npoin, esperado.npoin);
-        ASSERT_EQ(f.nelem, esperado.nelem);
-        for (int n = 1; n <= f.nelem; n++)
-            ASSERT_EQ(f.barra(n), esperado.barra(n)) << n;
-        for (int k = 0; k < 2 * f.npoin; k++)
-            ASSERT_EQ(f.coord[k], esperado.coord[k]) << k;
+        ASSERT_NO_FATAL_FAILURE(igual(f, esperado));
     }
 }
 
