@@ -189,7 +189,7 @@ FILE *abre_aux(int flag, const char *ficheiro)
     return f;
 }
 
-// The modification time of a file of DATA, false when there is none.
+// True when time a is later than time b.
 bool depois(const timespec &a, const timespec &b)
 {
     return a.tv_sec != b.tv_sec ? a.tv_sec > b.tv_sec : a.tv_nsec > b.tv_nsec;

@@ -8,6 +8,7 @@
 #include "draw.h"
 #include "escalas.h"
 #include "graphics.h"
+#include "keyboard.h"
 #include "mdisk.h"
 #include "mod.h"
 #include "mod1.h"
@@ -92,6 +93,8 @@ void titulo_diagrama(const char *titulo)
 
 void falha_valores()
 {
+    // the reader's line on the screen stays there until a key is pressed
+    if (key_read() == 0) key_read();
     fim(0);
     end_program(1);
 }

@@ -4,16 +4,19 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <vector>
 
 #include "escalas.h"
 #include "graphics.h"
+#include "keyboard.h"
 #include "mdisk.h"
 #include "mod.h"
 #include "mod1.h"
 #include "mod3.h"
 #include "mod5.h"
 #include "mod6.h"
+#include "progend.h"
 #include "solucao_teste.h"
 
 namespace {
@@ -190,6 +193,27 @@ TEST_F(Diagramas, ASectionLabelAtTheRightEdgeIsWrittenWhole)
     int largura = v.right - v.left + 1, w = gfx_text_width(texto);
     ASSERT_GT(X[3] + 10 + w, largura);  // where the rule would put it, it runs out
     EXPECT_TRUE(escrito(visto, v.left + largura - w - 1, v.top + (Y[3] + Y[2]) / 2, texto));
+}
+
+// A diagram whose loads cannot be read ends the program with status 1, but
+// only once a key has been pressed on the line that says so.
+TEST_F(Diagramas, AFailedReadWaitsForAKeyOnItsLineBeforeTheEnd)
+{
+    barra({0, 0, 4, 0}, {0, 0}, UNIFORME);
+    std::filesystem::remove("../DATA/aux_D");
+    auto estado_final = [] {
+        try {
+            barra_M(ACCAO, 1.0, 0, 0);
+        } catch (const program_end &e) {
+            return e.status;
+        }
+        return -1;
+    };
+    EXPECT_EQ(estado_final(), 2);  // no key: the scripted keys ran out
+    abre_graficos();
+    key_push_notation(" ");
+    EXPECT_EQ(estado_final(), 1);
+    EXPECT_EQ(key_queued(), 0);
 }
 
 TEST_F(Diagramas, EachBarIsLabelledWithTheAreaAndInertiaOfItsMaterial)
