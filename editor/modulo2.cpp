@@ -99,18 +99,31 @@ float pede_real(int w, int y, int x, bool (*aceita)(float))
     return v;
 }
 
-bool campo_int(int w, int y, int x, const char *label, int lo, int hi, bool sai, int *v)
+namespace {
+
+// Writes the label and gives the field's column: after it, one blank apart
+// when the label does not end in one.
+int rotulo(int w, int y, int x, const char *label)
 {
     escreve(w, y, x, label);
-    while (!le_int(w, y, x + (int)std::strlen(label), lo, hi, *v))
+    size_t n = std::strlen(label);
+    return x + (int)n + (n > 0 && label[n - 1] != ' ');
+}
+
+}  // namespace
+
+bool campo_int(int w, int y, int x, const char *label, int lo, int hi, bool sai, int *v)
+{
+    int cx = rotulo(w, y, x, label);
+    while (!le_int(w, y, cx, lo, hi, *v))
         if (sai) return false;
     return true;
 }
 
 bool campo_real(int w, int y, int x, const char *label, bool (*aceita)(float), bool sai, float *v)
 {
-    escreve(w, y, x, label);
-    while (!le_real(w, y, x + (int)std::strlen(label), aceita, *v))
+    int cx = rotulo(w, y, x, label);
+    while (!le_real(w, y, cx, aceita, *v))
         if (sai) return false;
     return true;
 }

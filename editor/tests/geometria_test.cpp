@@ -1,6 +1,7 @@
 // Structures typed or generated on the editor's screens: the files written,
 // and the solver's run on them.
 #include <cstdio>
+#include <cstring>
 #include <sstream>
 #include <map>
 #include <utility>
@@ -173,6 +174,26 @@ TEST_F(Editor, SectionAndBarTypeRefusals)
     EXPECT_EQ(le("PORTAL.cfg"), cfg);
     EXPECT_EQ(le("PORTAL.SEC"), "1\n0 1\n13.300000\n348.000000\n0.300000 0.300000 0.500000 0.100000 0.030000 3\n");
     EXPECT_EQ(key_queued(), 0);
+}
+
+// A number field stands one blank after a label that does not end in one,
+// and the four dimensions of a T section share their row inside the window.
+TEST_F(Editor, FieldsStandApartFromTheirLabels)
+{
+    std::string k;
+    for (const passo &p : portal_passos("PORTAL")) {
+        if (std::string(p.nome) == "B") break;
+        k += std::string(p.nome) == "poisson" ? n("0.2") + SIM + "{Down}{Enter}" : p.teclas;
+    }
+    EXPECT_EQ(corre(k + n("1") + n("0.3") + n("1")), 2);
+    // " SECÇÕES " at row 12, column 8, 50 wide: dimension row 3 is screen
+    // row 16, its interior columns 9 to 56 between the frame's sides.
+    std::string linha;
+    for (int c = 8; c < 58; c++) linha += (char)screen_cells()[16 * SCREEN_COLS + c].chr;
+    std::string esperada = "║" + std::string(48, ' ') + "║";
+    for (auto [col, texto] : {std::pair{1, "Bw="}, {5, "0.3"}, {17, "H="}, {20, "1"}, {32, "Hf="}})
+        esperada.replace(1 + col, std::strlen(texto), texto);
+    EXPECT_EQ(linha, esperada) << utf8_linha(16);
 }
 
 // A removal naming a bar already removed, directly or through the cell on
