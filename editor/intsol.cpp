@@ -21,8 +21,8 @@ namespace {
 
 constexpr int NOME_ACCAO = 24, NOME_COMB = 23;
 
-// A name of at most max characters with words in it, typed at (y, x) of w;
-// asked again while it holds no letter. False after Escape.
+// A name of at most max characters typed at (y, x) of w, its blanks stored
+// as '_'; asked again while it is empty or blanks only. False after Escape.
 bool le_nome(int w, int y, int x, char *nome, int max)
 {
     for (;;) {
@@ -152,17 +152,26 @@ bool accoes(FILE *f, const char *fich, const estrutura &e, int nacao)
 {
     int indicador = open_window(9, 60, 3, 16, 15, 7, " ACCAO ", 3, nullptr);
     bool completo = true;
-    for (int i = 1; i <= nacao && completo; i++) completo = bloco(f, fich, [&] { return accao(f, fich, e, i, indicador); });
+    for (int i = 1; i <= nacao && completo; i++)
+        completo = bloco(f, fich, [&] { return accao(f, fich, e, i, indicador); });
     close_window(indicador);
     return completo;
+}
+
+// A yes/no question whose answer is a line of the file, 1 or 0: 'S', 'N',
+// or 27 after Escape (nothing written).
+char pergunta_linha(FILE *f, const char *texto)
+{
+    char c = pergunta_sn(15, 5, 46, "", 0, texto);
+    if (c != 27) std::fprintf(f, "%d\n", c == 'S');
+    return c;
 }
 
 // The characteristic selection, one S or N per action; false after Escape.
 bool caracteristicos(FILE *f, const char *fich, int nacao)
 {
-    char c = pergunta_sn(15, 5, 46, "", 0, " Resultados Característicos (S/N) ");
+    char c = pergunta_linha(f, " Resultados Característicos (S/N) ");
     if (c == 27) return false;
-    std::fprintf(f, "%d\n", c == 'S');
     if (c == 'N') return true;
     std::fprintf(f, "%d\n", nacao);
     int w = open_window(11, 3, 3, 50, 15, 1, " ACÇÕES ", 3, nullptr);
@@ -227,9 +236,8 @@ bool combinacao(FILE *f, const char *fich, int c, int nacao)
 // The combinations; false after Escape at the question.
 bool combinacoes(FILE *f, const char *fich, int nacao)
 {
-    char c = pergunta_sn(15, 5, 46, "", 0, " Combinações de Acções (S/N) ");
+    char c = pergunta_linha(f, " Combinações de Acções (S/N) ");
     if (c == 27) return false;
-    std::fprintf(f, "%d\n", c == 'S');
     if (c == 'N') return true;
     int w = open_window(11, 3, 3, 50, 15, 1, "", 3, nullptr);
     int ncomb;
