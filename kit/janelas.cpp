@@ -57,12 +57,7 @@ int inner_rows(const win *w) { return w->y2 - 2; }
 int inner_cols(const win *w) { return w->x2 - 2; }
 bool hidden(const win *w) { return w->type & HIDDEN; }
 
-cell_info *new_cells(int n)
-{
-    cell_info *p = new (std::nothrow) cell_info[n]();
-    if (!p) exit_mem();
-    return p;
-}
+cell_info *new_cells(int n) { return new_or_exit<cell_info>(n); }
 
 // Copies the screen's save area into buf (true) or buf onto it (false).
 void copy_area(const win *w, cell_info *buf, bool from_screen)
@@ -364,6 +359,15 @@ int wgetx(int num)
 {
     win *w = slot(num);
     return w ? w->cx : 0;
+}
+
+bool wplace(int num, int *row, int *col)
+{
+    win *w = slot(num);
+    if (!w) return false;
+    *row = w->y1;
+    *col = w->x1;
+    return true;
 }
 
 int wgety(int num)

@@ -2,6 +2,8 @@
 // each remembering the cells it covers, with text output, clearing, colours,
 // the hardware cursor and a highlight-bar option list.
 #pragma once
+#include <cstddef>
+#include <new>
 #include <vector>
 
 #include "screen.h"
@@ -41,6 +43,9 @@ void wtcolor(int num, unsigned char ink, unsigned char paper);
 void wgoto_XY(int num, unsigned char y, unsigned char x);
 void wgotoxy(int num, unsigned char y, unsigned char x);
 int wgetx(int num);
+// The screen row and column of window num's top frame corner; false when
+// there is no such window.
+bool wplace(int num, int *row, int *col);
 int wgety(int num);
 void wputch(int num, int ch);
 void wputs(int num, const char *str);
@@ -56,6 +61,16 @@ void cursor_on();
 void cursor_block();
 void cls();
 [[noreturn]] void exit_mem();
+
+// n value-initialised T from the heap (release with delete[]); running out of
+// memory ends the program.
+template <class T>
+T *new_or_exit(std::size_t n)
+{
+    T *p = new (std::nothrow) T[n]();
+    if (!p) exit_mem();
+    return p;
+}
 
 // The growing frames of the opening animation (type flag 16) of a window at
 // (y1, x1), y2 rows by x2 columns, in the order they are drawn.

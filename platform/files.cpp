@@ -219,6 +219,14 @@ bool dos_exists(const char *name)
     return stat(resolve(name).c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
+bool dos_mtime(const char *name, timespec *t)
+{
+    struct stat st;
+    if (stat(resolve(name).c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    *t = st.st_mtim;
+    return true;
+}
+
 // The reason names the directory: the reports of a failed change show the
 // system's text alone, in turn with the name.
 int dos_chdir(const char *dir)

@@ -4,6 +4,7 @@
 // UTF-8 (an older name in code page 860 bytes is still found).
 #pragma once
 #include <cstdio>
+#include <ctime>
 #include <string>
 
 // Opens a file as fopen does; reading finds an existing name matching without
@@ -19,6 +20,8 @@ int dos_rename(const char *from, const char *to);
 // what is written next follows the kept part. 0, or -1 with the system's text.
 int dos_truncate(FILE *f, long size);
 bool dos_exists(const char *name);
+// The time a data file was last written; false when it is not a regular file.
+bool dos_mtime(const char *name, timespec *t);
 int dos_chdir(const char *dir);
 std::string dos_getcwd();
 // The system's text for the last failed file or directory operation; for a

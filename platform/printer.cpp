@@ -1,11 +1,12 @@
 #include "printer.h"
 
-#include <unistd.h>
+#include <sys/wait.h>
 
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <string>
+#include <cstring>
 
 #include "files.h"
 
@@ -13,41 +14,72 @@ namespace {
 
 // The directory the program started in: programs change into DATA later.
 const std::string suite_dir = dos_getcwd();
+constexpr const char *DEFAULT_SINK = "LPT1.PRN";
 
 FILE *sink;
-bool piped, tried;
+bool piped;
+int write_error;  // errno of the job's first failed write
 
-void open_sink()
+const char *setting()
 {
-    tried = true;
-    const char *setting = std::getenv("KORVAN_PRINTER");
-    if (setting && setting[0] == '|') {
-        // A print command that ends early must not end the program with it.
-        std::signal(SIGPIPE, SIG_IGN);
-        sink = popen(setting + 1, "w");
-        piped = sink != nullptr;
-        return;
-    }
-    std::string path = setting && *setting ? setting : suite_dir + "/LPT1.PRN";
-    sink = std::fopen(path.c_str(), "ab");
+    const char *s = std::getenv("KORVAN_PRINTER");
+    return s && *s ? s : nullptr;
 }
+
+void set_error(int err) { dos_set_error_text(std::strerror(err)); }
 
 }  // namespace
 
-// As on the PC, the printer's state is not examined: bytes for a sink that
-// cannot be opened are lost.
-void printer_put(unsigned char byte)
+std::string printer_name()
 {
-    if (!tried) open_sink();
-    if (sink) std::fputc(byte, sink);
+    const char *s = setting();
+    if (!s) return DEFAULT_SINK;
+    return s[0] == '|' ? s + 1 : s;
 }
 
-void printer_close()
+bool printer_open()
 {
-    if (sink) {
-        if (piped) pclose(sink);
-        else std::fclose(sink);
+    if (sink) return true;
+    write_error = 0;
+    const char *s = setting();
+    piped = s && s[0] == '|';
+    if (piped) {
+        // A print command that ends early must not end the program with it.
+        std::signal(SIGPIPE, SIG_IGN);
+        std::fflush(nullptr);
+        sink = popen(s + 1, "w");
+    } else {
+        sink = std::fopen(s ? s : (suite_dir + "/" + DEFAULT_SINK).c_str(), "ab");
     }
+    if (!sink) set_error(errno);
+    return sink != nullptr;
+}
+
+// As on the PC, the printer's state is not examined byte by byte: the first
+// failed write is kept for the end of the job, which reports it.
+void printer_put(unsigned char byte)
+{
+    if (sink && std::fputc(byte, sink) == EOF && !write_error) write_error = errno ? errno : EIO;
+}
+
+int printer_close()
+{
+    if (!sink) return 0;
+    FILE *f = sink;
     sink = nullptr;
-    piped = tried = false;
+    errno = 0;
+    int status = piped ? pclose(f) : std::fclose(f);
+    int err = write_error ? write_error : status == -1 ? (errno ? errno : EIO) : 0;
+    write_error = 0;
+    // A command that failed says more than the pipe it left broken.
+    if (piped && status > 0) {
+        int code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        dos_set_error_text("Exit status " + std::to_string(code));
+        return -1;
+    }
+    if (err) {
+        set_error(err);
+        return -1;
+    }
+    return 0;
 }

@@ -293,3 +293,13 @@ int gauto(FILE *f, float *coord, int *lnods, int *nelem, int *npoin, const grelh
     *npoin = o.npoin;
     return 0;
 }
+
+int gauto_grelha(FILE *f, float *coord, int *lnods, int *nelem, int *npoin, const grelha &g)
+{
+    obra o{g, coord, lnods, 0, 0};
+    if (gauge1(f, o))
+        return -1;
+    *nelem = o.nelem;
+    *npoin = o.npoin;
+    return 0;
+}

@@ -19,3 +19,6 @@ bool grelha_valida(const grelha &g);
 // coord (npoin x 2) and lnods (nelem x 2), sized as above; stores the final
 // counts through nelem and npoin. 0, or -1 after its own report.
 int gauto(FILE *f, float *coord, int *lnods, int *nelem, int *npoin, const grelha &g);
+// The regular grid alone, from the description up to the storey heights:
+// what the structure plotter draws while the changes are not yet written.
+int gauto_grelha(FILE *f, float *coord, int *lnods, int *nelem, int *npoin, const grelha &g);

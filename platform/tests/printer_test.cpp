@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "files.h"
 #include "printer.h"
 #include "tempdir.h"
 
@@ -10,10 +11,12 @@ using Printer = TempDir;
 
 namespace {
 
-void print(const std::string &bytes)
+// One job: the sink's state at its end (0, or -1 when the job failed).
+int print(const std::string &bytes)
 {
+    EXPECT_TRUE(printer_open());
     for (unsigned char b : bytes) printer_put(b);
-    printer_close();
+    return printer_close();
 }
 
 }  // namespace
@@ -37,10 +40,58 @@ TEST_F(Printer, ACommandSinkGetsTheBytesOnItsInput)
     EXPECT_EQ(read_file(path), "linha 1\n\x87\x84o\n");
 }
 
-TEST_F(Printer, ACommandThatEndsEarlyDoesNotEndTheProgram)
+TEST_F(Printer, ACommandThatEndsEarlyDoesNotEndTheProgramAndTheLossIsReported)
 {
     setenv("KORVAN_PRINTER", "|true", 1);
-    print(std::string(1 << 17, 'x'));  // more than a pipe holds
+    EXPECT_EQ(print(std::string(1 << 17, 'x')), -1);  // more than a pipe holds
     unsetenv("KORVAN_PRINTER");
-    SUCCEED();
+    EXPECT_STREQ(dos_error_text(), "Broken pipe");
+}
+
+TEST_F(Printer, EachJobReopensTheSinkSoEarlierJobsAreOnTheFileAtOnce)
+{
+    std::string path = dir + "/job.prn";
+    setenv("KORVAN_PRINTER", path.c_str(), 1);
+    EXPECT_EQ(print("um\n"), 0);
+    EXPECT_EQ(read_file(path), "um\n");
+    EXPECT_EQ(print("dois\n"), 0);
+    unsetenv("KORVAN_PRINTER");
+    EXPECT_EQ(read_file(path), "um\ndois\n");
+}
+
+TEST_F(Printer, ASinkThatCannotBeOpenedSaysSo)
+{
+    setenv("KORVAN_PRINTER", (dir + "/no/such/folder/x.prn").c_str(), 1);
+    EXPECT_FALSE(printer_open());
+    EXPECT_STREQ(dos_error_text(), "No such file or directory");
+    printer_put('x');  // lost, and harmless
+    EXPECT_EQ(printer_close(), 0);
+    unsetenv("KORVAN_PRINTER");
+}
+
+TEST_F(Printer, ALostJobIsReportedAtItsEnd)
+{
+    struct {
+        const char *sink, *text;
+    } cases[] = {
+        {"/dev/full", "No space left on device"},
+        {"|false", "Exit status 1"},
+        {"|exit 3", "Exit status 3"},
+    };
+    for (auto &c : cases) {
+        setenv("KORVAN_PRINTER", c.sink, 1);
+        EXPECT_EQ(print(std::string(100000, 'x')), -1) << c.sink;
+        EXPECT_STREQ(dos_error_text(), c.text) << c.sink;
+    }
+    unsetenv("KORVAN_PRINTER");
+}
+
+TEST_F(Printer, TheSinkIsNamedAsTheSettingNamesIt)
+{
+    setenv("KORVAN_PRINTER", "|lp -d fila", 1);
+    EXPECT_EQ(printer_name(), "lp -d fila");
+    setenv("KORVAN_PRINTER", "/tmp/x.prn", 1);
+    EXPECT_EQ(printer_name(), "/tmp/x.prn");
+    unsetenv("KORVAN_PRINTER");
+    EXPECT_EQ(printer_name(), "LPT1.PRN");
 }

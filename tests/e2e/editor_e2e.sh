@@ -30,7 +30,7 @@ cargas='{Down}{Enter}PORTAL{Enter}1{Enter}{Enter}vento{Enter}{Enter}2{Enter}{Ent
 menu='║ RESOLVER   ESTRUTURA  ║'
 
 launcher_in_tmux
-"$run" wait "$sock" "$menu" || fail "the launcher's menu"
+"$run" wait "$sock" "$launcher_menu" || fail "the launcher's menu"
 "$run" keys "$sock" Enter
 "$run" wait "$sock" ' QUINTARO ' || fail "the editor's menu"
 send "$geometria"
@@ -40,13 +40,13 @@ send "$geometria"
 send "$cargas"
 "$run" wait "$sock" 'PORTAL\.SOL > Created!' || fail "the loads written"
 "$run" keys "$sock" Enter Up Enter Enter
-"$run" wait "$sock" "$menu" || fail "the launcher's menu after the editor"
+"$run" wait "$sock" "$launcher_menu" || fail "the launcher's menu after the editor"
 "$run" keys "$sock" Down Enter
 "$run" wait "$sock" ' RESOLUÇÃO ' || fail "the solver's prompt"
 send 'PORTAL{Enter}'
 "$run" wait "$sock" 'SUCESS!!  : File <    PORTAL\.RES > Created!' 30 || fail "the success message"
 "$run" keys "$sock" Enter
-"$run" wait "$sock" "$menu" || fail "the menu after the solver"
+"$run" wait "$sock" "$launcher_menu" || fail "the menu after the solver"
 launcher_exit
 
 [ "$(cat "$data/PORTAL.SOL")" = "$(printf '1\nVENTO\n2\n7 1\n2 3 10.000000\n1 1\n2\n0 10.000000\n0\n0')" ] ||

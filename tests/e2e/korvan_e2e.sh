@@ -22,26 +22,16 @@ check_solved() {
     [ "$(head -n 1 "$data/EXEMPLO.DES")" = "14 12 3 2" ] || fail "drawing description counts"
 }
 
-menu='║ RESOLVER   ESTRUTURA  ║'
-
 case $mode in
 tmux)
     launcher_in_tmux
-    "$run" wait "$sock" "$menu" || fail "the menu"
-    "$run" keys "$sock" Down Enter
-    "$run" wait "$sock" ' RESOLUÇÃO ' || fail "the solver's prompt"
-    "$run" keys "$sock" EXEMPLO Enter
-    "$run" wait "$sock" 'SUCESS!!  : File <   EXEMPLO\.RES > Created!' 30 || fail "the success message"
-    "$run" keys "$sock" Enter
-    # The menu was released while the solver ran: it shows again only once
-    # the solver has ended.
-    "$run" wait "$sock" "$menu" || fail "the menu after the solver"
+    launcher_solves_example
     launcher_exit
     check_solved
     ;;
 burst)
     launcher_in_tmux
-    "$run" wait "$sock" "$menu" || fail "the menu"
+    "$run" wait "$sock" "$launcher_menu" || fail "the menu"
     "$run" record "$sock" "$work/sent"
     # Solve, answer the message, leave with EXIT - DOS and "Sim".
     "$run" burst "$sock" Down Enter EXEMPLO Enter Enter Up Enter Enter

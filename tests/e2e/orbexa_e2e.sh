@@ -25,7 +25,7 @@ menu='║ RESOLVER   ESTRUTURA  ║'
 case $mode in
 tmux)
     launcher_in_tmux
-    "$run" wait "$sock" "$menu" || fail "the menu"
+    "$run" wait "$sock" "$launcher_menu" || fail "the menu"
     "$run" keys "$sock" Down Down Enter
     "$run" wait "$sock" '║    EXIT         ║' || fail "the program's menu"
     "$run" keys "$sock" Enter
@@ -39,7 +39,7 @@ tmux)
     "$run" keys "$sock" Down Enter
     "$run" wait "$sock" '    Sim    ' || fail "the exit question"
     "$run" keys "$sock" Enter
-    "$run" wait "$sock" "$menu" || fail "the launcher's menu after the program"
+    "$run" wait "$sock" "$launcher_menu" || fail "the launcher's menu after the program"
     launcher_exit
     check_report
     ;;

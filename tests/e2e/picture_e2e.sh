@@ -8,45 +8,16 @@
 #   picture_e2e.sh PATH-TO-picturedemo sixel  sixel in xterm -ti vt340 under Xvfb
 # Exit 77 (skipped) when a tool it needs is missing.
 set -u
-export LC_ALL=C.UTF-8
-here=$(cd "$(dirname "$0")" && pwd)
-run=$here/tmuxrun
+. "$(dirname "$0")/suite.sh"
 demo=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
 mode=$2
-work=$(mktemp -d)
 font=/usr/share/consolefonts/Lat15-VGA8.psf.gz
-pids=()
-sock=""
-cleanup() {
-    [ -n "$sock" ] && "$run" stop "$sock"
-    for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done
-    rm -rf "$work"
-}
-trap cleanup EXIT
 skip() { echo "skipped: $*"; exit 77; }
-fail() { echo "FAIL: $*"; exit 1; }
-need() { for t in "$@"; do command -v "$t" >/dev/null || skip "$t not found"; done; }
-# until COMMAND succeeds, at most SECONDS
-until_ok() {
-    local end=$((SECONDS + $1)); shift
-    until "$@"; do
-        [ $SECONDS -le $end ] || return 1
-        sleep 0.05
-    done
-}
 
 need identify compare
 [ -f "$font" ] || skip "$font not found"
 gzip -dc "$font" >"$work/LAT15-VGA8.PSF"
 
-# A private X display; DISPLAY names it from then on.
-start_x() {
-    need Xvfb
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-    pids+=($!)
-    until_ok 10 test -s "$work/display" || fail "Xvfb did not start"
-    export DISPLAY=:$(cat "$work/display")
-}
 
 # The AE metric of compare: how many pixels differ (by more than the fuzz).
 differing() { compare -metric AE ${3:+-fuzz "$3"} "$1" "$2" null: 2>&1; }

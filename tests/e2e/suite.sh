@@ -3,16 +3,37 @@
 # into a fresh folder and lays the suite out there (sets suite and data); fail
 # reports a failure, with the screen when a tmux session runs (sock).
 export LC_ALL=C.UTF-8  # the screen is UTF-8; patterns count characters
-here=$(cd "$(dirname "$0")" && pwd)
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)  # this file's folder, whoever sources it
 top=$(cd "$here/../.." && pwd)
 run=$here/tmuxrun
 
-# Marks a parent program passes on; none may reach the programs under test.
-clean_env=(env -u KORVAN_KEYS -u KORVAN_SCREEN -u KORVAN_TERMINAL -u KORVAN_CLOCK -u KORVAN_KEYS_BACK)
+# Marks a parent program passes on, and the printer setting; none may reach
+# the programs under test.
+clean_env=(env -u KORVAN_KEYS -u KORVAN_SCREEN -u KORVAN_TERMINAL -u KORVAN_CLOCK -u KORVAN_KEYS_BACK -u KORVAN_PRINTER)
 
 work=$(mktemp -d)
 sock=
-trap '[ -n "$sock" ] && "$run" stop "$sock"; rm -rf "$work"' EXIT
+pids=()  # programs a check starts in the background (a private X display)
+trap '[ -n "$sock" ] && "$run" stop "$sock"; for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done; rm -rf "$work"' EXIT
+
+# Ends the check as skipped (77) unless every tool named is installed.
+need() { for t in "$@"; do command -v "$t" >/dev/null || { echo "$t not found: skipped"; exit 77; }; done; }
+# until COMMAND succeeds, at most SECONDS
+until_ok() {
+    local end=$((SECONDS + $1)); shift
+    until "$@"; do
+        [ $SECONDS -le $end ] || return 1
+        sleep 0.05
+    done
+}
+# A private X display; DISPLAY names it from then on.
+start_x() {
+    need Xvfb
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+    pids+=($!)
+    until_ok 10 test -s "$work/display" || fail "Xvfb did not start"
+    export DISPLAY=:$(cat "$work/display")
+}
 
 suite_start() {
     mkdir "$work/build"
@@ -29,12 +50,33 @@ fail() {
 }
 
 # The launcher in a tmux session of its own (sock), started in the suite
-# folder; exits 77 when tmux is not installed.
+# folder with the settings given (VAR=VALUE...); exits 77 when tmux is not
+# installed.
 launcher_in_tmux() {
-    sock=$("$run" start "$suite" "${clean_env[*]} ./korvan; echo status=\$?; sleep 60")
+    sock=$("$run" start "$suite" "${clean_env[*]} $* ./korvan; echo status=\$?; sleep 60")
     local rc=$?
     [ $rc -eq 77 ] && { sock=; echo "tmux not found: skipped"; exit 77; }
     [ $rc -eq 0 ] || { sock=; fail "tmux did not start"; }
+}
+
+# step "KEYS" wait|gone PATTERN WHAT: in tmux, sends the key names (none for
+# ""), then waits until a line matches PATTERN, or until none does.
+step() {
+    [ -n "$1" ] && "$run" keys "$sock" $1
+    "$run" "$2" "$sock" "$3" || fail "$4"
+}
+
+# From the launcher's menu in tmux: the solver on the example, and the menu
+# again once the solver has ended (the menu was released while it ran).
+launcher_menu='║ RESOLVER   ESTRUTURA  ║'
+launcher_solves_example() {
+    "$run" wait "$sock" "$launcher_menu" || fail "the menu"
+    "$run" keys "$sock" Down Enter
+    "$run" wait "$sock" ' RESOLUÇÃO ' || fail "the solver's prompt"
+    "$run" keys "$sock" EXEMPLO Enter
+    "$run" wait "$sock" 'SUCESS!!  : File <   EXEMPLO\.RES > Created!' 30 || fail "the success message"
+    "$run" keys "$sock" Enter
+    "$run" wait "$sock" "$launcher_menu" || fail "the menu after the solver"
 }
 
 # From the launcher's menu in tmux: EXIT - DOS, "Sim", and status 0.

@@ -11,7 +11,9 @@
 //   mutacao PROGRAM KEYS OK REFUSED EXTENSIONS SECONDS SEED DIR/NAME...
 //
 // KEYS is the key script with %s for the structure name; OK and REFUSED are
-// the exit statuses of a success and of a refusal; EXTENSIONS (comma
+// the exit statuses of a success and of a refusal (when they are the same,
+// as for a program that goes back to its menu either way, a success is a run
+// that wrote a file and a refusal one that wrote none); EXTENSIONS (comma
 // separated) the files that are damaged. The runs go on for SECONDS, from
 // the random SEED; the last line says how many ran and how many faulted.
 #include <fcntl.h>
@@ -296,6 +298,10 @@ int main(int argc, char **argv)
         return std::string(buf);
     };
 
+    bool por_ficheiros = ok == recusa;
+    auto sucesso = [&](const fim &r) { return r.valor == ok && (!por_ficheiros || !r.saida.empty()); };
+    auto recusado = [&](const fim &r) { return r.valor == recusa && (!por_ficheiros || r.saida.empty()); };
+
     std::vector<semente> sementes;
     int falhas = 0;
     for (int i = 8; i < argc; i++) {
@@ -305,9 +311,11 @@ int main(int argc, char **argv)
             if (e.path().stem() == s.nome)
                 s.entrada[e.path().filename().string()] = le(e.path());
         fim r = corre(programa, keys(s.nome), pasta, s.entrada);
-        if (r.tipo != fim::estado || r.valor != ok || nao_finito(r.saida)) {
+        if (r.tipo != fim::estado || !sucesso(r) || nao_finito(r.saida)) {
             std::printf("seed %s does not run: %s\n", argv[i],
-                        r.tipo == fim::estado && r.valor == ok ? "non-finite results" : relata(r).c_str());
+                        r.tipo != fim::estado || r.valor != ok ? relata(r).c_str()
+                        : sucesso(r)                           ? "non-finite results"
+                                                               : "nothing written");
             falhas++;
             continue;
         }
@@ -336,11 +344,11 @@ int main(int argc, char **argv)
             erro = relata(r);
         else if (r.valor != ok && r.valor != recusa)
             erro = "unexpected " + relata(r);
-        else if (r.valor == ok && nao_finito(r.saida))
+        else if (sucesso(r) && nao_finito(r.saida))
             erro = "success with a non-finite number in its results";
-        else if (d.esperado == espera::igual && (r.valor != ok || r.saida != s.saida))
-            erro = r.valor != ok ? "refused" : "success with other results";
-        else if (d.esperado == espera::recusa && r.valor != recusa)
+        else if (d.esperado == espera::igual && (!sucesso(r) || r.saida != s.saida))
+            erro = !sucesso(r) ? "refused" : "success with other results";
+        else if (d.esperado == espera::recusa && !recusado(r))
             erro = "not refused";
         if (!erro.empty()) {
             falhas++;

@@ -1,0 +1,60 @@
+// The solved structure as the diagram plotter holds it: the model read from
+// the drawing description, and the scratch files through which one action's
+// loads, one action's results or one combination is fetched at a time.
+#pragma once
+#include <cstdio>
+#include <vector>
+
+extern int nelem, npoin, nandr, ntram, nmats, nprop, nboun, nacao, ncomb;
+extern std::vector<int> lnods;     // 2 x nelem: nodes (1-based) at node 1, node 2
+extern std::vector<float> coord;   // 2 x npoin: x, y
+extern std::vector<float> props;   // nmats x nprop
+extern std::vector<int> matno;     // nelem: material (1-based)
+extern std::vector<float> led;     // 2 x nelem: rigid zone at node 1, node 2
+extern std::vector<int> nores;     // nboun: support node (0-based)
+extern std::vector<int> ifpre;     // 3 x nboun: restraint codes
+// The action (or combination) drawn now: displacements and end forces with
+// the second, third and sixth negated (M1, M2, T1, T2, N1, N2 of the diagram).
+extern std::vector<float> deslx, desly, sfelem;
+extern std::vector<int> newx, newy;
+extern std::vector<float> facom;   // nacao: factors of the current combination
+extern int sol, comb, titul;
+extern char nome_accao[25], nome_comb[25];
+
+// Longest structure name the plotter takes; names of files are formed from
+// the bare name with "%.8s.DES" and "%.8s.SOL".
+constexpr int TAM_ESTRUTURA = 8;
+
+// Holds the scratch files for this run: a second plotter on the same DATA is
+// refused (file error "AUX_S", "FILE_DS"). 0 or -1.
+int tranca_aux();
+// Lets the scratch files go at the end of the run.
+void larga_aux();
+// Reads nelem and npoin from the first record of "%.8s.DES"; 0, or -1 after
+// the file error "INI_FICH".
+int ini_fich(const char *nome);
+// Copies the loads of every action of "%.8s.SOL" to aux_D and reads the
+// characteristic selection and the combinations count. 0 with *sol the file
+// left at the combinations (null when there are none), or -1 after its
+// report (a file error, or "LÊ_DES : System Error: Fatal !" for a damaged
+// file).
+int file_draw(const char *nome, FILE **sol);
+// Copies the combinations to aux_CB, the first into nome_comb and facom, and
+// closes sol; 0 or -1 after its report.
+int file_comb(FILE *sol);
+// Loads the model of "%.8s.DES", copies the results of every action to aux_S
+// and fetches the first: 0; -1 the file cannot be opened; 1 the file is
+// damaged or the results cannot be copied or fetched; 2 to 5 out of memory
+// at that stage. Every failure is reported.
+int l_desenho(const char *nome);
+// The results of action i (0-based) into deslx, desly and sfelem; with flag 1
+// from FONTES (DATA is entered for the read and left again). 0 or -1.
+int get_accao(int flag, int i);
+// The name and factors of combination i (0-based) into nome and fact (nacao
+// values, from FONTES). 0 or -1.
+int get_comb(int i, char *nome, float *fact);
+// True when "%.8s.SOL" or "%.8s.dat" was changed after "%.8s.DES" was
+// written: the results may not be those of the data.
+bool resultados_antigos(const char *nome);
+// Releases what the stages up to etapa allocated (0 and 1: everything).
+void liberta(int etapa);

@@ -1,0 +1,81 @@
+#include "mod.h"
+
+#include <cstdarg>
+#include <cstdio>
+
+#include "files.h"
+#include "graphics.h"
+#include "progend.h"
+
+namespace {
+
+int altura_H() { return gfx_text_height("H"); }
+
+// The drawing viewport of the layout, one pixel inside the frame.
+void viewport_desenho(int h, int maxx, int maxy, int margem)
+{
+    gfx_set_viewport(1, h + margem + 1, maxx - 1, maxy - h - margem - 1, true);
+}
+
+}  // namespace
+
+void DrawBorder(int maxcolors)
+{
+    gfx_view v = gfx_get_viewport();
+    gfx_set_ink(maxcolors - 1);
+    gfx_set_solid_line();
+    gfx_draw_box(0, 0, v.right - v.left, v.bottom - v.top);
+}
+
+void MainWindow(const char *header, int maxx, int maxy, int maxcolors, int margem)
+{
+    gfx_set_ink(4);
+    gfx_set_viewport(0, 0, maxx, maxy, true);
+    int h = altura_H();  // of the style in force before the title's
+    changetextstyle(0, 0, 1);
+    gfx_set_text_align(GFX_HCENTRE, GFX_TOP);
+    gfx_write_text(maxx / 2, 2, header);
+    gfx_set_viewport(0, h + margem, maxx, maxy - h - margem, true);
+    DrawBorder(maxcolors);
+    viewport_desenho(h, maxx, maxy, margem);
+}
+
+void StatusLine(const char *msg, int maxx, int maxy, int maxcolors, int margem)
+{
+    gfx_set_viewport(0, 0, maxx, maxy, true);
+    gfx_set_ink(maxcolors - 1);
+    changetextstyle(0, 0, 1);
+    gfx_set_text_align(GFX_HCENTRE, GFX_TOP);
+    gfx_set_solid_line();
+    gfx_set_fill(false, 0);
+    int h = altura_H();
+    gfx_fill_box(0, maxy - h - margem, maxx, maxy);
+    gfx_draw_box(0, maxy - h - margem, maxx, maxy);
+    gfx_write_text(maxx / 2, maxy - h - 2, msg);
+    viewport_desenho(h, maxx, maxy, margem);
+}
+
+int gprintf(int *x, int *y, const char *fmt, ...)
+{
+    char texto[141];
+    va_list ap;
+    va_start(ap, fmt);
+    int n = std::vsnprintf(texto, sizeof texto, fmt, ap);
+    va_end(ap);
+    gfx_write_text(*x, *y, texto);
+    *y += altura_H() + 2;
+    return n < int(sizeof texto) ? n : int(sizeof texto) - 1;
+}
+
+void changetextstyle(int font, int direction, int size)
+{
+    gfx_error_take();
+    gfx_set_text_style(font, direction, size);
+    gfx_status e = gfx_error_take();
+    if (e == GFX_OK) return;
+    static char linha[120];
+    std::snprintf(linha, sizeof linha, " Graphics System Error: %s", gfx_error_text(e));
+    gfx_close();
+    dos_chdir("..");
+    end_program(1, linha);
+}

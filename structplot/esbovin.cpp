@@ -1,0 +1,90 @@
+#include "esbovin.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "consola.h"
+#include "escalas.h"
+#include "files.h"
+#include "func.h"
+#include "graphics.h"
+#include "janelas.h"
+#include "keyboard.h"
+#include "mdisk.h"
+#include "mod.h"
+#include "progend.h"
+#include "programa.h"
+
+namespace {
+
+const char *const TITULO = "KORVAN   Ver. 3.02       1993 ";
+const char *const TECLAS = "[E]strutura     [N]ós     [B]arras     [Z]oom     [C]ls     [F]im";
+
+[[noreturn]] void falha_grafica(bool em_fontes, const char *linha)
+{
+    if (em_fontes) dos_chdir("..");
+    liberta();
+    end_program(1, linha);
+}
+
+}  // namespace
+
+void Initialize()
+{
+    if (dos_chdir("FONTES") != 0) falha_grafica(false, nullptr);
+    if (!gfx_open()) {
+        static char linha[120];
+        std::snprintf(linha, sizeof linha, " Graphics System Error: %s", gfx_error_text(gfx_error_take()));
+        falha_grafica(true, consola(linha));
+    }
+    maxColors = gfx_max_colour() + 1;
+    maxX = gfx_max_x();
+    maxY = gfx_max_y();
+    int h, v;
+    gfx_aspect_factors(&h, &v);
+    AspectRatio = double(h) / v;
+}
+
+int menu()
+{
+    MainWindow(TITULO, maxX, maxY, maxColors, MARGEM_ESTRUTURA);
+    StatusLine(TECLAS, maxX, maxY, maxColors, MARGEM_ESTRUTURA);
+    gfx_draw_box(15, 5, 165, 16);
+    gfx_set_text_align(GFX_HCENTRE, GFX_TOP);
+    int x = 90, y = 8;
+    gprintf(&x, &y, "Escala G :%7.3f", double(escala));
+    for (;;) {
+        int c = key_read();
+        if (c == 0) {
+            key_read();  // an extended key: its scan code is no letter
+            continue;
+        }
+        if (c >= 'a' && c <= 'z') c += 'A' - 'a';
+        if (c == 27 || std::strchr("ENBZCF", c)) return c;
+    }
+}
+
+int esbovin(int argc, char **argv)
+{
+    programa_set(programa::esbovin);
+    // The name becomes a file name in DATA: one that could leave it is refused.
+    if (argc != 3 || !dos_name_safe(argv[2])) return 1;
+    l_desenho(argv[1], argv[2]);
+    Initialize();
+    gfx_clear();
+    inicio_d();
+    for (int c = 0; c != 'F' && c != 27;) {
+        switch (c = menu()) {
+        case 'E': estrutura(lnods.data(), X.data(), Y.data(), nelem); break;
+        case 'N': num_nos(X.data(), Y.data(), npoin); break;
+        case 'B': num_barras(lnods.data(), X.data(), Y.data(), nelem); break;
+        case 'Z': ESCALAS(coord.data(), X.data(), Y.data()); break;
+        default: gfx_clear(); break;  // C, and F or Escape before the end
+        }
+    }
+    gfx_close();
+    dos_chdir("..");
+    liberta();
+    cls();
+    return 0;
+}

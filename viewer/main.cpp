@@ -1,0 +1,4 @@
+#include "progend.h"
+#include "server.h"
+
+int main(int argc, char **argv) { return run_program(fendal, argc, argv); }

@@ -1,0 +1,149 @@
+// The whole program driven by scripted keys: into DATA with the Server menu,
+// the example's listing viewed and printed, failures reported and nothing
+// taken for done that was not.
+#include <cstdlib>
+
+#include "fendal_teste.h"
+#include "server.h"
+
+namespace {
+
+class Fendal : public ViewerDir {
+protected:
+    void SetUp() override
+    {
+        ViewerDir::SetUp();
+        fs::create_directory("DATA");
+        write_file("DATA/EXEMPLO.RES", example_listing());
+        setenv("KORVAN_PRINTER", (dir + "/saida.prn").c_str(), 1);
+    }
+    void TearDown() override
+    {
+        unsetenv("KORVAN_PRINTER");
+        ViewerDir::TearDown();
+    }
+    int run(const std::string &keys) { return corre(fendal, keys); }
+    std::string printed() { return read_file(dir + "/saida.prn"); }
+    // The directory shown in the VIEW card.
+    static std::string view_card_dir() { return text_at(15, 23, 12); }
+};
+
+const std::string INTO_DATA = "S{Enter}DATA{Enter}{Esc}";
+const std::string LEAVE = "F{Enter}";  // Fim, then "Sim"
+
+TEST_F(Fendal, ViewsAndPrintsTheExampleAndEndsWhereItStarted)
+{
+    EXPECT_EQ(run(INTO_DATA + "VEXEMPLO{Enter}RES{Enter}{PgDn}{End}{Esc}" + "LLEXEMPLO{Enter}RES{Enter}{Esc}" + LEAVE), 0);
+    EXPECT_TRUE(fs::equivalent(fs::current_path(), dir));
+    // 534 lines: 49 on the first page, 50 on each later one.
+    std::string out = printed();
+    EXPECT_NE(out.find("Pág. nº  11 "), std::string::npos);
+    EXPECT_EQ(out.find("Pág. nº  12 "), std::string::npos);
+    EXPECT_NE(out.find("Fich : EXEMPLO.RES  "), std::string::npos);
+    // The listing's own bytes, frame lines included, are all there in order.
+    std::vector<std::string> lines = lines_of(example_listing());
+    size_t at = 0;
+    for (const std::string &l : lines) {
+        at = out.find(l + "\n", at);
+        ASSERT_NE(at, std::string::npos) << l;
+    }
+    for (int r = 0; r < SCREEN_ROWS; r++) EXPECT_EQ(text_at(r, 0, SCREEN_COLS), std::string(SCREEN_COLS, ' ')) << r;
+}
+
+TEST_F(Fendal, OnlyFimWithSimEndsAndTheShellOptionStartsNothing)
+{
+    for (const char *keys : {"F{Down}{Enter}F{Enter}", "{Esc}{Esc}F{Enter}", "S{Down}{Enter}O{Esc}F{Enter}"}) {
+        novo_processo();
+        EXPECT_EQ(run(keys), 0) << keys;
+        EXPECT_EQ(key_queued(), 0) << keys;
+    }
+}
+
+TEST_F(Fendal, TheViewWindowIsTitledWithTheFile)
+{
+    EXPECT_EQ(run(INTO_DATA + "Vexemplo{Enter}res{Enter}"), 2);  // keys run out in the view
+    EXPECT_EQ(text_at(9, 30, 20), " VIEW - exemplo.res ");
+    EXPECT_EQ(text_at(10, 1, 78), lines_of(example_listing())[0].substr(0, 78));
+}
+
+TEST_F(Fendal, AFileThatCannotBeReadIsReportedAndTheMenuStays)
+{
+    struct {
+        const char *keys, *report;
+    } cases[] = {
+        {"VNADA{Enter}RES{Enter}", "No such file or directory , FILE: [ NADA.RES ]"},
+        {"VDATA{Enter}{Enter}", "Is a directory , FILE: [ DATA ]"},  // no extension: no point
+    };
+    for (auto &c : cases) {
+        novo_processo();
+        EXPECT_EQ(run(c.keys), 2) << c.keys;
+        EXPECT_NE(message_line().find(c.report), std::string::npos) << message_line();
+        EXPECT_NE(func_line().find("VIEW"), std::string::npos);
+    }
+    novo_processo();
+    EXPECT_EQ(run(std::string("VNADA{Enter}RES{Enter}{Enter}") + LEAVE), 0);
+}
+
+TEST_F(Fendal, ADirectoryThatCannotBeEnteredIsReportedAndTheLastOneKept)
+{
+    EXPECT_EQ(run(INTO_DATA + "S{Enter}NOPE{Enter}"), 2);  // the keys run out at the report
+    EXPECT_NE(message_line().find("No such file or directory , FILE: [ NOPE ]"), std::string::npos) << message_line();
+    EXPECT_NE(func_line().find("DIRECTO"), std::string::npos);
+    novo_processo();
+    fs::current_path(dir);
+    EXPECT_EQ(run(INTO_DATA + "S{Enter}NOPE{Enter}{Enter}{Esc}V"), 2);
+    EXPECT_EQ(view_card_dir(), "DATA        ");
+    EXPECT_TRUE(fs::equivalent(fs::current_path(), fs::path(dir) / "DATA"));
+    // Escape and an empty field keep it too.
+    novo_processo();
+    fs::current_path(dir);
+    EXPECT_EQ(run(INTO_DATA + "S{Enter}{Del}{Del}{Del}{Del}{Enter}{Enter}X{Esc}{Esc}V"), 2);
+    EXPECT_EQ(view_card_dir(), "DATA        ");
+    EXPECT_TRUE(fs::equivalent(fs::current_path(), fs::path(dir) / "DATA"));
+}
+
+TEST_F(Fendal, ATypedDirectoryIsShownAsText)
+{
+    fs::create_directory("%n%s%n");
+    EXPECT_EQ(run("S{Enter}%n%s%n{Enter}{Esc}V"), 2);
+    EXPECT_EQ(view_card_dir(), "%n%s%n      ");
+}
+
+TEST_F(Fendal, AStartDirectoryOfAnyLengthIsReturnedTo)
+{
+    fs::path deep = fs::path(dir) / std::string(60, 'p') / std::string(60, 'q');
+    fs::create_directories(deep / "DATA");
+    fs::current_path(deep);
+    EXPECT_EQ(run(INTO_DATA + LEAVE), 0);
+    EXPECT_TRUE(fs::equivalent(fs::current_path(), deep));
+}
+
+TEST_F(Fendal, APrinterThatCannotBeOpenedIsReportedAndNothingPrinted)
+{
+    setenv("KORVAN_PRINTER", "none/x.prn", 1);
+    EXPECT_EQ(run(INTO_DATA + "LLEXEMPLO{Enter}RES{Enter}"), 2);
+    EXPECT_NE(message_line().find("No such file or directory , FILE: [ none/x.prn ]"), std::string::npos)
+        << message_line();
+    EXPECT_NE(func_line().find("LISTAGEN"), std::string::npos);
+    novo_processo();
+    fs::current_path(dir);
+    setenv("KORVAN_PRINTER", "|exit 5", 1);
+    EXPECT_EQ(run(INTO_DATA + "LLEXEMPLO{Enter}RES{Enter}"), 2);
+    EXPECT_NE(message_line().find("Exit status 5 , FILE: [ exit 5 ]"), std::string::npos) << message_line();
+}
+
+TEST_F(Fendal, SetupOffersOnlyTheModeNotInForce)
+{
+    EXPECT_EQ(run("LS"), 2);
+    // The Setup menu at row 14, column 20: Condensed drawn disabled, the bar on Normal.
+    EXPECT_EQ(text_at(15, 22, 11), " Condensed ");
+    EXPECT_EQ(cell_at(15, 22).color, 7 * 16 + 0);
+    EXPECT_EQ(cell_at(16, 22).color, 1 * 16 + 15);
+    novo_processo();
+    fs::current_path(dir);
+    EXPECT_EQ(run(INTO_DATA + "LSNLEXEMPLO{Enter}RES{Enter}{Esc}" + LEAVE), 0);
+    std::string out = printed();
+    EXPECT_EQ(out.substr(out.find("╝\n\r\n\r") + 5, 1), "\x12");  // normal print
+}
+
+}  // namespace
