@@ -6,7 +6,8 @@
 // signal or a sanitizer stop, and with no "nan" or "inf" in what it wrote.
 // Changes that only respell the text (another blank, a sign or a leading zero
 // on a number) must give the seed's own results byte for byte; a number made
-// something no reader may take (non-finite, partial, wrapped) must be refused.
+// something no reader may take (non-finite, partial, wrapped) must be refused;
+// one finite but huge may be refused or solved, never with nan or inf.
 //
 //   mutacao PROGRAM KEYS OK REFUSED EXTENSIONS SECONDS SEED DIR/NAME...
 //
@@ -204,7 +205,7 @@ dano estraga(const std::string &texto, std::mt19937 &rnd)
     auto com = [&](const std::string &novo, const std::string &como, espera e) {
         return dano{antes + novo + depois, como + ": '" + s + "' -> '" + novo + "'", e};
     };
-    switch (rnd() % 9) {
+    switch (rnd() % 10) {
     case 0: {  // another whitespace after the token
         size_t fim = depois.find_first_not_of(" \t\n\r\v\f");
         if (fim == 0 || depois.empty())
@@ -248,6 +249,13 @@ dano estraga(const std::string &texto, std::mt19937 &rnd)
             size_t k = 1 + rnd() % (s.size() - 1);
             return com(s.substr(0, k) + " " + s.substr(k), "token split", espera::qualquer);
         }
+        break;
+    case 9:
+        // A finite 4-byte real so large that what is computed from it may
+        // overflow: a refusal or finite results, never nan or inf.
+        if (real(s) && !inteiro(s))
+            return com(escolhe({"1e38", "-1e38", "3e38", "3.4e38", "-3.4e38", "1e30", "-1e30", "1e20"}),
+                       "large value", espera::qualquer);
         break;
     default:
         if (numero)
