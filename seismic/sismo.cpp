@@ -50,6 +50,8 @@ int calc_sismoe(FILE *f, FILE *fr, std::vector<float> &g)
         (tipoe == 3 && !le_positivo(f, lado, "SISMO")))
         return 4;
     float freq = calc_freqe(tipoe, lado);
+    // A width so large that the frequency leaves the range of a real.
+    if (!finitos(&freq, 1, "SISMO")) return 4;
     float beta = calc_beta(freq, zona, tipo, fr);
     float somgi = 0, somgihi = 0;
     for (int i = 0; i < nandr; i++) {

@@ -330,6 +330,8 @@ TEST_F(Analise, MalformedFilesRefused)
         // Levels 3e38 and 6e38: the sum of G h overflows and beta sum G / sum G h is 0 * inf.
         {"seismic levels beyond a real", "2\n9.0\n3e38 3e38\n1\n1\n100 100\nA\n1 1\n", true, "SISMO"},
         {"weights beyond a real", "2\n6.0\n3 3\n1\n1\n3e38 3e38\nA\n1 1\n", true, "SISMO"},
+        // Frequency 6 b / H of a walled structure: 6 x 3e38 m leaves the range.
+        {"a wall width beyond a real", "3\n9.0\n3 3 3\n1\n1\n100 100 50\nB\n2 3\n3e38\n", true, "SISMO"},
         // G h of 1e-30 * 1e-20 is 0 in single precision: sum G h = 0.
         {"weights and heights too small", "1\n1e-20\n1e-20\n1\n1\n1e-30\nA\n1 1\n", true, "SISMO"},
         // Exposed area 1.5 m * 3e38 m.
