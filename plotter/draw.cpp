@@ -115,8 +115,7 @@ void carrega(const char *nome)
 void Initialize()
 {
     if (!gfx_open()) {
-        static char linha[120];
-        std::snprintf(linha, sizeof linha, " Graphics System Error: %s", gfx_error_text(gfx_error_take()));
+        const char *linha = linha_erro_grafico(gfx_error_take());
         fim(1);
         end_program(1, linha);
     }

@@ -1,5 +1,6 @@
 #include "mod.h"
 
+#include <cmath>
 #include <cstdarg>
 #include <cstdio>
 #include <string>
@@ -66,6 +67,13 @@ int gprintf(int *x, int *y, const char *fmt, ...)
     gfx_write_text(*x, *y, texto);
     *y += altura_H() + 2;
     return n < int(sizeof texto) ? n : int(sizeof texto) - 1;
+}
+
+int pixel(double v)
+{
+    if (!(v > -PIXEL_MAX)) return int(-PIXEL_MAX);  // also NaN
+    if (v > PIXEL_MAX) return int(PIXEL_MAX);
+    return int(std::trunc(v));
 }
 
 const char *linha_erro_grafico(gfx_status code)

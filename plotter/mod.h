@@ -22,6 +22,11 @@ void DrawBorder(int maxcolors);
 // Writes the formatted text (at most 140 characters) at (*x, *y) and moves *y
 // down by the height of "H" plus 2; returns the number of characters.
 int gprintf(int *x, int *y, const char *fmt, ...) __attribute__((format(printf, 3, 4)));
+// Every screen position of a drawing stays within this many pixels of the
+// viewport: positions are worked in double and clamped (NaN too) before they
+// become an int.
+constexpr double PIXEL_MAX = 1.0e6;
+int pixel(double v);
 // " Graphics System Error: " and the text of the code, whole; valid until
 // the next call.
 const char *linha_erro_grafico(gfx_status code);
