@@ -70,6 +70,11 @@ TEST_F(Sismo, ATotalHeightOtherThanTheSumOfTheStoreysIsQuestioned)
     EXPECT_EQ(le("PORT.SIS").substr(0, 11), "2\n7.000000\n");
     ASSERT_TRUE(entra(andares({"3", "4"}, "8") + NAO + vento));
     EXPECT_EQ(le("PORT.SIS").substr(0, 11), "2\n8.000000\n");
+    // Both values shown whole, each on its row, however many digits they take.
+    fs::remove(data / "PORT.SIS");
+    EXPECT_EQ(corre(sismo("PORT") + andares({"150", "150.5"}, "99999999999")), 2);
+    EXPECT_NE(tela().find("Altura Total     = 99999997952.000 m"), std::string::npos) << tela();
+    EXPECT_NE(tela().find("Soma dos andares = 300.500 m"), std::string::npos) << tela();
 }
 
 TEST_F(Sismo, EscapePutsTheOldFileBack)
