@@ -158,8 +158,8 @@ const char *gfx_error_text(gfx_status code)
     case GFX_OK: return "No error";
     case GFX_NOT_OPEN: return "Graphics are not open";
     case GFX_NO_DISPLAY:
-        return "No graphics display: the terminal shows no sixel pictures and no window can be opened "
-               "(set KORVAN_GRAPHICS, or KORVAN_PNG=FOLDER for PNG files)";
+        // Short enough for the callers' message line, whole.
+        return "No graphics display (no sixel terminal, no window): set KORVAN_GRAPHICS or KORVAN_PNG=FOLDER";
     case GFX_FONT_MISSING: return "Font file LAT15-VGA8.PSF not found";
     case GFX_FONT_BAD: return "Font file LAT15-VGA8.PSF is not an 8 x 8 PSF font";
     case GFX_NO_MEMORY: return "Not enough memory for the graphics";

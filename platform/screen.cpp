@@ -32,6 +32,9 @@ const char LEAVE_ALT_SCREEN[] = "\x1b[?1049l";
 cell_info cells[CELLS];
 cell_info waited[CELLS];  // the screen when a key was last asked for
 bool have_waited;
+// Where the last screen goes: KORVAN_SCREEN taken from the directory the
+// program started in, as the programs change into DATA (and may end there).
+std::string screen_file;
 int cur_row, cur_col;
 cursor_shape cur_shape = cursor_shape::underline;
 bool started, headless = true;
@@ -262,6 +265,13 @@ std::string attr_sgr(unsigned char color)
 void screen_start()
 {
     if (started) return;
+    const char *shot = std::getenv("KORVAN_SCREEN");
+    char here[4096];
+    screen_file = shot ? shot : "";
+    if (!screen_file.empty() && shot[0] != '/' && getcwd(here, sizeof here)) {
+        screen_file = here + ("/" + screen_file);
+        setenv("KORVAN_SCREEN", screen_file.c_str(), 1);  // the same file for a child started elsewhere
+    }
     if (const char *keys = std::getenv("KORVAN_KEYS")) {
         screen_start_headless();
         // A child of a scripted run goes on with its parent's keys.
@@ -328,8 +338,8 @@ void screen_stop()
     if (!started) return;
     if (!headless) stop_terminal();
     key_handover_return();
-    if (const char *path = std::getenv("KORVAN_SCREEN")) {
-        if (FILE *f = std::fopen(path, "w")) {
+    if (!screen_file.empty()) {
+        if (FILE *f = std::fopen(screen_file.c_str(), "w")) {
             std::fputs(text_of(have_waited ? waited : cells).c_str(), f);
             std::fclose(f);
         }

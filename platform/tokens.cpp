@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <type_traits>
 
 namespace {
 
@@ -79,25 +80,28 @@ bool read_int(FILE *f, long long lo, long long hi, int &v)
     return true;
 }
 
-bool read_real(FILE *f, float &v)
+namespace {
+
+// strtof for a float, strtod for a double: each rounds the text once.
+template <class R> bool read_real_as(FILE *f, R &v)
 {
     std::string tok;
     if (!number_token(f, tok) || !real_syntax(tok)) return false;
-    float x = std::strtof(tok.c_str(), nullptr);
+    R x;
+    if constexpr (std::is_same_v<R, float>)
+        x = std::strtof(tok.c_str(), nullptr);
+    else
+        x = std::strtod(tok.c_str(), nullptr);
     if (!std::isfinite(x)) return false;
     v = x;
     return true;
 }
 
-bool read_real(FILE *f, double &v)
-{
-    std::string tok;
-    if (!number_token(f, tok) || !real_syntax(tok)) return false;
-    double x = std::strtod(tok.c_str(), nullptr);
-    if (!std::isfinite(x)) return false;
-    v = x;
-    return true;
-}
+}  // namespace
+
+bool read_real(FILE *f, float &v) { return read_real_as(f, v); }
+
+bool read_real(FILE *f, double &v) { return read_real_as(f, v); }
 
 bool read_word(FILE *f, char *s, size_t size)
 {

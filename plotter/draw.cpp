@@ -20,6 +20,7 @@
 #include "mdisk.h"
 #include "mod.h"
 #include "mod1.h"
+#include "mod7.h"
 #include "process.h"
 #include "progend.h"
 #include "programa.h"
@@ -114,8 +115,7 @@ void carrega(const char *nome)
 void Initialize()
 {
     if (!gfx_open()) {
-        static char linha[120];
-        std::snprintf(linha, sizeof linha, " Graphics System Error: %s", gfx_error_text(gfx_error_take()));
+        const char *linha = linha_erro_grafico(gfx_error_take());
         fim(1);
         end_program(1, linha);
     }
@@ -182,6 +182,10 @@ void menu_principal()
             num_apoios(nboun, 15, X.data(), Y.data(), ifpre.data(), nores.data(), lado, AspectRatio);
             break;
         case 'G': cotagem(nelem, lnods.data(), coord.data(), X.data(), Y.data()); break;
+        case 'S': solicitacao(X.data(), Y.data()); break;
+        case 'I':
+            if (ncomb != 0) combinacoes(X.data(), Y.data());
+            break;
         case 'Z': escalas(coord.data(), X.data(), Y.data()); break;
         case 'T': titul = !titul, gfx_clear(); break;
         case 'O': estado = !estado, gfx_clear(); break;

@@ -18,13 +18,6 @@ double escala, escad;
 float fampl = 1.0f, fatrx, fatry, lado = 7.0f;
 int totcol, totlin, Mcol, Mlin, deltah, deltav;
 
-int pixel(double v)
-{
-    if (!(v > -PIXEL_MAX)) return int(-PIXEL_MAX);  // also NaN
-    if (v > PIXEL_MAX) return int(PIXEL_MAX);
-    return int(std::trunc(v));
-}
-
 extensao calc_comp(const float *coord, int npoin)
 {
     if (npoin < 1) return {0, 0, 0, 0};

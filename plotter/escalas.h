@@ -5,6 +5,7 @@
 // The mapping is worked in double and every pixel position is clamped before
 // it becomes an int, so no zoom, translation or scale can overflow it.
 #pragma once
+#include "mod.h"
 
 // The graphics mode, set when graphics open.
 extern int MaxX, MaxY, MaxColors;
@@ -18,9 +19,6 @@ extern int totcol, totlin, Mcol, Mlin, deltah, deltav;
 
 // Largest value the zoom dialog takes for any of its four factors.
 constexpr float ESCALA_MAX = 6000000.0f;
-// Every node position stays within this many pixels of the viewport.
-constexpr double PIXEL_MAX = 1.0e8;
-int pixel(double v);
 
 struct extensao {
     double largura, altura;  // largest coordinate less the minimum

@@ -195,9 +195,9 @@ bool depois(const timespec &a, const timespec &b)
     return a.tv_sec != b.tv_sec ? a.tv_sec > b.tv_sec : a.tv_nsec > b.tv_nsec;
 }
 
-// Positions f after the header of record i, skipping the others by their
-// stored sizes.
-bool procura(FILE *f, int i, int n)
+}  // namespace
+
+bool procura_registo(FILE *f, int i, int n)
 {
     for (int k = 0; k < n; k++) {
         long antes = std::ftell(f);
@@ -210,8 +210,6 @@ bool procura(FILE *f, int i, int n)
     }
     return false;
 }
-
-}  // namespace
 
 namespace {
 int tranca = -1;
@@ -439,13 +437,15 @@ int l_desenho(const char *nome)
     return 0;
 }
 
-int get_accao(int flag, int i)
+int get_accao(int flag, int i) { return get_accao(flag, i, sfelem.data(), deslx.data(), desly.data()); }
+
+int get_accao(int flag, int i, float *sf, float *dx, float *dy)
 {
     FILE *f = abre_aux(flag, "aux_S");
     if (!f) return -1;
-    bool ok = procura(f, i, nacao);
-    for (int n = 0; ok && n < npoin; n++) ok = read_real(f, desly[n]) && read_real(f, deslx[n]);
-    for (int k = 0; ok && k < 6 * nelem; k++) ok = read_real(f, sfelem[k]);
+    bool ok = procura_registo(f, i, nacao);
+    for (int n = 0; ok && n < npoin; n++) ok = read_real(f, dy[n]) && read_real(f, dx[n]);
+    for (int k = 0; ok && k < 6 * nelem; k++) ok = read_real(f, sf[k]);
     std::fclose(f);
     return ok ? 0 : -1;
 }
@@ -456,7 +456,7 @@ int get_comb(int i, char *nome, float *fact)
     if (!f) return -1;
     for (int j = 0; j < nacao; j++) fact[j] = 0;
     char lido[TAM_NOME];
-    bool ok = procura(f, i, ncomb) && le_nome(f, lido);
+    bool ok = procura_registo(f, i, ncomb) && le_nome(f, lido);
     for (int j = 0; ok && j < nacao; j++) ok = read_real(f, fact[j]);
     std::fclose(f);
     if (ok) nome_de(nome, lido);

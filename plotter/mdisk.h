@@ -50,11 +50,18 @@ int l_desenho(const char *nome);
 // The results of action i (0-based) into deslx, desly and sfelem; with flag 1
 // from FONTES (DATA is entered for the read and left again). 0 or -1.
 int get_accao(int flag, int i);
+// The same into sf (6 x nelem), dx and dy (npoin each), leaving the action
+// drawn now as it is.
+int get_accao(int flag, int i, float *sf, float *dx, float *dy);
 // The name and factors of combination i (0-based) into nome and fact (nacao
 // values, from FONTES). 0 or -1.
 int get_comb(int i, char *nome, float *fact);
 // True when "%.8s.SOL" or "%.8s.dat" was changed after "%.8s.DES" was
 // written: the results may not be those of the data.
 bool resultados_antigos(const char *nome);
+// Positions f, open on a scratch file of n records, after the header of
+// record i, skipping the others by their stored sizes; false when there is
+// no such record.
+bool procura_registo(FILE *f, int i, int n);
 // Releases what the stages up to etapa allocated (0 and 1: everything).
 void liberta(int etapa);

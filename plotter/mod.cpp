@@ -1,7 +1,9 @@
 #include "mod.h"
 
+#include <cmath>
 #include <cstdarg>
 #include <cstdio>
+#include <string>
 
 #include "files.h"
 #include "graphics.h"
@@ -67,14 +69,27 @@ int gprintf(int *x, int *y, const char *fmt, ...)
     return n < int(sizeof texto) ? n : int(sizeof texto) - 1;
 }
 
+int pixel(double v)
+{
+    if (!(v > -PIXEL_MAX)) return int(-PIXEL_MAX);  // also NaN
+    if (v > PIXEL_MAX) return int(PIXEL_MAX);
+    return int(std::trunc(v));
+}
+
+const char *linha_erro_grafico(gfx_status code)
+{
+    static std::string linha;
+    linha = std::string(" Graphics System Error: ") + gfx_error_text(code);
+    return linha.c_str();
+}
+
 void changetextstyle(int font, int direction, int size)
 {
     gfx_error_take();
     gfx_set_text_style(font, direction, size);
     gfx_status e = gfx_error_take();
     if (e == GFX_OK) return;
-    static char linha[120];
-    std::snprintf(linha, sizeof linha, " Graphics System Error: %s", gfx_error_text(e));
+    const char *linha = linha_erro_grafico(e);
     gfx_close();
     dos_chdir("..");
     end_program(1, linha);

@@ -52,12 +52,15 @@ void estrutura(int nelem, const int *lnods, const float *coord, int cor, const i
                                   : std::fabs(coord[2 * p.n2 + 1] - coord[2 * p.n1 + 1]) / std::abs(p.y1 - p.y2);
             int le = zona(led[2 * b], d), ld = zona(led[2 * b + 1], d);
             gfx_set_ink(2);
+            // each zone from its node toward the other end, whichever way the bar runs
             if (horizontal) {
-                if (le != 0) gfx_draw_box(p.x1, p.y1 - 3, p.x1 + le, p.y1 + 3);
-                if (ld != 0) gfx_draw_box(p.x2, p.y2 - 3, p.x2 - ld, p.y2 + 3);
+                int s = p.x2 > p.x1 ? 1 : -1;
+                if (le != 0) gfx_draw_box(p.x1, p.y1 - 3, p.x1 + s * le, p.y1 + 3);
+                if (ld != 0) gfx_draw_box(p.x2, p.y2 - 3, p.x2 - s * ld, p.y2 + 3);
             } else {
-                if (le != 0) gfx_draw_box(p.x1 - 3, p.y1, p.x1 + 3, p.y1 - le);
-                if (ld != 0) gfx_draw_box(p.x2 - 3, p.y2, p.x2 + 3, p.y2 + ld);
+                int s = p.y2 < p.y1 ? 1 : -1;
+                if (le != 0) gfx_draw_box(p.x1 - 3, p.y1, p.x1 + 3, p.y1 - s * le);
+                if (ld != 0) gfx_draw_box(p.x2 - 3, p.y2, p.x2 + 3, p.y2 + s * ld);
             }
         }
         gfx_set_ink(cor);

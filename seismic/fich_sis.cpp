@@ -1,6 +1,7 @@
 #include "fich_sis.h"
 
 #include <cctype>
+#include <cmath>
 #include <cstring>
 #include <new>
 
@@ -40,6 +41,13 @@ bool le_zona(FILE *f, const char *letras, char &zona, const char *rotulo)
     if (!read_word(f, s, sizeof s) || s[0] == 0 || s[1] != 0) return recusa(rotulo);
     zona = (char)std::toupper((unsigned char)s[0]);
     return std::strchr(letras, zona) != nullptr || recusa(rotulo);
+}
+
+bool finitos(const float *v, int n, const char *rotulo)
+{
+    for (int i = 0; i < n; i++)
+        if (!std::isfinite(v[i])) return recusa(rotulo);
+    return true;
 }
 
 bool aloca(std::vector<float> &a, int n, const char *rotulo)

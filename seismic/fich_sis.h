@@ -12,5 +12,7 @@ bool le_positivos(FILE *f, float *v, int n, const char *rotulo);
 // A zone: one of the capital letters in letras, given in either case;
 // zona receives the capital.
 bool le_zona(FILE *f, const char *letras, char &zona, const char *rotulo);
+// Forces that are all finite numbers, or error 4.
+bool finitos(const float *v, int n, const char *rotulo);
 // Sizes a to n zeros; false after error 3 when memory runs out.
 bool aloca(std::vector<float> &a, int n, const char *rotulo);

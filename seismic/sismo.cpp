@@ -25,21 +25,21 @@ const float ALFA[4] = {1.0f, 0.7f, 0.5f, 0.3f};  // zones A to D
 int calc_sismo(FILE *f, FILE *fr)
 {
     int opcao;
-    if (!le_int(f, 0, 1, opcao, "SISMO")) return -1;
+    if (!le_int(f, 0, 1, opcao, "SISMO")) return 4;
     quadro_metodo(opcao, fr);
     if (opcao == 0) {
         erro(7, "SISMO");
-        return -1;
+        return 7;
     }
     std::vector<float> g;
-    if (!aloca(g, nandr, "ORBEXA")) return -1;
+    if (!aloca(g, nandr, "ORBEXA")) return 3;
     return calc_sismoe(f, fr, g);
 }
 
 int calc_sismoe(FILE *f, FILE *fr, std::vector<float> &g)
 {
     std::vector<float> hto;
-    if (!aloca(hto, nandr, "SISMO")) return -1;
+    if (!aloca(hto, nandr, "SISMO")) return 3;
     cursor_off();
     calc_hto(hto.data(), hp.data());
     char zona;
@@ -48,8 +48,10 @@ int calc_sismoe(FILE *f, FILE *fr, std::vector<float> &g)
     if (!le_positivos(f, g.data(), nandr, "SISMO") || !le_zona(f, "ABCD", zona, "SISMO") ||
         !le_int(f, 1, 3, tipo, "SISMO") || !le_int(f, 1, 3, tipoe, "SISMO") ||
         (tipoe == 3 && !le_positivo(f, lado, "SISMO")))
-        return -1;
+        return 4;
     float freq = calc_freqe(tipoe, lado);
+    // A width so large that the frequency leaves the range of a real.
+    if (!finitos(&freq, 1, "SISMO")) return 4;
     float beta = calc_beta(freq, zona, tipo, fr);
     float somgi = 0, somgihi = 0;
     for (int i = 0; i < nandr; i++) {
@@ -58,6 +60,9 @@ int calc_sismoe(FILE *f, FILE *fr, std::vector<float> &g)
     }
     float rel = somgi / somgihi;
     for (int i = 0; i < nandr; i++) fx[i] = g[i] * hto[i] * (beta * rel);
+    // Weights or heights so large (or so small) that the sums leave the
+    // range of a real give no forces: the file is refused.
+    if (!finitos(fx.data(), nandr, "SISMO")) return 4;
     quadro_results(hto.data(), g.data(), fr);
     quadro_accao(0.0f, 0.0f, 0.0f, fr);
     return 0;
@@ -76,7 +81,7 @@ float calc_freqe(int tipoe, float lado)
 float calc_beta(float freq, char zona, int tipo, FILE *fr)
 {
     const terreno &t = TERRENOS[tipo - 1];
-    float b0 = freq < t.limite ? t.coef * std::sqrt(freq) : t.plateau;
+    float b0 = freq < t.limite ? t.coef * std::sqrt(double(freq)) : t.plateau;
     float alfa = ALFA[zona - 'A'];
     float beta = b0 * alfa / 2.5;
     beta = (float)std::min(std::max((double)beta, 0.04 * alfa), 0.16 * alfa);

@@ -7,8 +7,8 @@
 #include <vector>
 
 // Reads the seismic lines of the data file f and appends the seismic tables
-// to the report fr; 0 once the force table is written, otherwise the failure
-// has been reported.
+// to the report fr; 0 once the force table is written, otherwise the number
+// of the error shown (4: the file is refused).
 int calc_sismo(FILE *f, FILE *fr);
 // The static method with the storey weights g.
 int calc_sismoe(FILE *f, FILE *fr, std::vector<float> &g);

@@ -76,23 +76,23 @@ int calc_vento(FILE *f, FILE *fr)
     std::vector<float> ax, ay, w, hto;
     if (!aloca(ax, nandr, "VENTO") || !aloca(ay, nandr, "VENTO") || !aloca(w, nandr, "VENTO") ||
         !aloca(hto, nandr, "VENTO"))
-        return -1;
+        return 3;
     cursor_off();
     float lx, ly;
     char zona;
     int tipo;
     if (!le_positivo(f, lx, "VENTO") || !le_positivo(f, ly, "VENTO") || !le_zona(f, "AB", zona, "VENTO") ||
         !le_int(f, 1, 2, tipo, "VENTO"))
-        return -1;
+        return 4;
     if (lx < ly) {
         erro(4, "VENTO");
-        return -1;
+        return 4;
     }
     float sigpi, sigpex, sigpey;
     calc_sgpi(sigpi);
     if (int e = calc_sgpe(lx, ly, sigpex, sigpey)) {
         erro(e, "VENTO");
-        return -1;
+        return e;
     }
     quadro_vg(lx, ly, fr);
     quadro_dadosv(zona, tipo, sigpex, sigpey, sigpi, fr);
@@ -104,6 +104,8 @@ int calc_vento(FILE *f, FILE *fr)
         fx[i] = w[i] * sigptx * ax[i];
         fy[i] = w[i] * sigpty * ay[i];
     }
+    // Storey heights or widths beyond the range of a real give no forces.
+    if (!finitos(fx.data(), nandr, "VENTO") || !finitos(fy.data(), nandr, "VENTO")) return 4;
     quadro_resultv(hto.data(), fr);
     quadro_accao(0.4f, 0.2f, 0.0f, fr);
     return 0;

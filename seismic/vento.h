@@ -4,8 +4,8 @@
 #include <cstdio>
 
 // Reads the wind lines of the data file f and appends the wind tables to
-// the report fr; 0 once the force table is written, otherwise the failure
-// has been reported.
+// the report fr; 0 once the force table is written, otherwise the number of
+// the error shown (4: the file is refused).
 int calc_vento(FILE *f, FILE *fr);
 void calc_sgpi(float &sigpi);
 // The coefficients for wind along x and y; 0, or the number of the error

@@ -79,7 +79,8 @@ bool reserva_accao(accao_trab &w);
 void carga_accao(int i, accao_trab &w);
 // From the reduced aslod on the eliminated band ast: the displacements,
 // reactions and end forces of action i, which replace its loads; 0, or -1
-// after its report (a result that is not a finite number is refused).
+// after its report (a result that is not a finite number within the range
+// of a 4-byte real is refused).
 int recupera_accao(int i, const double *ast, accao_trab &w);
 // Load vector aslod = qload - the assembled fixed-end forces fload (6 x nelem,
 // component-major) carried to global axes.

@@ -4,8 +4,8 @@
 // bars.
 #include "gauto.h"
 
+#include <algorithm>
 #include <climits>
-#include <cstring>
 #include <memory>
 #include <new>
 #include <utility>
@@ -228,40 +228,104 @@ int gauge2(FILE *f, obra &o)
     return limpeza(o, viva.get()) ? 0 : falha(11, "GAUGE 1");
 }
 
-int gauge3(FILE *f, obra &o)
+// Where a run of insertions into a list ends: insertion k (in order) puts
+// its element after the first depois[k] elements of the list as it stands
+// then, and lugar[k] gets that element's final index (0-based) in the list
+// of n. Taken from the last insertion back, each is the (depois[k] + 1)-th
+// slot not taken by a later one, found in a Fenwick tree of the free slots.
+// Every slot left free holds, in order, an element of the list before the
+// insertions: livre[i] becomes the final index of the i-th of them. False
+// when memory is short.
+bool lugares(const int *depois, int ninser, int n, int *lugar, int *livre)
 {
-    for (int k = 0; k < o.g.nnoin; k++) {
-        int j;
-        float x, y;
-        if (!le(f, j) || !le(f, x) || !le(f, y))
-            return falha(3, "GAUGE 3");
-        if (j < 0 || j > o.npoin)
-            return falha(6, "GAUGE 3");
-        std::memmove(o.coord + 2 * (j + 1), o.coord + 2 * j, sizeof(float) * 2 * (o.npoin - j));
-        o.coord[2 * j] = x;
-        o.coord[2 * j + 1] = y;
-        for (int i = 0; i < 2 * o.nelem; i++)
-            if (o.lnods[i] >= j + 1)
-                o.lnods[i]++;
-        o.npoin++;
+    std::unique_ptr<int[]> arvore = novo<int>(n + 1LL);
+    std::unique_ptr<bool[]> tomado = novo<bool>(n);
+    if (!arvore || !tomado)
+        return false;
+    for (int i = 1; i <= n; i++)
+        arvore[i] = i & -i;  // every slot free
+    int alto = 1;
+    while (2LL * alto <= n)
+        alto *= 2;
+    for (int k = ninser - 1; k >= 0; k--) {
+        int pos = 0, resta = depois[k] + 1;
+        for (int passo = alto; passo > 0; passo /= 2)
+            if (pos + passo <= n && arvore[pos + passo] < resta) {
+                pos += passo;
+                resta -= arvore[pos];
+            }
+        lugar[k] = pos;  // slot pos + 1 of the tree
+        tomado[pos] = true;
+        for (int i = pos + 1; i <= n; i += i & -i)
+            arvore[i]--;
     }
+    for (int i = 0, m = 0; i < n; i++)
+        if (!tomado[i])
+            livre[m++] = i;
+    return true;
+}
+
+// The n insertion records into a list v of velho pairs of values: registo
+// reads record k into the place it goes after (among velho + k elements)
+// and its pair, giving 0 or the error to report under rotina. Then every
+// pair is moved to its final place, and livre holds the final index of
+// each element of the list before the insertions.
+template <class T, class R>
+int insere(int n, T *v, int velho, const char *rotina, R registo, std::unique_ptr<int[]> &livre)
+{
+    std::unique_ptr<int[]> depois = novo<int>(n), lugar = novo<int>(n);
+    std::unique_ptr<T[]> pares = novo<T>(2LL * n);
+    livre = novo<int>(velho + 1LL);
+    if (!depois || !lugar || !pares || !livre)
+        return falha(11, rotina);
+    for (int k = 0; k < n; k++)
+        if (int e = registo(velho + k, depois[k], pares.get() + 2 * k))
+            return falha(e, rotina);
+    if (!lugares(depois.get(), n, velho + n, lugar.get(), livre.get()))
+        return falha(11, rotina);
+    // The last first: a final index is never below the element's own, so
+    // none is written over before it has moved.
+    for (int i = velho - 1; i >= 0; i--)
+        std::copy_n(v + 2LL * i, 2, v + 2LL * livre[i]);
+    for (int k = 0; k < n; k++)
+        std::copy_n(pares.get() + 2 * k, 2, v + 2LL * lugar[k]);
     return 0;
 }
 
+// Each record inserts a node after node j of the nodes as they stand then,
+// the nodes after it numbered one up; the bars, all of the grid so far,
+// keep their nodes.
+int gauge3(FILE *f, obra &o)
+{
+    auto registo = [&](int agora, int &j, float *xy) {
+        if (!le(f, j) || !le(f, xy[0]) || !le(f, xy[1]))
+            return 3;
+        return j < 0 || j > agora ? 6 : 0;
+    };
+    std::unique_ptr<int[]> livre;
+    if (insere(o.g.nnoin, o.coord, o.npoin, "GAUGE 3", registo, livre))
+        return -1;
+    for (int i = 0; i < 2 * o.nelem; i++)
+        o.lnods[i] = livre[o.lnods[i] - 1] + 1;
+    o.npoin += o.g.nnoin;
+    return 0;
+}
+
+// Each record inserts a bar after bar k of the bars as they stand then,
+// between nodes of the final numbering.
 int gauge4(FILE *f, obra &o)
 {
-    for (int i = 0; i < o.g.nelei; i++) {
-        int k, e, d;
-        if (!le(f, k) || !le(f, e) || !le(f, d))
-            return falha(3, "GAUGE 4");
-        if (e < 1 || e > o.npoin || d < 1 || d > o.npoin)
-            return falha(7, "GAUGE 4");
-        if (k < 0 || k > o.nelem)
-            return falha(4, "GAUGE 4");
-        std::memmove(o.lnods + 2 * (k + 1), o.lnods + 2 * k, sizeof(int) * 2 * (o.nelem - k));
-        o.nelem++;
-        poe_barra(o, k + 1, e, d);
-    }
+    auto registo = [&](int agora, int &k, int *nos) {
+        if (!le(f, k) || !le(f, nos[0]) || !le(f, nos[1]))
+            return 3;
+        if (nos[0] < 1 || nos[0] > o.npoin || nos[1] < 1 || nos[1] > o.npoin)
+            return 7;
+        return k < 0 || k > agora ? 4 : 0;
+    };
+    std::unique_ptr<int[]> livre;
+    if (insere(o.g.nelei, o.lnods, o.nelem, "GAUGE 4", registo, livre))
+        return -1;
+    o.nelem += o.g.nelei;
     return 0;
 }
 

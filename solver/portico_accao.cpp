@@ -1,6 +1,7 @@
 // Analysis of every action on the stored stiffness, then the listing of the
 // results, the drawing-description records, combinations and envelopes.
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <cstdio>
 #include <memory>
@@ -33,9 +34,12 @@ void zera(std::vector<double> &v) { std::fill(v.begin(), v.end(), 0.0); }
 
 double *accao(double *a, int i, int por) { return a + size_t(i) * por; }
 
-bool finitos(const std::vector<double> &v)
+// Every value a finite number within the range of a 4-byte real: the
+// drawing description's reader holds its values so, and results of that
+// size bound every combination's sum well inside the double range.
+bool representaveis(const std::vector<double> &v)
 {
-    return std::all_of(v.begin(), v.end(), [](double x) { return std::isfinite(x); });
+    return std::all_of(v.begin(), v.end(), [](double x) { return std::fabs(x) <= FLT_MAX; });
 }
 
 } // namespace
@@ -137,7 +141,7 @@ int recupera_accao(int i, const double *ast, accao_trab &w)
         return -1;
     // Finite loads on a structure that passed the pivot test can still
     // overflow: such results must not be listed as a solution.
-    if (!finitos(w.disp) || !finitos(w.treac) || !finitos(w.sfelem)) {
+    if (!representaveis(w.disp) || !representaveis(w.treac) || !representaveis(w.sfelem)) {
         erro(8, "COMPUT");
         return -1;
     }

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "cp860.h"
+#include "janelas.h"
+#include "keyboard.h"
 
 const char *consola(const char *cp860)
 {
@@ -13,4 +15,13 @@ const char *consola(const char *cp860)
         if (*c < 128) linha += char(*c);
         else linha += cp860_utf8[*c];
     return linha.c_str();
+}
+
+void consola_espera(const char *cp860)
+{
+    cls();
+    int k = 0;
+    for (; cp860[k] && k < SCREEN_ROWS * SCREEN_COLS - 1; k++) screen[k] = {(unsigned char)cp860[k], 7};
+    screen_cursor_to(k / SCREEN_COLS, k % SCREEN_COLS);
+    if (key_read() == 0) key_read();  // an extended key is one key
 }

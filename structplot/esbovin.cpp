@@ -1,6 +1,5 @@
 #include "esbovin.h"
 
-#include <cstdio>
 #include <cstring>
 
 #include "consola.h"
@@ -33,8 +32,8 @@ void Initialize()
 {
     if (dos_chdir("FONTES") != 0) falha_grafica(false, nullptr);
     if (!gfx_open()) {
-        static char linha[120];
-        std::snprintf(linha, sizeof linha, " Graphics System Error: %s", gfx_error_text(gfx_error_take()));
+        const char *linha = linha_erro_grafico(gfx_error_take());
+        consola_espera(linha);
         falha_grafica(true, consola(linha));
     }
     maxColors = gfx_max_colour() + 1;

@@ -21,13 +21,6 @@ int totcol, totlin, Mcol, Mlin, deltah, deltav;
 
 namespace {
 
-int pixel(double v)
-{
-    if (!(v > -PIXEL_MAX)) return int(-PIXEL_MAX);  // also NaN
-    if (v > PIXEL_MAX) return int(PIXEL_MAX);
-    return int(std::trunc(v));
-}
-
 // Integer division of whole pixels, toward zero, on values that may be large.
 double metade(double v) { return std::trunc(v / 2); }
 

@@ -5,6 +5,7 @@
 // become ints, so no zoom or translation can overflow them; a zero extent
 // does not limit the scale.
 #pragma once
+#include "mod.h"
 
 // The graphics mode, set when graphics open.
 extern int maxX, maxY, maxColors;
@@ -15,7 +16,6 @@ extern float escala;                    // pixels per metre
 extern float fampl, fatrx, fatry;       // zoom and translation factors
 extern int totcol, totlin, Mcol, Mlin, deltah, deltav;
 
-constexpr double PIXEL_MAX = 1.0e6;
 // Largest value the zoom dialog takes for any of its factors.
 constexpr float FACTOR_MAX = 1.0e6f;
 

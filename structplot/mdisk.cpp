@@ -60,13 +60,14 @@ bool gerada(FILE *f, bool so_grelha)
 }
 
 // Records 3T: the counts, every bar by its number, every node by its number.
+// A bar number given twice leaves another bar without ends: refused.
 bool escrita(FILE *f)
 {
     if (!read_int(f, 0, MAX_CONTA, npoin) || !read_int(f, 0, MAX_CONTA, nelem)) return false;
     aloca(npoin, nelem);
     for (int k = 0; k < nelem; k++) {
         int b;
-        if (!read_int(f, 1, nelem, b) || !read_int(f, 1, npoin, lnods[2 * (b - 1)]) ||
+        if (!read_int(f, 1, nelem, b) || lnods[2 * (b - 1)] != 0 || !read_int(f, 1, npoin, lnods[2 * (b - 1)]) ||
             !read_int(f, 1, npoin, lnods[2 * (b - 1) + 1]))
             return false;
     }

@@ -94,6 +94,30 @@ TEST_F(KeyFile, RunningOutEndsWithAFailureStatusAndNamesTheProgram)
     EXPECT_EQ(read_file("screen.txt").substr(0, 2), "ab");
 }
 
+TEST_F(KeyFile, ARelativeScreenFileIsTakenFromWhereTheProgramStarted)
+{
+    // The programs change into DATA and a run whose keys run out ends there.
+    std::filesystem::create_directory("DATA");
+    write_file("keys.txt", "ab");
+    setenv("KORVAN_KEYS", "keys.txt", 1);
+    setenv("KORVAN_SCREEN", "screen.txt", 1);
+    screen_stop();
+    auto body = [](int, char **) {
+        EXPECT_EQ(chdir("DATA"), 0);
+        return show_keys(0, nullptr);
+    };
+    char name[] = "test";
+    char *argv[] = {name, nullptr};
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(run_program(body, 1, argv), 2);
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(chdir(dir.c_str()), 0);
+    EXPECT_EQ(read_file("screen.txt").substr(0, 2), "ab");
+    EXPECT_FALSE(std::filesystem::exists("DATA/screen.txt"));
+    // A program it starts from DATA writes the same file.
+    EXPECT_EQ(std::string(std::getenv("KORVAN_SCREEN")), dir + "/screen.txt");
+}
+
 TEST_F(KeyFile, TheScreenWrittenIsTheOneOfTheLastWaitForAKey)
 {
     // Draws, waits for a key, draws more, then clears the screen as the

@@ -3,6 +3,7 @@
 // report's tables byte for byte, and the refusal of malformed files.
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 
 #include "orbexa_teste.h"
 
@@ -154,6 +155,10 @@ TEST_F(Analise, StoreyForcesWorkedByHand)
     for (const caso &c : casos) {
         SCOPED_TRACE(c.nome);
         EXPECT_EQ(analisa(c.sis, "{Enter}"), c.mensagem);
+        // A stop shown waits for its key before the report takes its name.
+        if (c.mensagem != CRIADO) {
+            EXPECT_EQ(analisa(c.sis, "{Enter}{Enter}"), "");  // no success after the answer
+        }
         std::string rel = relatorio();
         if (!c.sismicos.empty()) {
             std::vector<std::vector<double>> d = tabela(rel, "f (Frequência)");
@@ -163,7 +168,6 @@ TEST_F(Analise, StoreyForcesWorkedByHand)
         }
         if (c.mensagem != CRIADO) {
             EXPECT_EQ(rel.find("ACÇÕES FINAIS"), std::string::npos);
-            EXPECT_EQ(analisa(c.sis, "{Enter}{Enter}"), "");  // no success after the answer
             continue;
         }
         std::vector<std::vector<double>> t = tabela(rel, "FORÇA");
@@ -279,9 +283,11 @@ TEST_F(Analise, ReportsByteForByte)
 }
 
 // Every value of the data file is read as a whole token in its range; a file
-// that breaks one is refused with error 4 and the label of the routine that
-// reads it, and no success is reported. Errors in lines 1 and 2 come before
-// the window that shows them waits for its key.
+// that breaks one, or whose values give forces beyond the range of a real, is
+// refused with error 4 and the label of the routine that reads it, no success
+// is reported and the earlier report stays as it was, whether the error is
+// answered or the program ends while it waits. Errors in lines 1 and 2 come
+// before the window that shows them waits for its key.
 TEST_F(Analise, MalformedFilesRefused)
 {
     const std::string cabeca3 = "3\n9.000000\n3.000000 3.000000 3.000000 \n";
@@ -321,19 +327,32 @@ TEST_F(Analise, MalformedFilesRefused)
         {"structure type 0", sismo3 + "100.0 100.0 100.0\nA\n1 0\n", true, "SISMO"},
         {"walls without their width", sismo3 + "100.0 100.0 100.0\nA\n1 3\n", true, "SISMO"},
         {"walls of width 0", sismo3 + "100.0 100.0 100.0\nA\n1 3\n0.0\n", true, "SISMO"},
+        // Levels 3e38 and 6e38: the sum of G h overflows and beta sum G / sum G h is 0 * inf.
+        {"seismic levels beyond a real", "2\n9.0\n3e38 3e38\n1\n1\n100 100\nA\n1 1\n", true, "SISMO"},
+        {"weights beyond a real", "2\n6.0\n3 3\n1\n1\n3e38 3e38\nA\n1 1\n", true, "SISMO"},
+        // Frequency 6 b / H of a walled structure: 6 x 3e38 m leaves the range.
+        {"a wall width beyond a real", "3\n9.0\n3 3 3\n1\n1\n100 100 50\nB\n2 3\n3e38\n", true, "SISMO"},
+        // G h of 1e-30 * 1e-20 is 0 in single precision: sum G h = 0.
+        {"weights and heights too small", "1\n1e-20\n1e-20\n1\n1\n1e-30\nA\n1 1\n", true, "SISMO"},
+        // Exposed area 1.5 m * 3e38 m.
+        {"a width beyond a real", vento3 + "3e38 1e38\nA\n1\n", true, "VENTO"},
     };
+    const std::string anterior = "an earlier report\n";
     for (const auto &c : casos) {
         SCOPED_TRACE(c.nome);
+        write_file("P.RSI", anterior);
         EXPECT_EQ(analisa(c.sis, c.janela ? "{Enter}" : ""), std::string(c.rotina) + " : Mal introdução dados!");
-        EXPECT_EQ(relatorio().find("ACÇÕES FINAIS"), std::string::npos);
+        EXPECT_EQ(relatorio(), anterior);
         // Answered, the error is the end of the analysis: no success follows.
         EXPECT_EQ(analisa(c.sis, c.janela ? "{Enter}{Enter}" : "{Enter}"), "");
         EXPECT_EQ(aparado(message_line()), "");
+        EXPECT_EQ(relatorio(), anterior);
+        EXPECT_FALSE(std::filesystem::exists("P.RSI.part"));
     }
 }
 
-// An analysis that computes no forces leaves the report with the tables
-// written before it stopped: the method table for Rayleigh, the structure
+// An analysis that computes no forces replaces an earlier report with the
+// tables written before it stopped: the method table for Rayleigh, the structure
 // table for a building outside the wind table.
 TEST_F(Analise, ReportKeepsTheTablesWrittenSoFar)
 {
@@ -349,6 +368,7 @@ TEST_F(Analise, ReportKeepsTheTablesWrittenSoFar)
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.nome);
+        write_file("P.RSI", "an earlier report\n");
         analisa(c.sis, "{Enter}{Enter}");
         std::vector<std::string> ls = linhas(relatorio());
         ASSERT_GE(ls.size(), 3u);

@@ -1,6 +1,8 @@
 // The whole seismic and wind program driven by scripted keys on the headless
 // screen, in a suite folder of the test's own whose DATA holds the files.
+#include <algorithm>
 #include <filesystem>
+#include <vector>
 
 #include "cp860.h"
 #include "orbexa.h"
@@ -91,4 +93,30 @@ TEST_F(Programa, ShippedExample)
     EXPECT_NE(rel.find("║     1.0           4.000          0.400        0.160     0.040       0.160   ║"), std::string::npos);
     for (const char *forca : {"125.000         33.333", "250.000         44.444", "250.000         22.222"})
         EXPECT_NE(rel.find(forca), std::string::npos) << forca;
+}
+
+// A report name held by a folder cannot take the report: the file error with
+// the report's name, no success notice, and no part of it left behind.
+TEST_F(Programa, ReportThatCannotBeCreated)
+{
+    fs::create_directory("DATA/PORT3.RSI");
+    EXPECT_EQ(corre("{Enter}PORT3{Enter}{Enter}"), 2);
+    EXPECT_TRUE(no_ecra("ORBEXA : File [     PORT3.RSI ]")) << screen_text();
+    EXPECT_FALSE(no_ecra("SUCESS"));
+    EXPECT_TRUE(fs::is_directory(dir + "/DATA/PORT3.RSI"));
+    EXPECT_FALSE(fs::exists(dir + "/DATA/PORT3.RSI.part"));
+}
+
+// An earlier report spelled in small letters is the one replaced: one report
+// is left, under its old spelling, holding the new analysis.
+TEST_F(Programa, EarlierReportInOtherLettersReplaced)
+{
+    write_file("DATA/port3.rsi", "an earlier report\n");
+    EXPECT_EQ(corre("{Enter}PORT3{Enter}{Enter}"), 2);
+    EXPECT_EQ(aparado(message_line()), "SUCESS!!  : File <     PORT3.RSI > Created!");
+    std::vector<std::string> nomes;
+    for (auto &e : fs::directory_iterator(dir + "/DATA")) nomes.push_back(e.path().filename().string());
+    std::sort(nomes.begin(), nomes.end());
+    EXPECT_EQ(nomes, (std::vector<std::string>{"PORT3.SIS", "port3.rsi"}));
+    EXPECT_NE(read_file(dir + "/DATA/port3.rsi").find("7.556"), std::string::npos);
 }

@@ -119,6 +119,19 @@ bool remove_e_limpa(frame &fr, std::vector<int> notas)
     return true;
 }
 
+// The generator's frame f is the frame of the rule, bar for bar and node
+// for node.
+void igual(const frame &f, const frame &esperado)
+{
+    ASSERT_EQ(f.r, 0);
+    ASSERT_EQ(f.npoin, esperado.npoin);
+    ASSERT_EQ(f.nelem, esperado.nelem);
+    for (int n = 1; n <= f.nelem; n++)
+        ASSERT_EQ(f.barra(n), esperado.barra(n)) << n;
+    for (int k = 0; k < 2 * f.npoin; k++)
+        ASSERT_EQ(f.coord[k], esperado.coord[k]) << k;
+}
+
 class Gauto : public Modelo {};
 
 TEST_F(Gauto, RemovalsAndCleanUpFollowTheRuleStepByStep)
@@ -171,13 +184,7 @@ TEST_F(Gauto, RemovalsAndCleanUpFollowTheRuleStepByStep)
             continue;
         }
         frame f = gera_vaos(vaos, alturas, mudancas, neles);
-        ASSERT_EQ(f.r, 0);
-        ASSERT_EQ(f.npoin, esperado.npoin);
-        ASSERT_EQ(f.nelem, esperado.nelem);
-        for (int n = 1; n <= f.nelem; n++)
-            ASSERT_EQ(f.barra(n), esperado.barra(n)) << n;
-        for (int k = 0; k < 2 * f.npoin; k++)
-            ASSERT_EQ(f.coord[k], esperado.coord[k]) << k;
+        ASSERT_NO_FATAL_FAILURE(igual(f, esperado));
     }
 }
 
@@ -316,6 +323,41 @@ TEST_F(Gauto, InsertedNodesAndBars)
     const par bars[5] = {{2, 3}, {2, 4}, {3, 5}, {4, 5}, {1, 6}};
     for (int n = 1; n <= 5; n++)
         EXPECT_EQ(f.barra(n), bars[n - 1]) << n;
+}
+
+TEST_F(Gauto, InsertionsFollowTheRuleStepByStep)
+{
+    // Random grids up to 5 x 5 and runs of insertions at random places,
+    // first and last included: each record inserted one at a time into the
+    // lists as they stand then (a node moving up the bar ends at and above
+    // it) gives the generator's frame, bar for bar and node for node.
+    std::mt19937 random(11);
+    for (int caso = 0; caso < 200; caso++) {
+        SCOPED_TRACE(caso);
+        int ntram = int(random() % 6), nandr = 1 + int(random() % 5);
+        int nnoin = int(random() % 40), nelei = int(random() % 40);
+        frame esperado = gera(ntram, nandr);
+        std::string mudancas;
+        for (int k = 0; k < nnoin; k++) {
+            int j = int(random() % (esperado.npoin + 1));
+            float x = float(random() % 100), y = float(random() % 100);
+            mudancas += std::to_string(j) + " " + std::to_string(x) + " " + std::to_string(y) + "\n";
+            for (int &e : esperado.lnods)
+                if (e >= j + 1)
+                    e++;
+            esperado.coord.insert(esperado.coord.begin() + 2 * j, {x, y});
+            esperado.npoin++;
+        }
+        for (int k = 0; k < nelei; k++) {
+            int b = int(random() % (esperado.nelem + 1));
+            int e = 1 + int(random() % esperado.npoin), d = 1 + int(random() % esperado.npoin);
+            mudancas += std::to_string(b) + " " + std::to_string(e) + " " + std::to_string(d) + "\n";
+            esperado.lnods.insert(esperado.lnods.begin() + 2 * b, {e, d});
+            esperado.nelem++;
+        }
+        frame f = gera(ntram, nandr, mudancas, 0, nnoin, nelei);
+        ASSERT_NO_FATAL_FAILURE(igual(f, esperado));
+    }
 }
 
 TEST_F(Gauto, RefusedDescriptions)

@@ -152,15 +152,46 @@ TEST_F(Precisao, MechanismsAreRefusedAtThePivotTest)
     }
 }
 
-TEST_F(Precisao, ResultsThatAreNotNumbersStopTheAnalysis)
+TEST_F(Precisao, ResultsBeyondFourByteRealsStopTheAnalysis)
 {
-    // A triangular load of 1e38 kN/m, a finite 4-byte real, on the
-    // cantilever: its fixed-end forces overflow, and so would every result.
-    le_estrutura("UMABARRA");
-    escreve("UMABARRA.SOL", "1\nENORME\n1\n3 1\n1 100000000000000000000000000000000000000.0\n0\n0\n");
-    le_cargas("UMABARRA");
-    ASSERT_EQ(mariec("UMABARRA"), 0);
-    EXPECT_EQ(relato_de([] { comput("UMABARRA"); }), (relato{"COMPUT", "Carga incorrecta!"}));
+    // Loads that are finite 4-byte reals. On the cantilever of 2 m (EI = 1)
+    // a triangular load of 1e38 or 3e38 kN/m overflows its fixed-end forces,
+    // so every result would be nan. On a soft one (EI = 1e-9) a uniform
+    // 1e30 kN/m gives a tip deflection p L^4 / (8 EI) = 2e39 m, finite in
+    // double but beyond what a 4-byte reader of the results can hold. A
+    // load ten orders smaller is solved: the tip turns p L^3 / (6 EI).
+    const std::string consola = "Consola\n0\n2 1\n1\n1 2\n1\n0 0\n2\n2 0\n1 1 3 3 0.2\n0 0\n";
+    const std::string rija = consola + "1024 0.5 1 1\n0\n1 1 1 1\n",
+                      mole = consola + "0.001 1 0.000001 1\n0\n1 1 1 1\n";
+    auto analisa = [&](const std::string &dat, const std::string &grupo) {
+        escreve("C.dat", dat);
+        escreve("C.SOL", "1\nENORME\n1\n" + grupo + "0\n0\n");
+        lista = std::fopen("C.RES", "w");
+        ASSERT_EQ(daecon("C", lista), 0);
+        ASSERT_EQ(intsol(lista, "C"), 0);
+        ASSERT_EQ(mariec("C"), 0);
+    };
+    const struct {
+        const char *caso;
+        const std::string &dat;
+        const char *grupo;
+    } casos[] = {
+        {"triangular 1e38", rija, "3 1\n1 1e38\n"},
+        {"triangular 3e38", rija, "3 1\n1 3e38\n"},
+        {"uniform 1e30 on a soft bar", mole, "1 1\n1 0 1e30\n"},
+    };
+    for (auto &k : casos) {
+        SCOPED_TRACE(k.caso);
+        analisa(k.dat, k.grupo);
+        EXPECT_EQ(relato_de([] { comput("C"); }), (relato{"COMPUT", "Carga incorrecta!"}));
+        std::fclose(lista);
+        lista = nullptr;
+        TearDown();
+        SetUp();
+    }
+    analisa(mole, "1 1\n1 0 1e20\n");
+    ASSERT_EQ(comput("C"), 0);
+    EXPECT_NEAR(std::fabs(desl(0, 1)[0]), 1e20 * 8 / 6e-9, 1e-5 * 1e20 * 8 / 6e-9);
 }
 
 TEST_F(Precisao, BandBeyondTheMemoryIsRefusedBeforeItIsAsked)

@@ -348,6 +348,36 @@ TEST_F(Vesnado, MecanismoTerminaComErroFatal)
     EXPECT_EQ(ficheiros(), (std::set<std::string>{"ROTULA.dat", "ROTULA.SOL", "ROTULA.RES", "ROTULA.DES"}));
 }
 
+TEST_F(Vesnado, ResultadosQueTransbordamTerminamComErroFatal)
+{
+    // A cantilever of 2 m under loads that are finite 4-byte reals: a
+    // triangular 1e38 kN/m on EI = 1 overflows every result; a uniform
+    // 1e30 kN/m on EI = 1e-9 bends it 2e39 m, more than a 4-byte real of
+    // the drawing description holds. Neither is a success.
+    const std::string consola = "Consola\n0\n2 1\n1\n1 2\n1\n0 0\n2\n2 0\n1 1 3 3 0.2\n0 0\n";
+    const struct {
+        const char *caso, *materiais, *grupo;
+    } casos[] = {
+        {"triangular 1e38", "1024 0.5 1 1\n", "3 1\n1 1e38\n"},
+        {"uniform 1e30 on a soft bar", "0.001 1 0.000001 1\n", "1 1\n1 0 1e30\n"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        escreve(data / "C.dat", consola + c.materiais + "0\n1 1 1 1\n");
+        escreve(data / "C.SOL", std::string("1\nENORME\n1\n") + c.grupo + "0\n0\n");
+        EXPECT_EQ(corre("C{Enter}"), 2);
+        EXPECT_NE(mensagem().find("Carga incorrecta!"), std::string::npos) << mensagem();
+        EXPECT_NE(mensagem().find("COMPUT"), std::string::npos) << mensagem();
+        EXPECT_EQ(corre("C{Enter}{Enter}{Enter}"), 1);
+        EXPECT_EQ(mensagem().find("SUCESS"), std::string::npos) << mensagem();
+        // The listing ends with the loads, the drawing description with the
+        // supports: no result follows either.
+        EXPECT_EQ(seccoes(conteudo(data / "C.RES")).back(), "carga 1");
+        std::string des = conteudo(data / "C.DES");
+        EXPECT_EQ(des.substr(des.size() - 11), "1\n0 1 1 1 \n");
+    }
+}
+
 TEST_F(Vesnado, FalhaAntesDaAnaliseTerminaComEstado1)
 {
     // No DATA folder; a listing that cannot be created (a folder holds its

@@ -96,6 +96,7 @@ TEST_F(Esbovin, MalformedGeometryRefused)
         {"bar number past nelem", troca(PORTAL, "\n2\n2 3", "\n4\n2 3")},
         {"bar end past npoin", troca(PORTAL, "\n2\n2 3", "\n2\n2 5")},
         {"bar end 0", troca(PORTAL, "\n2\n2 3", "\n2\n0 3")},
+        {"bar number given twice, bar 1 never", troca(PORTAL, "\n1\n1 2", "\n2\n1 2")},
         {"node number past npoin", troca(PORTAL, "\n4\n4.000000 0", "\n5\n4.000000 0")},
         {"coordinate not a number", troca(PORTAL, "4.000000 0.000000", "4.000000 x")},
         {"negative count", troca(PORTAL, "4 3\n", "-4 3\n")},
@@ -133,15 +134,30 @@ TEST_F(Esbovin, NoDataFolderEndsWithOne)
     EXPECT_EQ(linha, reinterpret_cast<const char *>(u8"\nImpossível Aceder a Directoria DATA \n"));
 }
 
-// FONTES missing, or no font in it: status 1 from the suite's directory,
-// the graphics system's message for the font.
+// Graphics that cannot open: the graphics system's whole message on the
+// screen until a key is pressed (the keys running out there end the test
+// program with 2), then on the console, and status 1 from the suite's
+// directory. FONTES missing: nothing shown, status 1.
 TEST_F(Esbovin, GraphicsThatCannotOpenEndWithOne)
 {
     poe("PORTAL.dat", PORTAL);
-    std::filesystem::remove(std::string("FONTES/") + GFX_FONT_FILE);
-    EXPECT_EQ(plotter({"ttt", "PORTAL"}, "F"), 1);
-    EXPECT_EQ(linha.rfind(" Graphics System Error: ", 0), 0u) << linha;
-    EXPECT_EQ(std::filesystem::current_path(), dir);
+    struct caso {
+        const char *grafico;  // KORVAN_GRAPHICS
+        bool com_fonte;
+        gfx_status erro;
+    };
+    for (const caso &c : {caso{"vga", true, GFX_NO_DISPLAY}, caso{"", false, GFX_FONT_MISSING}}) {
+        setenv("KORVAN_GRAPHICS", c.grafico, 1);
+        if (!c.com_fonte) std::filesystem::remove(std::string("FONTES/") + GFX_FONT_FILE);
+        const std::string esperada = std::string(" Graphics System Error: ") + gfx_error_text(c.erro);
+        EXPECT_EQ(plotter({"ttt", "PORTAL"}), 2) << esperada;
+        EXPECT_EQ((screen_row_text(0) + screen_row_text(1)).rfind(esperada, 0), 0u) << screen_text();
+        EXPECT_EQ(plotter({"ttt", "PORTAL"}, "{Enter}F"), 1);
+        EXPECT_EQ(linha, esperada);
+        EXPECT_EQ(key_queued(), 1) << "one key awaited";
+        EXPECT_EQ(std::filesystem::current_path(), dir);
+    }
+    unsetenv("KORVAN_GRAPHICS");
     std::filesystem::remove_all("FONTES");
     EXPECT_EQ(plotter({"ttt", "PORTAL"}, "F"), 1);
     EXPECT_EQ(linha, "");

@@ -13,21 +13,11 @@
 # Exit 77 (skipped) when a tool it needs is missing.
 set -u
 . "$(dirname "$0")/suite.sh"
+. "$(dirname "$0")/pictures.sh"
 korvan=$1 vesnado=$2 lumbrax=$3 mode=$4
 suite_start "$korvan" "$vesnado" "$lumbrax"
 golden=$top/plotter/tests/data/exemplo_eda.png
 png=$work/png
-pictures() { ls "$png" 2>/dev/null | wc -l; }
-at_least() { [ "$(pictures)" -ge "$1" ]; }
-last_picture() { ls "$png"/*.png | tail -n 1; }
-same_picture() { [ "$(compare -metric AE "$1" "$2" null: 2>&1)" = 0 ]; }
-
-# The example solved by a scripted run of the solver.
-solve() {
-    (cd "$suite" && printf 'EXEMPLO{Enter}{Esc}{Esc}' > keys.txt &&
-        "${clean_env[@]}" KORVAN_KEYS=keys.txt ./vesnado > /dev/null 2>&1) || fail "the solver"
-    [ -f "$data/EXEMPLO.DES" ] || fail "no drawing description"
-}
 
 # The plotter scripted up to the frame with E, D and A: the keys run out
 # there (status 2) and the last picture is that frame.
@@ -43,23 +33,7 @@ frame_eda() {
 
 case $mode in
 tmux)
-    launcher_in_tmux KORVAN_GRAPHICS=png KORVAN_PNG="$png"
-    launcher_solves_example
-    "$run" keys "$sock" Down Down Down Down Enter
-    "$run" wait "$sock" ' DRAWK ' || fail "the plotter's prompt"
-    "$run" keys "$sock" EXEMPLO Enter
-    until_ok 20 at_least 1 || fail "no scale report"
-    # each key is sent once the picture before it was presented
-    n=1
-    for k in Space E D A F; do
-        "$run" keys "$sock" "$k"
-        n=$((n + 1))
-        until_ok 20 at_least $n || fail "no picture after $k"
-    done
-    "$run" keys "$sock" Space
-    "$run" wait "$sock" "$launcher_menu" || fail "the menu after the plotter"
-    "$run" screen "$sock" | grep -q 'Lumbrax\.exe' && fail "the plotter's end reported as a failure"
-    launcher_exit
+    plotter_from_launcher Space E D A F
     ;;
 golden)
     need compare

@@ -6,12 +6,15 @@
 // signal or a sanitizer stop, and with no "nan" or "inf" in what it wrote.
 // Changes that only respell the text (another blank, a sign or a leading zero
 // on a number) must give the seed's own results byte for byte; a number made
-// something no reader may take (non-finite, partial, wrapped) must be refused.
+// something no reader may take (non-finite, partial, wrapped) must be refused;
+// one finite but huge may be refused or solved, never with nan or inf.
 //
 //   mutacao PROGRAM KEYS OK REFUSED EXTENSIONS SECONDS SEED DIR/NAME...
 //
 // KEYS is the key script with %s for the structure name; OK and REFUSED are
-// the exit statuses of a success and of a refusal; EXTENSIONS (comma
+// the exit statuses of a success and of a refusal (when they are the same,
+// as for a program that goes back to its menu either way, a success is a run
+// that wrote a file and a refusal one that wrote none); EXTENSIONS (comma
 // separated) the files that are damaged. The runs go on for SECONDS, from
 // the random SEED; the last line says how many ran and how many faulted.
 #include <fcntl.h>
@@ -202,7 +205,7 @@ dano estraga(const std::string &texto, std::mt19937 &rnd)
     auto com = [&](const std::string &novo, const std::string &como, espera e) {
         return dano{antes + novo + depois, como + ": '" + s + "' -> '" + novo + "'", e};
     };
-    switch (rnd() % 9) {
+    switch (rnd() % 10) {
     case 0: {  // another whitespace after the token
         size_t fim = depois.find_first_not_of(" \t\n\r\v\f");
         if (fim == 0 || depois.empty())
@@ -246,6 +249,13 @@ dano estraga(const std::string &texto, std::mt19937 &rnd)
             size_t k = 1 + rnd() % (s.size() - 1);
             return com(s.substr(0, k) + " " + s.substr(k), "token split", espera::qualquer);
         }
+        break;
+    case 9:
+        // A finite 4-byte real so large that what is computed from it may
+        // overflow: a refusal or finite results, never nan or inf.
+        if (real(s) && !inteiro(s))
+            return com(escolhe({"1e38", "-1e38", "3e38", "3.4e38", "-3.4e38", "1e30", "-1e30", "1e20"}),
+                       "large value", espera::qualquer);
         break;
     default:
         if (numero)
@@ -296,6 +306,10 @@ int main(int argc, char **argv)
         return std::string(buf);
     };
 
+    bool por_ficheiros = ok == recusa;
+    auto sucesso = [&](const fim &r) { return r.valor == ok && (!por_ficheiros || !r.saida.empty()); };
+    auto recusado = [&](const fim &r) { return r.valor == recusa && (!por_ficheiros || r.saida.empty()); };
+
     std::vector<semente> sementes;
     int falhas = 0;
     for (int i = 8; i < argc; i++) {
@@ -305,9 +319,11 @@ int main(int argc, char **argv)
             if (e.path().stem() == s.nome)
                 s.entrada[e.path().filename().string()] = le(e.path());
         fim r = corre(programa, keys(s.nome), pasta, s.entrada);
-        if (r.tipo != fim::estado || r.valor != ok || nao_finito(r.saida)) {
+        if (r.tipo != fim::estado || !sucesso(r) || nao_finito(r.saida)) {
             std::printf("seed %s does not run: %s\n", argv[i],
-                        r.tipo == fim::estado && r.valor == ok ? "non-finite results" : relata(r).c_str());
+                        r.tipo != fim::estado || r.valor != ok ? relata(r).c_str()
+                        : sucesso(r)                           ? "non-finite results"
+                                                               : "nothing written");
             falhas++;
             continue;
         }
@@ -336,11 +352,11 @@ int main(int argc, char **argv)
             erro = relata(r);
         else if (r.valor != ok && r.valor != recusa)
             erro = "unexpected " + relata(r);
-        else if (r.valor == ok && nao_finito(r.saida))
+        else if (sucesso(r) && nao_finito(r.saida))
             erro = "success with a non-finite number in its results";
-        else if (d.esperado == espera::igual && (r.valor != ok || r.saida != s.saida))
-            erro = r.valor != ok ? "refused" : "success with other results";
-        else if (d.esperado == espera::recusa && r.valor != recusa)
+        else if (d.esperado == espera::igual && (!sucesso(r) || r.saida != s.saida))
+            erro = !sucesso(r) ? "refused" : "success with other results";
+        else if (d.esperado == espera::recusa && !recusado(r))
             erro = "not refused";
         if (!erro.empty()) {
             falhas++;

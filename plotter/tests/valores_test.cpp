@@ -1,0 +1,185 @@
+// Moment and shear along a bar against beam theory, combinations and
+// envelopes against sums worked by hand.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <vector>
+
+#include "mod2.h"
+#include "portico_teste.h"
+#include "solucao_teste.h"
+
+namespace {
+
+struct caso {
+    const char *nome;
+    carga c;
+    vao v;
+    double M1, T1, x, M, T;
+};
+
+// M(x) = M1 + T1 x plus what the load adds, T(x) = T1 plus its part. The
+// end values are those of a clamped or simply supported bar by beam theory.
+const caso CASOS[] = {
+    // p = 10 on a 4 m bar, simply supported: pl^2/8 at mid-span
+    {"uniform, mid-span", {1, 1, 0, {10}}, {0, 4, 0}, 0, 20, 2, 20, 0},
+    {"uniform, far end", {1, 1, 0, {10}}, {0, 4, 0}, 0, 20, 4, 0, -20},
+    // clamped: -pl^2/12 at the ends, pl^2/24 at mid-span
+    {"uniform clamped, far end", {1, 1, 0, {10}}, {0, 4, 0}, -40.0 / 3, 20, 4, -40.0 / 3, -20},
+    {"uniform clamped, mid-span", {1, 1, 0, {10}}, {0, 4, 0}, -40.0 / 3, 20, 2, 20.0 / 3, 0},
+    // q = 0 rising to p = 10 over the whole 4 m bar, clamped: Me = pl^2/30,
+    // Md = pl^2/20, Re = 3pl/20, Rd = 7pl/20
+    {"trapezoid 0..10 clamped, far end", {2, 1, 0, {0, 10, 0, 4}}, {0, 4, 0}, -16.0 / 3, 6, 4, -8, -14},
+    {"trapezoid 0..10 clamped, mid-span", {2, 1, 0, {0, 10, 0, 4}}, {0, 4, 0}, -16.0 / 3, 6, 2, 10.0 / 3, 1},
+    // 5 kN/m from 1 m to 3 m, simply supported
+    {"trapezoid partial, inside", {2, 1, 0, {5, 5, 1, 2}}, {0, 4, 0}, 0, 5, 2, 7.5, 0},
+    {"trapezoid partial, past it", {2, 1, 0, {5, 5, 1, 2}}, {0, 4, 0}, 0, 5, 4, 0, -5},
+    {"trapezoid partial, before it", {2, 1, 0, {5, 5, 1, 2}}, {0, 4, 0}, 0, 5, 0.5, 2.5, 5},
+    // peak 6 at mid-span of 4 m, simply supported: pl^2/12 at mid-span
+    {"triangle, quarter", {3, 1, 0, {6}}, {0, 4, 0}, 0, 6, 1, 5.5, 4.5},
+    {"triangle, mid-span", {3, 1, 0, {6}}, {0, 4, 0}, 0, 6, 2, 8, 0},
+    {"triangle, three quarters", {3, 1, 0, {6}}, {0, 4, 0}, 0, 6, 3, 5.5, -4.5},
+    {"triangle, far end", {3, 1, 0, {6}}, {0, 4, 0}, 0, 6, 4, 0, -6},
+    {"force, before it", {4, 1, 0, {5, 1.5f}}, {0, 4, 0}, 0, 0, 1, 0, 0},
+    {"force, after it", {4, 1, 0, {5, 1.5f}}, {0, 4, 0}, 0, 0, 2, -2.5, -5},
+    {"moment, before it", {5, 1, 0, {3, 2.25f}}, {0, 4, 0}, 0, 0, 2, 0, 0},
+    {"moment, after it", {5, 1, 0, {3, 2.25f}}, {0, 4, 0}, 0, 0, 3, 3, 0},
+    // rigid zones 0.5 and 0.3 on a 5 m bar: code 2 loads the flexible 4.2 m
+    {"uniform code 2 in the zone", {1, 1, 2, {10}}, {0.5, 4.2, 0.3}, 0, 0, 0.5, 0, 0},
+    {"uniform code 2 past the zone", {1, 1, 2, {10}}, {0.5, 4.2, 0.3}, 0, 0, 1.5, -5, -10},
+    {"uniform code 2 in the far zone", {1, 1, 2, {10}}, {0.5, 4.2, 0.3}, 0, 0, 5, -100.8, -42},
+    {"uniform code 1 is the whole bar", {1, 1, 1, {10}}, {0.5, 4.2, 0.3}, 0, 0, 1.5, -11.25, -15},
+    {"uniform code 0 is the whole bar", {1, 1, 0, {10}}, {0.5, 4.2, 0.3}, 0, 0, 1.5, -11.25, -15},
+    // positions from the end of the zone at node 1
+    {"trapezoid after a zone, inside", {2, 1, 0, {4, 4, 1, 2}}, {0.5, 4.2, 0.3}, 0, 0, 2.5, -2, -4},
+    {"trapezoid after a zone, past it", {2, 1, 0, {4, 4, 1, 2}}, {0.5, 4.2, 0.3}, 0, 0, 4.5, -16, -8},
+    {"triangle between zones", {3, 1, 0, {6}}, {0.5, 4, 0.5}, 0, 0, 2.5, -4, -6},
+    {"triangle between zones, far zone", {3, 1, 0, {6}}, {0.5, 4, 0.5}, 0, 0, 5, -30, -12},
+    {"force after a zone, before it", {4, 1, 0, {20, 2.3f}}, {0.2, 4.6, 0.2}, 0, 0, 2.4, 0, 0},
+    {"force after a zone, after it", {4, 1, 0, {20, 2.3f}}, {0.2, 4.6, 0.2}, 0, 0, 3, -10, -20},
+    {"moment after a zone", {5, 1, 0, {3, 1}}, {0.5, 4, 0.5}, 0, 0, 1.4, 0, 0},
+    // loads that change no moment or shear
+    {"end forces given", {6, 1, 0, {1, 2, 3, 4, 5, 6}}, {0, 4, 0}, 1, 2, 3, 7, 2},
+    {"bar temperature", {9, 1, 0, {20}}, {0, 4, 0}, 1, 2, 3, 7, 2},
+};
+
+TEST(Valores, EachLoadTypeAgainstBeamTheory)
+{
+    for (const caso &k : CASOS) {
+        double M = k.M1 + k.T1 * k.x + efeito_carga(MOMENTO, k.c, k.x, k.v);
+        double T = k.T1 + (k.c.tipo == 5 ? 0 : efeito_carga(CORTANTE, k.c, k.x, k.v));
+        EXPECT_NEAR(M, k.M, 1e-4) << k.nome;
+        EXPECT_NEAR(T, k.T, 1e-4) << k.nome;
+    }
+}
+
+class Barra : public Solucao {};
+
+// Bar 2 of the cantilever: 4 m from (0, 3) to (4, 3), zones 0.2 and 0.1;
+// 40 pixels of 0.1 m, so le = 2 and ld = 1.
+constexpr int N = 40;
+constexpr double D = 0.1;
+
+TEST_F(Barra, TheRowHoldsTheEndForcesAndTheLoadsOfTheActionOnTheBar)
+{
+    carrega("P", DES, SOL);
+    // action 1: M1 = 7, T1 = -9; 10 kN/m on the flexible part (0.2 m to
+    // 3.9 m), 20 kN at 2.3 m of it (2.5 m from node 1); a node force first
+    std::vector<float> M(N + 1), T(N + 1);
+    ASSERT_EQ(valores_accao(MOMENTO, 1, M.data(), N, D, nome_accao), 0);
+    ASSERT_EQ(valores_accao(CORTANTE, 1, T.data(), N, D, nullptr), 0);
+    EXPECT_STREQ(nome_accao, "PESO PROPRIO");
+    auto s = [](double x) { return std::clamp(x - 0.2, 0.0, 3.7); };
+    auto M_em = [&](double x) {
+        return 7 - 9 * x - 10 * s(x) * (x - 0.2 - s(x) / 2) - (x >= 2.5 ? 20 * (x - 2.5) : 0);
+    };
+    auto T_em = [&](double x) { return -9 - 10 * s(x) - (x >= 2.5 ? 20 : 0); };
+    for (int j : {0, 1, 2, 20, 24, 26, 30, 39, 40}) {
+        EXPECT_NEAR(M[j], M_em(j * D), 1e-3) << j;
+        EXPECT_NEAR(T[j], T_em(j * D), 1e-3) << j;
+    }
+    // bar 1 has none of them
+    std::vector<float> M1(31);
+    ASSERT_EQ(valores_accao(MOMENTO, 0, M1.data(), 30, D, nullptr), 0);
+    EXPECT_NEAR(M1[30], 1 - 3 * 3.0, 1e-4);
+}
+
+TEST_F(Barra, ACombinationIsTheFactorWeightedSumOfItsActions)
+{
+    carrega("P", DES, SOL);
+    // action 2 on bar 2: M1 = 0.1, T1 = -0.3, no span loads
+    const float f[] = {1.35f, 1.5f};
+    std::vector<float> M(N + 1), T(N + 1);
+    ASSERT_EQ(calc_cargatC(MOMENTO, M.data(), 1, N, D, f), 0);
+    ASSERT_EQ(calc_cargatC(CORTANTE, T.data(), 1, N, D, f), 0);
+    EXPECT_NEAR(M[30], 1.35 * (7 - 27 - 39.2 - 10) + 1.5 * (0.1 - 0.9), 1e-3);
+    EXPECT_NEAR(T[30], 1.35 * (-9 - 28 - 20) + 1.5 * -0.3, 1e-3);
+    EXPECT_NEAR(M[0], 1.35 * 7 + 1.5 * 0.1, 1e-4);
+    // the current action is left as it was
+    EXPECT_EQ(sfelem[6], 7.0f);
+    float N1, N2;
+    ASSERT_EQ(calc_N_C(&N1, &N2, 1, f), 0);
+    EXPECT_NEAR(N1, 1.35 * 11 + 1.5 * 0.5, 1e-4);
+    EXPECT_NEAR(N2, 1.35 * -12 + 1.5 * -0.6, 1e-4);
+
+    const float zero[] = {0, 0};
+    std::fill(M.begin(), M.end(), 99.0f);
+    ASSERT_EQ(calc_cargatC(MOMENTO, M.data(), 1, N, D, zero), 0);
+    for (float v : M) EXPECT_EQ(v, 0.0f);
+}
+
+TEST_F(Barra, EnvelopesKeepEachSidePointByPointFromZero)
+{
+    carrega("P", DES, SOL);
+    // ELU_1 = 1.35 A1 + 1.5 A2, ELU_2 = A1
+    std::vector<float> pos(N + 1, 5), neg(N + 1, 5);
+    ASSERT_EQ(calc_EcargatC(MOMENTO, pos.data(), neg.data(), 1, N, D), 0);
+    // x = 3 m is negative in both: nothing on the positive side
+    EXPECT_EQ(pos[30], 0.0f);
+    EXPECT_NEAR(neg[30], 1.35 * -69.2 + 1.5 * -0.8, 1e-3);
+    // node 1 is positive in both: the larger
+    EXPECT_NEAR(pos[0], 1.35 * 7 + 1.5 * 0.1, 1e-4);
+    EXPECT_EQ(neg[0], 0.0f);
+
+    float maxN1, maxN2, minN1, minN2;
+    ASSERT_EQ(calc_E_N_C(&maxN1, &maxN2, &minN1, &minN2, 1), 0);
+    EXPECT_NEAR(maxN1, 15.6, 1e-4);
+    EXPECT_EQ(maxN2, 0.0f);  // N2 < 0 in both
+    EXPECT_EQ(minN1, 0.0f);  // N1 > 0 in both
+    EXPECT_NEAR(minN2, -17.1, 1e-4);
+}
+
+TEST_F(Barra, AMissingScratchFileFailsTheValues)
+{
+    carrega("P", DES, SOL);
+    std::filesystem::remove("../DATA/aux_D");
+    std::vector<float> M(N + 1);
+    EXPECT_EQ(valores_accao(MOMENTO, 1, M.data(), N, D, nullptr), -1);
+    EXPECT_EQ(std::filesystem::current_path().filename(), "FONTES");
+    const float f[] = {1, 0};
+    EXPECT_EQ(calc_cargatC(MOMENTO, M.data(), 1, N, D, f), -1);
+}
+
+// The shipped example as the solver solves it: under SOBRECARGA bar 10 (5 m,
+// zones 0.2 and 0.2, 10 kN/m on the whole bar, 20 kN at 2.3 m of the
+// flexible part) closes at its end moment and shear.
+TEST_F(Barra, TheExampleBar10ClosesAtItsEndForces)
+{
+    carrega_exemplo();
+    sol = 2;
+    ASSERT_EQ(get_accao(1, 1), 0);
+    const int b = 9, n = 500;
+    ASSERT_EQ(led[2 * b], 0.2f);
+    std::vector<float> M(n + 1), T(n + 1);
+    ASSERT_EQ(valores_accao(MOMENTO, b, M.data(), n, 0.01, nome_accao), 0);
+    ASSERT_EQ(valores_accao(CORTANTE, b, T.data(), n, 0.01, nullptr), 0);
+    EXPECT_STREQ(nome_accao, "SOBRECARGA");
+    const float *sf = &sfelem[6 * b];
+    EXPECT_NEAR(M[n], sf[1], 1e-3);
+    EXPECT_NEAR(T[n], sf[3], 1e-3);
+    EXPECT_NEAR(sf[1], -23.556, 1e-3);
+}
+
+}  // namespace
