@@ -128,9 +128,23 @@ bool campo_real(int w, int y, int x, const char *label, bool (*aceita)(float), b
     return true;
 }
 
+namespace {
+
+// The value as the files hold it, written with "%f" and read back: a
+// value too small for six decimals is written as 0, which the readers of
+// the file would then refuse or misread.
+float escrito(float v)
+{
+    char b[64];
+    std::snprintf(b, sizeof b, "%f", double(v));
+    return std::strtof(b, nullptr);
+}
+
+}  // namespace
+
 bool qualquer(float) { return true; }
-bool nao_zero(float v) { return v != 0; }
-bool positivo(float v) { return v > 0; }
+bool nao_zero(float v) { return escrito(v) != 0; }
+bool positivo(float v) { return escrito(v) > 0; }
 bool nao_negativo(float v) { return v >= 0; }
 
 int escolhe(int y, int x, int h, int l, const char *title, int type, const char *const *opcoes, int n)
