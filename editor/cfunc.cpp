@@ -4,7 +4,7 @@
 
 #include "janelas.h"
 #include "mess.h"
-#include "mod1.h"
+#include "modulo2.h"
 #include "verify.h"
 
 namespace {
@@ -56,7 +56,7 @@ void trapezio(FILE *f, int w, const estrutura &e)
         }
         float c, a;
         for (;;) {
-            mostra_limite(" l2: início da carga (dist. a e); l1: comprimento; l1+l2 <= %.3f", l);
+            mostra_limite(" l2: início (dist. a e), l1: comprimento; l1 + l2 <= %.3f m", l);
             escreve(w, 3, 1, "l1 (m) =");
             c = pede_real(w, 3, 10, positivo);
             escreve(w, 3, 24, "l2 (m) =");

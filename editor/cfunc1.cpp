@@ -3,7 +3,7 @@
 #include "cfunc.h"
 #include "janelas.h"
 #include "mess.h"
-#include "mod1.h"
+#include "modulo2.h"
 #include "verify.h"
 #include "winout.h"
 

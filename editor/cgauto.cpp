@@ -39,8 +39,8 @@ int tramos_andares(portico &p)
     int w = janela(5, 4);
     for (;;) {
         wcls(w);
-        if (!pede_int(w, 0, 1, "Nº de Tramos  =", 1, MAXIMO, true, &p.g.ntram) ||
-            !pede_int(w, 1, 1, "Nº de Andares =", 1, MAXIMO, true, &p.g.nandr))
+        if (!campo_int(w, 0, 1, "Nº de Tramos  =", 1, MAXIMO, true, &p.g.ntram) ||
+            !campo_int(w, 1, 1, "Nº de Andares =", 1, MAXIMO, true, &p.g.nandr))
             return sai_janela(w);
         if (nos_grelha(p.g) > MAXIMO || barras_grelha(p.g) > MAXIMO) {
             erro(3, "C_GAUTO");
@@ -68,7 +68,7 @@ int comprimentos(int w, FILE *f, const char *ficheiro, const bloco &b, int n, fl
         wcls(w);
         wgotoxy(w, 0, 1);
         wprintf(w, "%s", b.titulo);
-        if (!pede_real(w, 1, 1, b.origem, qualquer, true, origem)) return -1;
+        if (!campo_real(w, 1, 1, b.origem, qualquer, true, origem)) return -1;
         std::fprintf(f, "%d %f\n", n, *origem);
         int u = open_window(20, 8, 4, 50, 15, 1, "", 3, nullptr);
         for (int i = 0; i < n;) {
@@ -77,7 +77,7 @@ int comprimentos(int w, FILE *f, const char *ficheiro, const bloco &b, int n, fl
             wprintf(u, "%s", b.cabeca);
             char label[32];
             std::snprintf(label, sizeof label, b.campo, i + 1);
-            if (!pede_real(u, 1, 1, label, positivo, true, &v[i])) return sai_janela(u);
+            if (!campo_real(u, 1, 1, label, positivo, true, &v[i])) return sai_janela(u);
             if (verify() != 0) continue;
             std::fprintf(f, "%f ", v[i]);
             i++;
@@ -113,9 +113,9 @@ void contagens(portico &p)
     int w = open_window(15, 3, 5, 50, 15, 1, " C. GAUGE ", 3, nullptr);
     for (;;) {
         wcls(w);
-        pede_int(w, 0, 1, "Nº Barras a retirar     = ", 0, (int)barras_grelha(g), false, &g.neles);
-        pede_int(w, 1, 1, "Nº de Nós exteriores    = ", 0, MAXIMO, false, &g.nnoin);
-        pede_int(w, 2, 1, "Nº de Barras exteriores = ", 0, MAXIMO, false, &g.nelei);
+        campo_int(w, 0, 1, "Nº Barras a retirar     = ", 0, (int)barras_grelha(g), false, &g.neles);
+        campo_int(w, 1, 1, "Nº de Nós exteriores    = ", 0, MAXIMO, false, &g.nnoin);
+        campo_int(w, 2, 1, "Nº de Barras exteriores = ", 0, MAXIMO, false, &g.nelei);
         if (grelha_nos(g) > MAXIMO || grelha_barras(g) > MAXIMO) {
             erro(3, "C_GAUTO");
             continue;
@@ -160,10 +160,10 @@ void retiradas(int w, FILE *f, const grelha &g)
     for (int k = 0; k < g.neles;) {
         titulo_registo(w, "Dados da Barra a retirar :");
         int b, s, iside;
-        pede_int(w, 1, 1, "Nº do Tramo :", 1, g.ntram, false, &b);
-        pede_int(w, 2, 1, "Nº do Andar :", 1, g.nandr, false, &s);
+        campo_int(w, 1, 1, "Nº do Tramo :", 1, g.ntram, false, &b);
+        campo_int(w, 2, 1, "Nº do Andar :", 1, g.nandr, false, &s);
         int j = lado();
-        pede_int(w, 3, 1, "Lado (Iside) = ", 1, 4, false, &iside);
+        campo_int(w, 3, 1, "Lado (Iside) = ", 1, 4, false, &iside);
         close_window(j);
         // The base has no beam; a bar is removed once.
         if ((s == 1 && iside == 3) || feitas.count(barra_do_lado(g, b, s, iside))) {
@@ -185,9 +185,9 @@ void exteriores(int w, FILE *f, const grelha &g)
         titulo_registo(w, "Nó exterior a introduzir :");
         int n;
         float x, y;
-        pede_int(w, 1, 1, "Nº do Nó :", ultimo + 1, npoin - (g.nnoin - 1 - k), false, &n);
-        pede_real(w, 2, 1, "Coord. x =", qualquer, false, &x);
-        pede_real(w, 3, 1, "Coord y =", qualquer, false, &y);
+        campo_int(w, 1, 1, "Nº do Nó :", ultimo + 1, npoin - (g.nnoin - 1 - k), false, &n);
+        campo_real(w, 2, 1, "Coord. x =", qualquer, false, &x);
+        campo_real(w, 3, 1, "Coord y =", qualquer, false, &y);
         if (verify() != 0) continue;
         std::fprintf(f, "%d %f %f\n", n - 1, x, y);
         ultimo = n;
@@ -196,9 +196,9 @@ void exteriores(int w, FILE *f, const grelha &g)
     for (int k = 0, ultimo = 0; k < g.nelei;) {
         titulo_registo(w, "Barra exterior a introduzir :");
         int n, e, d;
-        pede_int(w, 1, 1, "Nº da barra :", ultimo + 1, nelem - (g.nelei - 1 - k), false, &n);
-        pede_int(w, 2, 1, "Nó esq. :", 1, npoin, false, &e);
-        pede_int(w, 3, 1, "Nó dir :", 1, npoin, false, &d);
+        campo_int(w, 1, 1, "Nº da barra :", ultimo + 1, nelem - (g.nelei - 1 - k), false, &n);
+        campo_int(w, 2, 1, "Nó esq. :", 1, npoin, false, &e);
+        campo_int(w, 3, 1, "Nó dir :", 1, npoin, false, &d);
         if (e == d) {
             erro(7, "C_GAUTO");
             continue;

@@ -70,9 +70,9 @@ bool dados(ficheiros &e, dados_globais &d)
     int w = open_window(10, 3, 7, 50, 15, 1, " DADOS ", 3, nullptr);
     do {
         wcls(w);
-        pede_int(w, 0, 0, " Nº de Apoios                = ", 1, npoin, false, &d.nboun);
+        campo_int(w, 0, 0, " Nº de Apoios                = ", 1, npoin, false, &d.nboun);
         // The section screens keep one bar count for each of at most 20 sections.
-        pede_int(w, 1, 0, " Nº de materiais diferentes  = ", 1, 20, false, &d.nmats);
+        campo_int(w, 1, 0, " Nº de materiais diferentes  = ", 1, 20, false, &d.nmats);
         wgotoxy(w, 2, 0);
         wprintf(w, " Nº de propriedades          = ");
         M_nprop(w, &d.nprop);
@@ -80,7 +80,7 @@ bool dados(ficheiros &e, dados_globais &d)
         wprintf(w, " Tipo de saida de resultados = ");
         M_noutp(w, &d.noutp);
         cursor_on();
-        pede_real(w, 4, 0, " Coeficiente de  Poisson     = ", poisson_valido, false, &d.poisson);
+        campo_real(w, 4, 0, " Coeficiente de  Poisson     = ", poisson_valido, false, &d.poisson);
     } while (verify() != 0);
     std::fprintf(e.f, "%d %d %d %d %f\n", d.nboun, d.nmats, d.nprop, d.noutp, d.poisson);
     std::fprintf(e.fa, "%d %d %d\n", d.nboun, d.nmats, d.nprop);
@@ -102,10 +102,10 @@ void barra_tipo(int w, int tipo, int k, int *barra, float *le, float *ld, float 
         wcls(w);
         char label[32];
         std::snprintf(label, sizeof label, "Nº da %dª Barra : ", k);
-        pede_int(w, 0, 1, label, 1, nelem, false, barra);
-        pede_real(w, 1, 1, "Le (m) =  ", nao_negativo, false, le);
-        pede_real(w, 1, 24, "Ld (m) =  ", nao_negativo, false, ld);
-        pede_real(w, 2, 1, "A' (m^2) =  ", tipo >= 1 && tipo <= 3 ? positivo : nao_negativo, false, area);
+        campo_int(w, 0, 1, label, 1, nelem, false, barra);
+        campo_real(w, 1, 1, "Le (m) =  ", nao_negativo, false, le);
+        campo_real(w, 1, 24, "Ld (m) =  ", nao_negativo, false, ld);
+        campo_real(w, 2, 1, "A' (m^2) =  ", tipo >= 1 && tipo <= 3 ? positivo : nao_negativo, false, area);
         if (tipo != 0 && *le + *ld >= comprimento(*barra)) {
             erro(3, "M_BARRAS");
             continue;
@@ -120,7 +120,7 @@ bool M_barras(ficheiros &e)
     int ntipos;
     do {
         wcls(w);
-        pede_int(w, 0, 1, "Nº de Tipos de barras :", 0, nelem, false, &ntipos);
+        campo_int(w, 0, 1, "Nº de Tipos de barras :", 0, nelem, false, &ntipos);
     } while (verify() != 0);
     std::fprintf(e.f, "%d\n", ntipos);
     std::fprintf(e.fa, "%d\n", ntipos);
@@ -136,8 +136,8 @@ bool M_barras(ficheiros &e)
             wprintf(w, "Tipos de Barras (%d) ", ntipos);
             char label[32];
             std::snprintf(label, sizeof label, "Tipo nº %d, é : ", i);
-            pede_int(w, 1, 1, label, 0, 4, false, &tipo);
-            pede_int(w, 2, 1, "Nº de barras : ", 0, nelem, false, &n);
+            campo_int(w, 1, 1, label, 0, 4, false, &tipo);
+            campo_int(w, 2, 1, "Nº de barras : ", 0, nelem, false, &n);
         } while (verify() != 0);
         std::fprintf(e.f, "%d %d\n", tipo, n);
         std::fprintf(e.fa, "%d %d\n", tipo, n);
@@ -170,10 +170,10 @@ bool apoios(ficheiros &e, int nboun)
     for (int i = 0; i < nboun;) {
         wcls(w);
         int no, cod[3];
-        pede_int(w, 0, 1, "Nº Nó de Apoio : ", 1, npoin, false, &no);
-        pede_int(w, 1, 1, "Rotação : ", 0, 1, false, &cod[0]);
-        pede_int(w, 2, 1, "Desl. Y : ", 0, 1, false, &cod[1]);
-        pede_int(w, 3, 1, "Desl. X : ", 0, 1, false, &cod[2]);
+        campo_int(w, 0, 1, "Nº Nó de Apoio : ", 1, npoin, false, &no);
+        campo_int(w, 1, 1, "Rotação : ", 0, 1, false, &cod[0]);
+        campo_int(w, 2, 1, "Desl. Y : ", 0, 1, false, &cod[1]);
+        campo_int(w, 3, 1, "Desl. X : ", 0, 1, false, &cod[2]);
         if (apoiado[no - 1]) {
             erro(7, "APOIOS");
             continue;
@@ -196,7 +196,7 @@ bool apoios(ficheiros &e, int nboun)
 bool geometria(const char *nome, ficheiros &e)
 {
     if (!titulo(e)) return false;
-    char c = pergunta_sn(46, " GAUTO ", 0, " Geração  Automática  (GAUTO)  (S/N) ?");
+    char c = pergunta_sn(12, 8, 46, " GAUTO ", 0, " Geração  Automática  (GAUTO)  (S/N) ?");
     if (c == 27) return false;
     int modo = c == 'S' ? 1 : 0;
     std::fprintf(e.f, "%d\n", modo);

@@ -21,18 +21,8 @@ namespace {
 
 constexpr int NOME_ACCAO = 24, NOME_COMB = 23;
 
-// A yes/no question in its own small window; S, N or Escape.
-char pergunta(const char *texto)
-{
-    int w = open_window(15, 5, 3, 46, 15, 1, "", 18, nullptr);
-    escreve(w, 0, 0, texto);
-    char c = get_opccao();
-    close_window(w);
-    return c;
-}
-
-// A name of at most max characters with words in it, typed at (y, x) of w;
-// asked again while it holds no letter. False after Escape.
+// A name of at most max characters typed at (y, x) of w, its blanks stored
+// as '_'; asked again while it is empty or blanks only. False after Escape.
 bool le_nome(int w, int y, int x, char *nome, int max)
 {
     for (;;) {
@@ -51,14 +41,14 @@ bool le_nome(int w, int y, int x, char *nome, int max)
 
 // A block of lines entered by entrada and confirmed as a whole: Não cuts
 // the file back to where the block began and asks it again. False when
-// entrada was left with Escape.
-template <class F> bool bloco(FILE *f, F entrada)
+// entrada was left with Escape or the file could not be cut (reported).
+template <class F> bool bloco(FILE *f, const char *fich, F entrada)
 {
     long inicio = std::ftell(f);
     for (;;) {
         if (!entrada()) return false;
         if (verify() == 0) return true;
-        dos_truncate(f, inicio);
+        if (!rebobina(f, inicio, fich)) return false;
     }
 }
 
@@ -118,7 +108,7 @@ bool grupo(FILE *f, const estrutura &e, int g)
     for (;;) {
         if (cargas_tipo(&tipo)) return false;
         if (tipo < 9 || e.nprop == 4) break;
-        SendMess(" Estrutura sem coeficiente de dilatação: sem cargas de temperatura");
+        SendMess(" Sem coeficiente de dilatação: não há cargas de temperatura");
     }
     SendMess("");
     int ke = 0;
@@ -138,7 +128,7 @@ bool grupo(FILE *f, const estrutura &e, int g)
 }
 
 // Action i, from its name; false after Escape.
-bool accao(FILE *f, const estrutura &e, int i, int indicador)
+bool accao(FILE *f, const char *fich, const estrutura &e, int i, int indicador)
 {
     wcls(indicador);
     wgotoxy(indicador, 0, 0);
@@ -148,7 +138,7 @@ bool accao(FILE *f, const estrutura &e, int i, int indicador)
     int tipo = open_window(13, 60, 3, 16, 15, 7, " TIPO ", 3, nullptr);
     bool completo = true;
     for (int g = 1; g <= ncarg && completo; g++)
-        completo = bloco(f, [&] {
+        completo = bloco(f, fich, [&] {
             wcls(tipo);
             wgotoxy(tipo, 0, 0);
             wprintf(tipo, " %2dº Tipo C ", g);
@@ -158,25 +148,34 @@ bool accao(FILE *f, const estrutura &e, int i, int indicador)
     return completo;
 }
 
-bool accoes(FILE *f, const estrutura &e, int nacao)
+bool accoes(FILE *f, const char *fich, const estrutura &e, int nacao)
 {
     int indicador = open_window(9, 60, 3, 16, 15, 7, " ACCAO ", 3, nullptr);
     bool completo = true;
-    for (int i = 1; i <= nacao && completo; i++) completo = bloco(f, [&] { return accao(f, e, i, indicador); });
+    for (int i = 1; i <= nacao && completo; i++)
+        completo = bloco(f, fich, [&] { return accao(f, fich, e, i, indicador); });
     close_window(indicador);
     return completo;
 }
 
-// The characteristic selection, one S or N per action; false after Escape.
-bool caracteristicos(FILE *f, int nacao)
+// A yes/no question whose answer is a line of the file, 1 or 0: 'S', 'N',
+// or 27 after Escape (nothing written).
+char pergunta_linha(FILE *f, const char *texto)
 {
-    char c = pergunta(" Resultados Característicos (S/N) ");
+    char c = pergunta_sn(15, 5, 46, "", 0, texto);
+    if (c != 27) std::fprintf(f, "%d\n", c == 'S');
+    return c;
+}
+
+// The characteristic selection, one S or N per action; false after Escape.
+bool caracteristicos(FILE *f, const char *fich, int nacao)
+{
+    char c = pergunta_linha(f, " Resultados Característicos (S/N) ");
     if (c == 27) return false;
-    std::fprintf(f, "%d\n", c == 'S');
     if (c == 'N') return true;
     std::fprintf(f, "%d\n", nacao);
     int w = open_window(11, 3, 3, 50, 15, 1, " ACÇÕES ", 3, nullptr);
-    bloco(f, [&] {
+    bool feito = bloco(f, fich, [&] {
         for (int i = 1; i <= nacao; i++) {
             for (;;) {
                 wcls(w);
@@ -195,7 +194,7 @@ bool caracteristicos(FILE *f, int nacao)
         return true;
     });
     close_window(w);
-    return true;
+    return feito;
 }
 
 float factor(int w, int j)
@@ -213,10 +212,10 @@ float factor(int w, int j)
     }
 }
 
-void combinacao(FILE *f, int c, int nacao)
+bool combinacao(FILE *f, const char *fich, int c, int nacao)
 {
     int w = open_window(11, 3, 5, 50, 15, 1, " COMBINAÇÃO ", 3, nullptr);
-    bloco(f, [&] {
+    bool feito = bloco(f, fich, [&] {
         wcls(w);
         wgotoxy(w, 0, 0);
         wprintf(w, "Combinação nº %d ", c);
@@ -231,14 +230,14 @@ void combinacao(FILE *f, int c, int nacao)
         return true;
     });
     close_window(w);
+    return feito;
 }
 
 // The combinations; false after Escape at the question.
-bool combinacoes(FILE *f, int nacao)
+bool combinacoes(FILE *f, const char *fich, int nacao)
 {
-    char c = pergunta(" Combinações de Acções (S/N) ");
+    char c = pergunta_linha(f, " Combinações de Acções (S/N) ");
     if (c == 27) return false;
-    std::fprintf(f, "%d\n", c == 'S');
     if (c == 'N') return true;
     int w = open_window(11, 3, 3, 50, 15, 1, "", 3, nullptr);
     int ncomb;
@@ -249,16 +248,17 @@ bool combinacoes(FILE *f, int nacao)
     } while (verify() != 0);
     close_window(w);
     std::fprintf(f, "%d\n", ncomb);
-    for (int k = 1; k <= ncomb; k++) combinacao(f, k, nacao);
+    for (int k = 1; k <= ncomb; k++)
+        if (!combinacao(f, fich, k, nacao)) return false;
     return true;
 }
 
-bool entrada(FILE *f, const estrutura &e)
+bool entrada(FILE *f, const char *fich, const estrutura &e)
 {
     int nacao;
     if (get_nacao(&nacao)) return false;
     std::fprintf(f, "%d\n", nacao);
-    return accoes(f, e, nacao) && caracteristicos(f, nacao) && combinacoes(f, nacao);
+    return accoes(f, fich, e, nacao) && caracteristicos(f, fich, nacao) && combinacoes(f, fich, nacao);
 }
 
 }  // namespace
@@ -270,7 +270,7 @@ void c_intsol(const char *nome, const estrutura &e)
     fich_entrada fe;
     FILE *f = entrada_abre(fe, fich, "C_INTSOL");
     if (!f) return;
-    entrada_fecha(fe, entrada(f, e), "C_INTSOL");
+    entrada_fecha(fe, entrada(f, fich, e), "C_INTSOL");
 }
 
 // The structure is read before the replace question, so that loads are

@@ -16,8 +16,8 @@ int contagens(FILE *f, const char *ficheiro)
     int w = abre(4, " CRIAR ");
     do {
         wcls(w);
-        if (!pede_int(w, 0, 1, "Nº Nós da Estrutura = ", 1, 32767, true, &npoin) ||
-            !pede_int(w, 1, 1, "Nº de Barras        = ", 1, 32767, true, &nelem))
+        if (!campo_int(w, 0, 1, "Nº Nós da Estrutura = ", 1, 32767, true, &npoin) ||
+            !campo_int(w, 1, 1, "Nº de Barras        = ", 1, 32767, true, &nelem))
             return sai_janela(w);
     } while (verify() != 0);
     std::fprintf(f, "%d %d\n", npoin, nelem);
@@ -34,8 +34,8 @@ int barras(FILE *f, const char *ficheiro)
     for (int k = 0; k < nelem;) {
         wcls(w);
         int b, e, d;
-        if (!pede_int(w, 0, 1, "BARRA nº = ", 1, nelem, true, &b) || !pede_int(w, 1, 1, "Nó esq. = ", 1, npoin, true, &e) ||
-            !pede_int(w, 1, 20, "Nó dir. = ", 1, npoin, true, &d))
+        if (!campo_int(w, 0, 1, "BARRA nº = ", 1, nelem, true, &b) || !campo_int(w, 1, 1, "Nó esq. = ", 1, npoin, true, &e) ||
+            !campo_int(w, 1, 20, "Nó dir. = ", 1, npoin, true, &d))
             return sai_janela(w);
         if (lnods[2 * (b - 1)] != 0) {
             erro(4, "MAUTO");
@@ -67,8 +67,8 @@ int nos(FILE *f, const char *ficheiro)
         wcls(w);
         int n;
         float x, y;
-        if (!pede_int(w, 0, 1, "Nó nº  = ", 1, npoin, true, &n) || !pede_real(w, 1, 1, "Coord. x.= ", qualquer, true, &x) ||
-            !pede_real(w, 1, 24, "Coord. y.= ", qualquer, true, &y))
+        if (!campo_int(w, 0, 1, "Nó nº  = ", 1, npoin, true, &n) || !campo_real(w, 1, 1, "Coord. x.= ", qualquer, true, &x) ||
+            !campo_real(w, 1, 24, "Coord. y.= ", qualquer, true, &y))
             return sai_janela(w);
         if (dado[n - 1]) {
             erro(6, "MAUTO");

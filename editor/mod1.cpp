@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "janelas.h"
+#include "modulo2.h"
 #include "verify.h"
 #include "winout.h"
 
@@ -26,69 +27,6 @@ void linha_cor(int w, int y, const char *text, unsigned char ink)
 }
 
 }  // namespace
-
-void escreve(int w, int y, int x, const char *text)
-{
-    wgotoxy(w, (unsigned char)y, (unsigned char)x);
-    wprintf(w, "%s", text);
-}
-
-bool le_int(int w, int y, int x, int lo, int hi, int &v)
-{
-    for (;;) {
-        int erro;
-        int n = wle_int(w, y, x, &erro);
-        if (erro) return false;
-        if (n >= lo && n <= hi) {
-            v = n;
-            return true;
-        }
-    }
-}
-
-int pede_int(int w, int y, int x, int lo, int hi)
-{
-    int v;
-    while (!le_int(w, y, x, lo, hi, v)) {}
-    return v;
-}
-
-bool le_real(int w, int y, int x, bool (*aceita)(float), float &v)
-{
-    for (;;) {
-        int erro;
-        float n = wle_float(w, y, x, &erro);
-        if (erro) return false;
-        if (aceita(n)) {
-            v = n;
-            return true;
-        }
-    }
-}
-
-float pede_real(int w, int y, int x, bool (*aceita)(float))
-{
-    float v;
-    while (!le_real(w, y, x, aceita, v)) {}
-    return v;
-}
-
-int escolhe(int y, int x, int h, int l, const char *title, int type, const char *const *opcoes, int n)
-{
-    int w = open_window((unsigned char)y, (unsigned char)x, (unsigned char)h, (unsigned char)l, 15, 1, title,
-                        (unsigned char)type, nullptr);
-    for (int k = 0; k < n; k++) escreve(w, k, 0, opcoes[k]);
-    int i;
-    do i = select(w);
-    while (i < 0);
-    close_window(w);
-    return i;
-}
-
-bool qualquer(float) { return true; }
-bool nao_zero(float v) { return v != 0; }
-bool positivo(float v) { return v > 0; }
-bool nao_negativo(float v) { return v >= 0; }
 
 int get_nacao(int *nacao)
 {

@@ -9,45 +9,6 @@
 
 namespace {
 
-// A number field after its label, read until accepted (see pede_int).
-template <class T, class Ler, class Aceita>
-bool pede(int w, int row, int col, const char *label, bool sai, T *v, Ler ler, Aceita aceita)
-{
-    wgotoxy(w, (unsigned char)row, (unsigned char)col);
-    wprintf(w, "%s", label);
-    int x = col + (int)std::strlen(label);
-    for (;;) {
-        int erro;
-        T r = ler(w, row, x, &erro);
-        if (erro != 0) {
-            if (sai) return false;
-        } else if (aceita(r)) {
-            *v = r;
-            return true;
-        }
-    }
-}
-
-}  // namespace
-
-int escolhe(unsigned char y, unsigned char x, unsigned char h, unsigned char w, const char *title,
-            const char *const *opcoes, int n)
-{
-    int j = open_window(y, x, h, w, 15, 1, title, 3, nullptr);
-    for (int i = 0; i < n; i++) {
-        wgotoxy(j, (unsigned char)i, 0);
-        wprintf(j, "%s", opcoes[i]);
-    }
-    cursor_off();
-    int op;
-    while ((op = select(j)) < 0) {
-    }
-    close_window(j);
-    return op;
-}
-
-namespace {
-
 void mostra(int wj, int row, int v)
 {
     wgotoxy(wj, (unsigned char)row, 35);
@@ -76,7 +37,8 @@ char get_opccao()
 void M_nprop(int wj, int *nprop)
 {
     static const char *const opcoes[] = {"     EXISTE     ", "   NÃO EXISTE   "};
-    *nprop = escolhe(13, 45, 4, 18, " Delta T ", opcoes, 2) == 0 ? 4 : 3;
+    cursor_off();
+    *nprop = escolhe(13, 45, 4, 18, " Delta T ", 3, opcoes, 2) == 0 ? 4 : 3;
     mostra(wj, 2, *nprop);
 }
 
@@ -84,32 +46,130 @@ void M_noutp(int wj, int *noutp)
 {
     static const char *const opcoes[] = {" Esforços + Reacções                 ", " Deslocamentos + Reacções            ",
                                          " Deslocamentos + Esforços + Reacções "};
-    *noutp = escolhe(13, 38, 5, 39, " RESULTADOS ", opcoes, 3) + 1;
+    cursor_off();
+    *noutp = escolhe(13, 38, 5, 39, " RESULTADOS ", 3, opcoes, 3) + 1;
     mostra(wj, 3, *noutp);
 }
 
-bool pede_int(int w, int row, int col, const char *label, int lo, int hi, bool sai, int *v)
+void escreve(int w, int y, int x, const char *text)
 {
-    return pede(w, row, col, label, sai, v, wle_int, [lo, hi](int n) { return n >= lo && n <= hi; });
+    wgotoxy(w, (unsigned char)y, (unsigned char)x);
+    wprintf(w, "%s", text);
 }
 
-bool pede_real(int w, int row, int col, const char *label, bool (*aceita)(float), bool sai, float *v)
+bool le_int(int w, int y, int x, int lo, int hi, int &v)
 {
-    return pede(w, row, col, label, sai, v, wle_float, aceita);
+    for (;;) {
+        int erro;
+        int n = wle_int(w, y, x, &erro);
+        if (erro) return false;
+        if (n >= lo && n <= hi) {
+            v = n;
+            return true;
+        }
+    }
+}
+
+bool le_real(int w, int y, int x, bool (*aceita)(float), float &v)
+{
+    for (;;) {
+        int erro;
+        float n = wle_float(w, y, x, &erro);
+        if (erro) return false;
+        if (aceita(n)) {
+            v = n;
+            return true;
+        }
+    }
+}
+
+int pede_int(int w, int y, int x, int lo, int hi)
+{
+    int v;
+    while (!le_int(w, y, x, lo, hi, v)) {
+    }
+    return v;
+}
+
+float pede_real(int w, int y, int x, bool (*aceita)(float))
+{
+    float v;
+    while (!le_real(w, y, x, aceita, v)) {
+    }
+    return v;
+}
+
+namespace {
+
+// Writes the label and gives the field's column: after it, one blank apart
+// when the label does not end in one.
+int rotulo(int w, int y, int x, const char *label)
+{
+    escreve(w, y, x, label);
+    size_t n = std::strlen(label);
+    return x + (int)n + (n > 0 && label[n - 1] != ' ');
+}
+
+}  // namespace
+
+bool campo_int(int w, int y, int x, const char *label, int lo, int hi, bool sai, int *v)
+{
+    int cx = rotulo(w, y, x, label);
+    while (!le_int(w, y, cx, lo, hi, *v))
+        if (sai) return false;
+    return true;
+}
+
+bool campo_real(int w, int y, int x, const char *label, bool (*aceita)(float), bool sai, float *v)
+{
+    int cx = rotulo(w, y, x, label);
+    while (!le_real(w, y, cx, aceita, *v))
+        if (sai) return false;
+    return true;
+}
+
+namespace {
+
+// The value as the files hold it, written with "%f" and read back: a
+// value too small for six decimals is written as 0, which the readers of
+// the file would then refuse or misread.
+float escrito(float v)
+{
+    char b[64];
+    std::snprintf(b, sizeof b, "%f", double(v));
+    return std::strtof(b, nullptr);
+}
+
+}  // namespace
+
+bool qualquer(float) { return true; }
+bool nao_zero(float v) { return escrito(v) != 0; }
+bool positivo(float v) { return escrito(v) > 0; }
+bool nao_negativo(float v) { return v >= 0; }
+
+int escolhe(int y, int x, int h, int l, const char *title, int type, const char *const *opcoes, int n)
+{
+    int w = open_window((unsigned char)y, (unsigned char)x, (unsigned char)h, (unsigned char)l, 15, 1, title,
+                        (unsigned char)type, nullptr);
+    for (int k = 0; k < n; k++) escreve(w, k, 0, opcoes[k]);
+    int i;
+    while ((i = select(w)) < 0) {
+    }
+    close_window(w);
+    return i;
+}
+
+char pergunta_sn(int y, int x, int largura, const char *title, int coluna, const char *pergunta)
+{
+    int w = open_window((unsigned char)y, (unsigned char)x, 3, (unsigned char)largura, 15, 1, title, 18, nullptr);
+    escreve(w, 0, coluna, pergunta);
+    char c = get_opccao();
+    close_window(w);
+    return c;
 }
 
 int sai_janela(int w)
 {
     close_window(w);
     return -1;
-}
-
-char pergunta_sn(unsigned char largura, const char *title, int coluna, const char *pergunta)
-{
-    int w = open_window(12, 8, 3, largura, 15, 1, title, 18, nullptr);
-    wgotoxy(w, 0, (unsigned char)coluna);
-    wprintf(w, "%s", pergunta);
-    char c = get_opccao();
-    close_window(w);
-    return c;
 }

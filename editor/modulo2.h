@@ -1,5 +1,5 @@
-// Small screens shared by the editor's entries: the S/N answer and the
-// two choice popups of the global counts.
+// Small screens shared by the editor's entries: the S/N answer, the number
+// fields, the choice popups, and the two popups of the global counts.
 #pragma once
 
 // Reads keys (cursor hidden) until one is 'S', 'N' (either case) or Escape;
@@ -11,20 +11,29 @@ void M_nprop(int wj, int *nprop);
 // The " RESULTADOS " popup: output type 1 to 3, printed at row 3, column 35 of wj.
 void M_noutp(int wj, int *noutp);
 
-// A number field after its label, written at (row, col) of window w, asked
-// again until the value is accepted. Escape: false when sai (the caller
-// leaves the screen); otherwise the field is asked again.
-bool pede_int(int w, int row, int col, const char *label, int lo, int hi, bool sai, int *v);
-bool pede_real(int w, int row, int col, const char *label, bool (*aceita)(float), bool sai, float *v);
-inline bool qualquer(float) { return true; }
-inline bool positivo(float v) { return v > 0; }
-inline bool nao_negativo(float v) { return v >= 0; }
-// A popup of options at (y, x), h rows by w columns, asked (cursor hidden)
+// Writes text at interior row y, column x of window w.
+void escreve(int w, int y, int x, const char *text);
+// A number typed at (y, x) of window w, asked again while it is outside
+// lo..hi (or aceita refuses it); false after Escape, v then untouched.
+bool le_int(int w, int y, int x, int lo, int hi, int &v);
+bool le_real(int w, int y, int x, bool (*aceita)(float), float &v);
+// The same where Escape asks again.
+int pede_int(int w, int y, int x, int lo, int hi);
+float pede_real(int w, int y, int x, bool (*aceita)(float));
+// The label at (y, x) and its field after it. Escape: false when sai (the
+// caller leaves the screen); otherwise the field is asked again.
+bool campo_int(int w, int y, int x, const char *label, int lo, int hi, bool sai, int *v);
+bool campo_real(int w, int y, int x, const char *label, bool (*aceita)(float), bool sai, float *v);
+bool qualquer(float v);
+bool nao_zero(float v);
+bool positivo(float v);
+bool nao_negativo(float v);
+
+// A popup of n options at (y, x), h rows by l columns, frame type, asked
 // until one is chosen; its index.
-int escolhe(unsigned char y, unsigned char x, unsigned char h, unsigned char w, const char *title,
-            const char *const *opcoes, int n);
-// A yes/no question in a window at row 12, column 8 of the given width,
-// written from column coluna; the answer of get_opccao.
-char pergunta_sn(unsigned char largura, const char *title, int coluna, const char *pergunta);
+int escolhe(int y, int x, int h, int l, const char *title, int type, const char *const *opcoes, int n);
+// A yes/no question in a window at (y, x) of the given width (frame type
+// 18), written from column coluna; the answer of get_opccao.
+char pergunta_sn(int y, int x, int largura, const char *title, int coluna, const char *pergunta);
 // Closes window w on the way out of an abandoned screen; -1.
 int sai_janela(int w);

@@ -70,7 +70,8 @@ template <size_t N> const classe *le_classe(const char *titulo, const char *prom
 
 int get_seccao(int wj)
 {
-    int tipo = escolhe(13, 38, 5, 17, " SECÇÃO ", FORMAS, 3);
+    cursor_off();
+    int tipo = escolhe(13, 38, 5, 17, " SECÇÃO ", 3, FORMAS, 3);
     cursor_on();
     wcls(wj);
     wgotoxy(wj, 0, 1);
@@ -94,21 +95,21 @@ void dimensoes(int w, int forma, seccao &s)
     for (;;) {
         bool ok;
         if (forma == RECTANGULAR) {
-            ok = pede_real(w, 2, 1, " B (m) = ", positivo, true, &s.dim[0]) &&
-                 pede_real(w, 3, 1, " H (m) = ", positivo, true, &s.dim[1]);
+            ok = campo_real(w, 2, 1, " B (m) = ", positivo, true, &s.dim[0]) &&
+                 campo_real(w, 3, 1, " H (m) = ", positivo, true, &s.dim[1]);
             s.ndim = 2;
             if (ok) calc_AI_R(&s.A, &s.I, s.dim[0], s.dim[1]);
             s.altura = s.dim[1];
         } else if (forma == SECCAO_T) {
-            ok = pede_real(w, 2, 1, " B (m) = ", positivo, true, &s.dim[0]) &&
-                 pede_real(w, 3, 1, "Bw=", positivo, true, &s.dim[1]) && pede_real(w, 3, 17, "H=", positivo, true, &s.dim[2]) &&
-                 pede_real(w, 3, 32, "Hf=", positivo, true, &s.dim[3]);
+            ok = campo_real(w, 2, 1, " B (m) = ", positivo, true, &s.dim[0]) &&
+                 campo_real(w, 3, 1, "Bw=", positivo, true, &s.dim[1]) && campo_real(w, 3, 17, "H=", positivo, true, &s.dim[2]) &&
+                 campo_real(w, 3, 32, "Hf=", positivo, true, &s.dim[3]);
             s.ndim = 4;
             ok = ok && s.dim[1] <= s.dim[0] && s.dim[3] <= s.dim[2];
             if (ok) calc_AI_T(&s.A, &s.I, s.dim[0], s.dim[1], s.dim[2], s.dim[3]);
             s.altura = s.dim[2];
         } else {
-            ok = pede_real(w, 2, 1, " A (m2) = ", positivo, true, &s.A) && pede_real(w, 3, 1, " I (m4) = ", positivo, true, &s.I);
+            ok = campo_real(w, 2, 1, " A (m2) = ", positivo, true, &s.A) && campo_real(w, 3, 1, " I (m4) = ", positivo, true, &s.I);
             s.ndim = 2;
             if (ok) calc_BH_AI(s.A, s.I, &s.dim[0], &s.dim[1]);
             s.altura = s.dim[1];
@@ -148,12 +149,12 @@ int tipo_seccao(int w, int j, FILE *f, FILE *s, const char *dat, const char *sec
     for (int k = 0; k < sc.ndim; k++) std::fprintf(s, "%f ", sc.dim[k]);
     // The cover lies inside the section.
     float rec;
-    do pede_real(w, 4, 1, " Rec. (m) = ", nao_negativo, false, &rec);
+    do campo_real(w, 4, 1, " Rec. (m) = ", nao_negativo, false, &rec);
     while (rec >= sc.altura);
     std::fprintf(s, "%f ", rec);
     if (nprop == 4) {
         float alfa;
-        pede_real(w, 5, 1, " Alfa (ºC) = ", qualquer, false, &alfa);
+        campo_real(w, 5, 1, " Alfa (ºC) = ", qualquer, false, &alfa);
         std::fprintf(f, "%f ", alfa);
     }
     char label[48];
@@ -166,7 +167,7 @@ int tipo_seccao(int w, int j, FILE *f, FILE *s, const char *dat, const char *sec
         // Types 2 on list their bars, each bar once: their counts share the bars.
         int listadas = 0;
         for (int k = 1; k < j - 1; k++) listadas += conta[k];
-        pede_int(w, 6, 1, label, 0, j == 1 ? nelem : nelem - listadas, false, &conta[j - 1]);
+        campo_int(w, 6, 1, label, 0, j == 1 ? nelem : nelem - listadas, false, &conta[j - 1]);
     }
     std::fprintf(f, "%d\n", conta[j - 1]);
     std::fprintf(s, "%d\n", conta[j - 1]);
@@ -191,7 +192,7 @@ int listas(FILE *f, const char *dat, int nmats, int nelem, const int *conta)
             char label[32];
             std::snprintf(label, sizeof label, "%dª - Barra = ", k);
             int row = wgety(b), barra;
-            pede_int(b, row, 0, label, 1, nelem, false, &barra);
+            campo_int(b, row, 0, label, 1, nelem, false, &barra);
             if (dono[barra - 1] != 0) {
                 erro(4, "SECCOES");
                 wgotoxy(b, (unsigned char)row, 0);

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "janelas.h"
-#include "mod1.h"
+#include "modulo2.h"
 #include "entrada_fich.h"
 #include "entradas.h"
 #include "fich.h"
@@ -73,10 +73,13 @@ float altura_total(float htotal, const std::vector<float> &hp)
     float soma = 0;
     for (float h : hp) soma += h;
     if (std::fabs(soma - htotal) <= 1e-5f * soma) return htotal;
-    int w = janela(11, 8, 4, 56, " ALTURA TOTAL ");
+    // One value a row: either may take twenty digits.
+    int w = janela(11, 8, 5, 56, " ALTURA TOTAL ");
     wgotoxy(w, 0, 1);
-    wprintf(w, "Altura Total = %.3f m, soma dos andares = %.3f m", htotal, soma);
-    escreve(w, 1, 1, "Usar a soma dos andares como Altura Total ?");
+    wprintf(w, "Altura Total     = %.3f m", htotal);
+    wgotoxy(w, 1, 1);
+    wprintf(w, "Soma dos andares = %.3f m", soma);
+    escreve(w, 2, 1, "Usar a soma dos andares como Altura Total ?");
     bool usa = verify() == 0;
     close_window(w);
     return usa ? soma : htotal;

@@ -4,6 +4,7 @@
 
 #include "erro.h"
 #include "fich.h"
+#include "fich_substitui.h"
 #include "files.h"
 #include "inimod.h"
 #include "janelas.h"
@@ -15,7 +16,7 @@ namespace {
 
 bool oferta()
 {
-    char c = pergunta_sn(50, "", 1, "Deseja Visualizar Estrutura ? (S/N) ");
+    char c = pergunta_sn(12, 8, 50, "", 1, "Deseja Visualizar Estrutura ? (S/N) ");
     // Escape would throw away the whole entry: it declines the drawing only.
     return c == 'S';
 }
@@ -44,8 +45,9 @@ int vizualiza(int tipo, const char *nome, FILE *&f)
     std::snprintf(ficheiro, sizeof ficheiro, "%.8s.dat", nome);
     std::snprintf(linha, sizeof linha, "ESBOVIN.EXE %s %.8s", tipo == 1 ? "ini" : "ttt", nome);
     long fim = std::ftell(f);
-    std::fclose(f);
+    bool fechado = fecha(f, ficheiro);
     f = nullptr;
+    if (!fechado) return -1;
     // The plotter lives in the parent of DATA.
     if (dos_chdir("..") != 0) {
         erro_fich("..", "QUINTARO");

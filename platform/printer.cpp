@@ -49,7 +49,11 @@ bool printer_open()
         std::fflush(nullptr);
         sink = popen(s + 1, "w");
     } else {
-        sink = std::fopen(s ? s : (suite_dir + "/" + DEFAULT_SINK).c_str(), "ab");
+        // A file named without a folder, like the default, lies in the
+        // directory the program started in, wherever it is now.
+        std::string path = s ? s : DEFAULT_SINK;
+        if (path[0] != '/') path = suite_dir + "/" + path;
+        sink = std::fopen(path.c_str(), "ab");
     }
     if (!sink) set_error(errno);
     return sink != nullptr;

@@ -40,7 +40,7 @@ unsigned char Setup()
     return 1;
 }
 
-void report_printer() { erro_fich(printer_name().c_str(), "LISTAGENS"); }
+void report_printer() { erro_fich(printer_name().c_str(), "LPTPRINT"); }
 
 // One listing, one printer job. A sink that cannot be opened, or a job whose
 // bytes were lost, is reported; nothing is taken for printed unseen.

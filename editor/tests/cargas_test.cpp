@@ -1,6 +1,8 @@
 // The loads entry: the loads file written screen by screen, checked against
 // the structure's own file, and solved by the solver.
+#include <cstring>
 #include <sstream>
+#include <tuple>
 #include <vector>
 
 #include "entrada_fich.h"
@@ -243,10 +245,33 @@ TEST_F(Cargas, EntryWindowsHoldTheirFields)
     EXPECT_NE(linha(20).find("Força (6) ="), std::string::npos) << linha(20);
     EXPECT_EQ(linha(21).find("Força"), std::string::npos);
 
-    fs::remove(data / "VIGA.SOL");  // the partial file of the run cut short
-    keys = n("1") + SIM + n("a") + SIM + n("1") + SIM + opcao(1) + SIM + n("1") + n("1") + n("1") + n("1");
-    EXPECT_EQ(corre(solicitacoes("VIGA") + keys), 2);
-    EXPECT_NE(mensagem().find("l1+l2 <= 4.000"), std::string::npos) << mensagem();
+}
+
+// The Message line shows its notes whole, from their first character, also
+// for a bar whose length takes two digits before the point.
+TEST_F(Cargas, NotesOnTheMessageLineAreShownWhole)
+{
+    std::string longa = VIGA;
+    longa.replace(longa.find("8.000000 0.000000"), 17, "16.000000 0.000000");  // bar 2: 12 m, 11.6 flexible
+    poe("LONGA.dat", longa);
+    std::string sem = VIGA;
+    sem.replace(sem.find("2 1 4 3"), 7, "2 1 3 3");
+    sem.replace(sem.find(" 0.000010 2"), 11, " 2");
+    poe("FRIO.dat", sem);
+    const std::string inicio = n("1") + SIM + n("a") + SIM + n("1") + SIM;
+    const std::vector<std::tuple<const char *, std::string, std::string>> casos = {
+        {"LONGA", opcao(1) + SIM + n("1") + n("2") + n("1") + n("1"),
+         " l2: início (dist. a e), l1: comprimento; l1 + l2 <= 11.600 m"},
+        {"LONGA", opcao(3) + SIM + n("1") + n("2") + n("1"), " l1: distância à extremidade e, de 0 a 11.600 m"},
+        {"FRIO", opcao(8) + SIM, " Sem coeficiente de dilatação: não há cargas de temperatura"},
+    };
+    for (const auto &[nome, keys, nota] : casos) {
+        fs::remove(data / (std::string(nome) + ".SOL"));
+        EXPECT_EQ(corre(solicitacoes(nome) + inicio + keys), 2) << nota;
+        // The line's interior from its first column: the note, then blanks.
+        std::string linha = mensagem();
+        EXPECT_EQ(linha.substr(0, 1 + std::strlen(nota.c_str())), " " + nota) << linha;
+    }
 }
 
 }  // namespace

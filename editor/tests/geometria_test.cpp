@@ -1,6 +1,7 @@
 // Structures typed or generated on the editor's screens: the files written,
 // and the solver's run on them.
 #include <cstdio>
+#include <cstring>
 #include <sstream>
 #include <map>
 #include <utility>
@@ -173,6 +174,56 @@ TEST_F(Editor, SectionAndBarTypeRefusals)
     EXPECT_EQ(le("PORTAL.cfg"), cfg);
     EXPECT_EQ(le("PORTAL.SEC"), "1\n0 1\n13.300000\n348.000000\n0.300000 0.300000 0.500000 0.100000 0.030000 3\n");
     EXPECT_EQ(key_queued(), 0);
+}
+
+// The T section and the shape given by A and I, worked by hand: the T of
+// flange 1.0 x 0.2 on a web 0.3 wide, 1.0 deep, has A = 0.2 + 0.8 x 0.3 =
+// 0.44, its centroid 0.164 / 0.44 = 0.37273 below the top and I = 0.040739;
+// A = 0.15, I = 0.003125 is the rectangle 0.3 x 0.5 (H = sqrt(12 I / A)).
+TEST_F(Editor, SectionShapesGiveTheirAreaAndSecondMoment)
+{
+    const struct {
+        const char *forma;
+        std::string escolha, dimensoes, material, seccao;
+    } casos[] = {
+        {"T", "{Down}{Enter}", n("1") + n("0.3") + n("1") + n("0.2"), "29000000.000000 0.440000 0.040739 3\n",
+         "0 1\n13.300000\n348.000000\n1.000000 0.300000 1.000000 0.200000 0.030000 3\n"},
+        {"A e I", "{Down}{Down}{Enter}", n("0.15") + n("0.003125"), "29000000.000000 0.150000 0.003125 3\n",
+         "0 2\n13.300000\n348.000000\n0.300000 0.500000 0.030000 3\n"},
+    };
+    for (const auto &c : casos) {
+        fs::remove_all(data);
+        fs::create_directory(data);
+        ASSERT_EQ(corre(chaves(portal_passos("PORTAL"), "", "",
+                               {{"poisson", n("0.2") + SIM + c.escolha}, {"B", c.dimensoes}, {"H", ""}}) +
+                        SAIR),
+                  0)
+            << c.forma << ": " << mensagem();
+        EXPECT_NE(le("PORTAL.dat").find(c.material), std::string::npos) << c.forma << "\n" << le("PORTAL.dat");
+        EXPECT_EQ(le("PORTAL.SEC"), "1\n" + c.seccao) << c.forma;
+        poe("PORTAL.SOL", PORTAL_SOL);
+        EXPECT_EQ(resolve("PORTAL"), 0) << c.forma;
+    }
+}
+
+// A number field stands one blank after a label that does not end in one,
+// and the four dimensions of a T section share their row inside the window.
+TEST_F(Editor, FieldsStandApartFromTheirLabels)
+{
+    std::string k;
+    for (const passo &p : portal_passos("PORTAL")) {
+        if (std::string(p.nome) == "B") break;
+        k += std::string(p.nome) == "poisson" ? n("0.2") + SIM + "{Down}{Enter}" : p.teclas;
+    }
+    EXPECT_EQ(corre(k + n("1") + n("0.3") + n("1")), 2);
+    // " SECÇÕES " at row 12, column 8, 50 wide: dimension row 3 is screen
+    // row 16, its interior columns 9 to 56 between the frame's sides.
+    std::string linha;
+    for (int c = 8; c < 58; c++) linha += (char)screen_cells()[16 * SCREEN_COLS + c].chr;
+    std::string esperada = "║" + std::string(48, ' ') + "║";
+    for (auto [col, texto] : {std::pair{1, "Bw="}, {5, "0.3"}, {17, "H="}, {20, "1"}, {32, "Hf="}})
+        esperada.replace(1 + col, std::strlen(texto), texto);
+    EXPECT_EQ(linha, esperada) << utf8_linha(16);
 }
 
 // A removal naming a bar already removed, directly or through the cell on

@@ -31,8 +31,8 @@ TEST_F(Sismo, EachAnalysisWritesItsLines)
         {"wind; Ly above Lx asked again", andares({"3", "3", "3"}, "9") + opcao(0) + n("10") + n("12") + n("10") +
                                               SIM + opcao(1) + opcao(0) + SIM,
          "3\n9.000000\n3.000000 3.000000 3.000000 \n0\n10.000000 10.000000\nB\n1\n"},
-        {"Rayleigh; weights and Sa not above 0 asked again",
-         andares({"3", "4"}, "7") + opcao(1) + opcao(0) + n("-50") + n("0") + n("100") + SIM + n("80") + SIM +
+        {"Rayleigh; weights and Sa not above 0 (or written as 0) asked again",
+         andares({"3", "4"}, "7") + opcao(1) + opcao(0) + n("-50") + n("0") + n("0.0000001") + n("100") + SIM + n("80") + SIM +
              SIM + opcao(2) + opcao(1) + opcao(1) + n("0") + n("1.5") + SIM + SIM,
          "2\n7.000000\n3.000000 4.000000 \n1\n0\n100.000000 80.000000 \nC\n2 5\n1.500000\n"},
         {"static, walls: the storey width on line 9",
@@ -70,6 +70,11 @@ TEST_F(Sismo, ATotalHeightOtherThanTheSumOfTheStoreysIsQuestioned)
     EXPECT_EQ(le("PORT.SIS").substr(0, 11), "2\n7.000000\n");
     ASSERT_TRUE(entra(andares({"3", "4"}, "8") + NAO + vento));
     EXPECT_EQ(le("PORT.SIS").substr(0, 11), "2\n8.000000\n");
+    // Both values shown whole, each on its row, however many digits they take.
+    fs::remove(data / "PORT.SIS");
+    EXPECT_EQ(corre(sismo("PORT") + andares({"150", "150.5"}, "99999999999")), 2);
+    EXPECT_NE(tela().find("Altura Total     = 99999997952.000 m"), std::string::npos) << tela();
+    EXPECT_NE(tela().find("Soma dos andares = 300.500 m"), std::string::npos) << tela();
 }
 
 TEST_F(Sismo, EscapePutsTheOldFileBack)

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "files.h"
@@ -10,6 +13,9 @@
 using Printer = TempDir;
 
 namespace {
+
+// The directory the test program started in, before any fixture moved.
+const std::string start_dir = std::filesystem::current_path();
 
 // One job: the sink's state at its end (0, or -1 when the job failed).
 int print(const std::string &bytes)
@@ -94,4 +100,16 @@ TEST_F(Printer, TheSinkIsNamedAsTheSettingNamesIt)
     EXPECT_EQ(printer_name(), "/tmp/x.prn");
     unsetenv("KORVAN_PRINTER");
     EXPECT_EQ(printer_name(), "LPT1.PRN");
+}
+
+TEST_F(Printer, ARelativeFileSinkLiesInTheStartDirectoryWhereverTheProgramIsNow)
+{
+    std::string name = "relativo-" + std::to_string(getpid()) + ".prn";
+    setenv("KORVAN_PRINTER", name.c_str(), 1);
+    EXPECT_EQ(print("x\n"), 0);
+    unsetenv("KORVAN_PRINTER");
+    EXPECT_FALSE(std::filesystem::exists(name)) << "not in the directory the program moved to";
+    std::string there = start_dir + "/" + name;
+    EXPECT_EQ(read_file(there), "x\n");
+    std::filesystem::remove(there);
 }

@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # A structure created from the launcher in a real terminal (tmux): a portal
-# frame typed in the editor with its loads, then solved, from a private copy
-# of the suite. Usage: editor_e2e.sh PATH-TO-korvan PATH-TO-quintaro
-# PATH-TO-vesnado. Exit 77 when tmux is absent.
+# frame typed in the editor with its loads, solved, and its listing read in
+# the viewer, from a private copy of the suite. Usage: editor_e2e.sh
+# PATH-TO-korvan PATH-TO-quintaro PATH-TO-vesnado PATH-TO-fendal. Exit 77
+# when tmux is absent.
 set -u
 . "$(dirname "$0")/suite.sh"
-suite_start "$1" "$2" "$3"
+suite_start "$1" "$2" "$3" "$4"
 
 # Sends keys written as the key scripts write them: {Name} for a named key,
 # any other run of characters as it stands.
@@ -47,6 +48,19 @@ send 'PORTAL{Enter}'
 "$run" wait "$sock" 'SUCESS!!  : File <    PORTAL\.RES > Created!' 30 || fail "the success message"
 "$run" keys "$sock" Enter
 "$run" wait "$sock" "$launcher_menu" || fail "the menu after the solver"
+
+# The new listing in the viewer: its first page, then its last, which ends
+# with the listing's last line that holds a number, cut at the window's width.
+last=$(iconv -f CP860 -t UTF-8 "$data/PORTAL.RES" | grep '[0-9]' | tail -n 1 | cut -c 1-78 | sed 's/[.]/\\./g')
+"$run" keys "$sock" Down Down Down Enter
+"$run" wait "$sock" '│  Visualizar  │' || fail "the viewer's menu"
+send 'S{Enter}DATA{Enter}{Escape}VPORTAL{Enter}RES{Enter}'
+"$run" wait "$sock" ' VIEW - PORTAL\.RES ' || fail "the view window"
+"$run" wait "$sock" '^│║  TÍTULO :  +Portal simples  +│$' || fail "the listing's first page"
+"$run" keys "$sock" End
+"$run" wait "$sock" "^│$last" || fail "the listing's last page"
+send '{Escape}F{Enter}'
+"$run" wait "$sock" "$launcher_menu" || fail "the launcher's menu after the viewer"
 launcher_exit
 
 [ "$(cat "$data/PORTAL.SOL")" = "$(printf '1\nVENTO\n2\n7 1\n2 3 10.000000\n1 1\n2\n0 10.000000\n0\n0')" ] ||

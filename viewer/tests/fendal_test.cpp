@@ -124,7 +124,7 @@ TEST_F(Fendal, APrinterThatCannotBeOpenedIsReportedAndNothingPrinted)
     EXPECT_EQ(run(INTO_DATA + "LLEXEMPLO{Enter}RES{Enter}"), 2);
     EXPECT_NE(message_line().find("No such file or directory , FILE: [ none/x.prn ]"), std::string::npos)
         << message_line();
-    EXPECT_NE(func_line().find("LISTAGEN"), std::string::npos);
+    EXPECT_NE(func_line().find(" LPTPRINT "), std::string::npos) << func_line();  // a name the line holds whole
     novo_processo();
     fs::current_path(dir);
     setenv("KORVAN_PRINTER", "|exit 5", 1);
