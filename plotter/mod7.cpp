@@ -127,36 +127,58 @@ void M_T_N(int *X, int *Y)
         });
 }
 
-// One bar at a time, of the current action or combination.
-void barra_barra(int tipo, int *X, int *Y)
+// The loop of the bar and storey views, over item k of n (a bar or a
+// storey): the frame and boxes (moldura_vista, with the status flag), then a
+// key. M, T and N go to diagrama; after A, C, E, +, - and U the item's
+// frame is drawn again (quadro, which clears the screen).
+template <class Moldura, class Quadro, class Diagrama>
+void ciclo_vista(int n, int &k, int &cota, double &escala_d, int *X, int *Y, Moldura moldura_vista,
+                 Quadro quadro, Diagrama diagrama)
 {
-    double escala_d = escala_diagrama(350);
-    int b = 0, cota = 0, estado = 1;
-    ini_barra(b, cota);
+    int estado = 1;
+    quadro();
     for (;;) {
-        moldura("KORVAN   Ver. 3.01  -  Diagramas M , T e N  Barra a Barra ",
-                tipo == COMBINACAO ? nome_comb : nome_accao, estado, TECLAS_BARRA);
+        moldura_vista(estado);
         if (estado == 1) caixa_meio(formato("Esc. Diag.:%7.3f", escala_d));
-        tipo == COMBINACAO ? caixa_comb() : caixa_accao();
-        caixa_esquerda(formato("Barra : %2d", b + 1), true);
         int c = tecla_menu();
         switch (c) {
-        case 'M': barra_M(tipo, escala_d, b, cota); continue;
-        case 'T': barra_T(tipo, escala_d, b, cota); continue;
-        case 'N': barra_N(tipo, escala_d, b); continue;
+        case 'M':
+        case 'T':
+        case 'N': diagrama(c); continue;
         case 'A': cota = !cota; break;
         case 'C': break;
         case 'E': mudar_soli(&escala_d, X, Y); break;
-        case '+': b = b + 1 < nelem ? b + 1 : 0; break;
-        case '-': b = b > 0 ? b - 1 : nelem - 1; break;
+        case '+': k = k + 1 < n ? k + 1 : 0; break;
+        case '-': k = k > 0 ? k - 1 : n - 1; break;
         case 'U': titul = !titul; break;
         case 'O': estado = !estado, gfx_clear(); continue;
         case 'F':
         case ESC: gfx_clear(); return;
         default: continue;
         }
-        ini_barra(b, cota);
+        quadro();
     }
+}
+
+// One bar at a time, of the current action or combination.
+void barra_barra(int tipo, int *X, int *Y)
+{
+    double escala_d = escala_diagrama(350);
+    int b = 0, cota = 0;
+    ciclo_vista(
+        nelem, b, cota, escala_d, X, Y,
+        [&](int estado) {
+            moldura("KORVAN   Ver. 3.01  -  Diagramas M , T e N  Barra a Barra ",
+                    tipo == COMBINACAO ? nome_comb : nome_accao, estado, TECLAS_BARRA);
+            tipo == COMBINACAO ? caixa_comb() : caixa_accao();
+            caixa_esquerda(formato("Barra : %2d", b + 1), true);
+        },
+        [&] { ini_barra(b, cota); },
+        [&](int c) {
+            if (c == 'M') barra_M(tipo, escala_d, b, cota);
+            if (c == 'T') barra_T(tipo, escala_d, b, cota);
+            if (c == 'N') barra_N(tipo, escala_d, b);
+        });
 }
 
 // One storey at a time, of the current action, combination or the envelope.
@@ -166,41 +188,29 @@ void andar_andar(int tipo, int *X, int *Y)
     if (calc_andar(tabela, nandr, ntram, nelem, npoin, lnods.data(), coord.data()) != 0) falha_valores();
     if (nandr == 0 || ntram == 0) return;
     double escala_d = escala_diagrama(350);
-    int s = 0, cota = 0, estado = 1;
-    auto desenha_andar = [&] { ini_andar(vigas_de(tabela, s, ntram), cota); };
-    desenha_andar();
-    for (;;) {
-        char nome[40];
-        if (tipo == ENVOLVENTE) {
-            std::snprintf(nome, sizeof nome, "ANDAR Nº  %d", s + 1);
-            moldura("KORVAN   Ver. 3.01  -  Envolventes  M , T e N  Andar a Andar. ", nome, estado, TECLAS_BARRA);
-        } else {
-            moldura("KORVAN   Ver. 3.01  -  Diagramas  M , T e N  Andar a Andar. ",
-                    tipo == COMBINACAO ? nome_comb : nome_accao, estado, TECLAS_BARRA);
-        }
-        if (estado == 1) caixa_meio(formato("Esc. Diag.:%7.3f", escala_d));
-        if (tipo == COMBINACAO) caixa_comb();
-        if (tipo == ACCAO) caixa_accao();
-        caixa_esquerda(formato("Andar : %2d", s + 1), true);
-        std::vector<int> vigas = vigas_de(tabela, s, ntram);
-        int c = tecla_menu();
-        switch (c) {
-        case 'M': andar_M(tipo, escala_d, vigas, cota); continue;
-        case 'T': andar_T(tipo, escala_d, vigas, cota); continue;
-        case 'N': andar_N(tipo, escala_d, vigas, cota); continue;
-        case 'A': cota = !cota; break;
-        case 'C': break;
-        case 'E': mudar_soli(&escala_d, X, Y); break;
-        case '+': s = s + 1 < nandr ? s + 1 : 0; break;
-        case '-': s = s > 0 ? s - 1 : nandr - 1; break;
-        case 'U': titul = !titul; break;
-        case 'O': estado = !estado, gfx_clear(); continue;
-        case 'F':
-        case ESC: gfx_clear(); return;
-        default: continue;
-        }
-        desenha_andar();
-    }
+    int s = 0, cota = 0;
+    ciclo_vista(
+        nandr, s, cota, escala_d, X, Y,
+        [&](int estado) {
+            char nome[40];
+            if (tipo == ENVOLVENTE) {
+                std::snprintf(nome, sizeof nome, "ANDAR Nº  %d", s + 1);
+                moldura("KORVAN   Ver. 3.01  -  Envolventes  M , T e N  Andar a Andar. ", nome, estado, TECLAS_BARRA);
+            } else {
+                moldura("KORVAN   Ver. 3.01  -  Diagramas  M , T e N  Andar a Andar. ",
+                        tipo == COMBINACAO ? nome_comb : nome_accao, estado, TECLAS_BARRA);
+            }
+            if (tipo == COMBINACAO) caixa_comb();
+            if (tipo == ACCAO) caixa_accao();
+            caixa_esquerda(formato("Andar : %2d", s + 1), true);
+        },
+        [&] { ini_andar(vigas_de(tabela, s, ntram), cota); },
+        [&](int c) {
+            std::vector<int> vigas = vigas_de(tabela, s, ntram);
+            if (c == 'M') andar_M(tipo, escala_d, vigas, cota);
+            if (c == 'T') andar_T(tipo, escala_d, vigas, cota);
+            if (c == 'N') andar_N(tipo, escala_d, vigas, cota);
+        });
 }
 
 // The loads and sections view, with its own scale.
