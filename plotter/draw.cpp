@@ -2,7 +2,6 @@
 
 #include <sys/stat.h>
 
-#include <cstdarg>
 #include <cstdio>
 #include <cstring>
 #include <new>
@@ -127,32 +126,15 @@ void Initialize()
     AspectRatio = double(h) / v;
 }
 
-// A box of the menu frame: its outline and its text centred on x.
-__attribute__((format(printf, 6, 7))) void caixa(int esq, int topo, int dir, int fundo, int x, const char *fmt, ...)
-{
-    char texto[40];
-    va_list ap;
-    va_start(ap, fmt);
-    std::vsnprintf(texto, sizeof texto, fmt, ap);
-    va_end(ap);
-    gfx_draw_box(esq, topo, dir, fundo);
-    gfx_set_text_align(GFX_HCENTRE, GFX_TOP);
-    int y = 8;
-    gprintf(&x, &y, "%s", texto);
-}
-
 // The frame of the main menu, then its key.
 int menu(int estado)
 {
-    char titulo[80];
-    std::snprintf(titulo, sizeof titulo, "KORVAN  Ver. 3.01  ,  Título :  %s", nome_accao);
-    MainWindow(titul == 1 ? titulo : TITULO, MaxX, MaxY, MaxColors, MARGEM_DIAGRAMAS);
+    moldura(TITULO, nome_accao, estado, ncomb != 0 ? TECLAS_COMB : TECLAS);
     if (estado == 1) {
-        StatusLine(ncomb != 0 ? TECLAS_COMB : TECLAS, MaxX, MaxY, MaxColors, MARGEM_DIAGRAMAS);
-        caixa(15, 5, 165, 16, 90, "Escala G :%7.3f", escala);
-        caixa(225, 5, 375, 16, 300, "Esc .D :%8.3f", escad);
+        caixa_esquerda(formato("Escala G :%7.3f", escala), false);
+        caixa_meio(formato("Esc .D :%8.3f", escad));
     }
-    caixa(472, 5, 625, 16, 550, "Solicitação nº %2d", sol);
+    caixa_accao();
     return tecla_menu();
 }
 

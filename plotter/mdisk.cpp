@@ -169,6 +169,14 @@ int erro_ficheiro(const char *ficheiro, const char *origem)
     return -1;
 }
 
+// The line on the graphics screen for a scratch file that cannot be opened
+// or read.
+void linha_aux(const char *ficheiro)
+{
+    std::string linha = std::string("ERRO!! - Ficheiro  ") + ficheiro + " \n\n";
+    gfx_teletype(linha.c_str());
+}
+
 // Opens a scratch file of DATA. With flag 1 the screen is in graphics mode
 // and the program in FONTES: DATA is entered for the open and left again,
 // and a failure is told in a line on the graphics screen.
@@ -177,10 +185,7 @@ FILE *abre_aux(int flag, const char *ficheiro)
     if (flag != 1) return dos_open(ficheiro, "r");
     if (dos_chdir("../DATA") != 0) return nullptr;
     FILE *f = dos_open(ficheiro, "r");
-    if (!f) {
-        std::string linha = std::string("ERRO!! - Ficheiro  ") + ficheiro + " \n\n";
-        gfx_teletype(linha.c_str());
-    }
+    if (!f) linha_aux(ficheiro);
     if (dos_chdir("../FONTES") != 0) {
         gfx_teletype(f ? "ERRO directoria Fontes\n\n" : "ERRO directoria Data\n\n");
         if (f) std::fclose(f);
@@ -189,7 +194,7 @@ FILE *abre_aux(int flag, const char *ficheiro)
     return f;
 }
 
-// The modification time of a file of DATA, false when there is none.
+// True when time a is later than time b.
 bool depois(const timespec &a, const timespec &b)
 {
     return a.tv_sec != b.tv_sec ? a.tv_sec > b.tv_sec : a.tv_nsec > b.tv_nsec;
@@ -447,6 +452,7 @@ int get_accao(int flag, int i, float *sf, float *dx, float *dy)
     for (int n = 0; ok && n < npoin; n++) ok = read_real(f, dy[n]) && read_real(f, dx[n]);
     for (int k = 0; ok && k < 6 * nelem; k++) ok = read_real(f, sf[k]);
     std::fclose(f);
+    if (!ok && flag == 1) linha_aux("aux_S");
     return ok ? 0 : -1;
 }
 
@@ -460,6 +466,7 @@ int get_comb(int i, char *nome, float *fact)
     for (int j = 0; ok && j < nacao; j++) ok = read_real(f, fact[j]);
     std::fclose(f);
     if (ok) nome_de(nome, lido);
+    else linha_aux("aux_CB");
     return ok ? 0 : -1;
 }
 

@@ -102,6 +102,7 @@ int le_cargas(int i, std::vector<carga> &cargas, char *nome)
             ok = false;
         }
         std::fclose(f);
+        if (!ok) gfx_teletype("Erro  aux_D \n\n");  // a record damaged or missing
     }
     if (dos_chdir("../FONTES") != 0) {
         gfx_teletype("ERRO directoria FONTES\n\n");

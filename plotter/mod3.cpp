@@ -8,6 +8,7 @@
 #include "draw.h"
 #include "escalas.h"
 #include "graphics.h"
+#include "keyboard.h"
 #include "mdisk.h"
 #include "mod.h"
 #include "mod1.h"
@@ -92,6 +93,8 @@ void titulo_diagrama(const char *titulo)
 
 void falha_valores()
 {
+    // the reader's line on the screen stays there until a key is pressed
+    if (key_read() == 0) key_read();
     fim(0);
     end_program(1);
 }
@@ -184,8 +187,8 @@ std::vector<float> valores_barra(int tipo_esf, int tipo, int b, const esticada &
 std::vector<ponto> diagrama_barra(const char *titulo, int esf, int tipo, double k, int b, esticada &s,
                                   std::vector<float> &row)
 {
-    titulo_diagrama(titulo);
     s = estica(b);
+    titulo_diagrama(titulo);
     if (s.n <= 0) return {};
     row = valores_barra(esf, tipo, b, s);
     return diagrama(eixo_px{40, s.eixo, 1, 0}, row.data(), s.le, s.n - s.ld, k);
@@ -257,8 +260,8 @@ void barra_T(int tipo, double escala_d, int b, int com_cota)
 
 void barra_N(int tipo, double escala_d, int b)
 {
-    titulo_diagrama("ESFORÇO AXIAL");
     esticada s = estica(b);
+    titulo_diagrama("ESFORÇO AXIAL");
     if (s.n <= 0) return;
     int le = pixel(led[2 * b] * s.k), ld = pixel(led[2 * b + 1] * s.k);
     float N1 = sfelem[6 * b + 4], N2 = sfelem[6 * b + 5];

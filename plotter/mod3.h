@@ -66,5 +66,6 @@ void fecha_vista_toda(float fampl_antes, int *X, int *Y);
 // A view's title in green at the top left of the room, then ink white.
 void titulo_diagrama(const char *titulo);
 
-// Ends the program after a diagram's values could not be read.
+// Ends the program (status 1) after a diagram's values could not be read,
+// once a key has been pressed on the line that tells why.
 [[noreturn]] void falha_valores();

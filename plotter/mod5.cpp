@@ -137,9 +137,10 @@ void valores(int esf, int tipo, const viga_px &p, std::vector<float> &row, std::
 // whichever end node 1 is.
 void andar_MT(int esf, int tipo, double escala_d, const std::vector<int> &vigas, int cota)
 {
+    std::vector<viga_px> dispostas = dispoe(vigas);
     titulo_diagrama(esf == MOMENTO ? "MOMENTOS" : "ESF. TRANSVERSO");
     std::vector<float> row, neg;
-    for (const viga_px &p : dispoe(vigas)) {
+    for (const viga_px &p : dispostas) {
         if (p.n <= 0) continue;
         valores(esf, tipo, p, row, neg);
         double k = esf == MOMENTO ? escala_d : -escala_d * p.e.ux;
@@ -197,8 +198,8 @@ void andar_T(int tipo, double escala_d, const std::vector<int> &vigas, int cota)
 // N keeps its screen sense, positive below the axis.
 void andar_N(int tipo, double escala_d, const std::vector<int> &vigas, int cota)
 {
-    titulo_diagrama("ESFORÇO AXIAL");
     zoom(4, coord.data(), nullptr, nullptr);
+    titulo_diagrama("ESFORÇO AXIAL");
     double total = c_elengA(vigas, lnods.data(), coord.data());
     double kp = total > 0 ? (Mcol - 90) / total : 0;
     for (const viga_px &p : dispoe(vigas)) {
@@ -223,12 +224,16 @@ void andar_N(int tipo, double escala_d, const std::vector<int> &vigas, int cota)
             rotulo(p.b - (tipo == ACCAO ? 48 : 40), linha(v_dir, dir.y), "%6.2f", v_dir);
             continue;
         }
-        // all four on the rows of the line of the smallest values
+        // each value beside its own line, so that the largest and the smallest
+        // never print over each other; a value of 0 has no label
         ponto qe = p.e.ux > 0 ? q1 : q2, qd = p.e.ux > 0 ? q2 : q1;
         double m_esq = p.e.ux > 0 ? m1 : m2, m_dir = p.e.ux > 0 ? m2 : m1;
-        rotulo(p.a + 5, linha(v_esq, qe.y), "%6.2f", v_esq);
-        rotulo(p.b - 40, linha(v_dir, qd.y), "%6.2f", v_dir);
-        rotulo(p.a - 5, linha(m_esq, qe.y), "%6.2f", m_esq);
-        rotulo(p.b - 40, linha(m_dir, qd.y), "%6.2f", m_dir);
+        auto envolvente = [&](int x, double v, int y) {
+            if (v != 0) rotulo(x, linha(v, y), "%6.2f", v);
+        };
+        envolvente(p.a + 5, v_esq, esq.y);
+        envolvente(p.b - 40, v_dir, dir.y);
+        envolvente(p.a - 5, m_esq, qe.y);
+        envolvente(p.b - 40, m_dir, qd.y);
     }
 }

@@ -1,6 +1,8 @@
 #include "mod6.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <vector>
 
@@ -186,6 +188,8 @@ void visuali_seccoes(const int *X, const int *Y)
     gfx_set_text_align(GFX_LEFT, GFX_TOP);
     int x0 = 4, y0 = 8;
     gprintf(&x0, &y0, "A(m2) x I(m4)");
+    gfx_view v = gfx_get_viewport();
+    int largura = v.right - v.left + 1;
     for (int b = 0; b < nelem; b++) {
         int n1 = lnods[2 * b] - 1, n2 = lnods[2 * b + 1] - 1;
         int x1 = X[n1], y1 = Y[n1], x2 = X[n2], y2 = Y[n2];
@@ -197,7 +201,12 @@ void visuali_seccoes(const int *X, const int *Y)
             x = x1 + 10, y = std::max(y1, y2) - std::abs(y2 - y1) / 2;
         else
             continue;
-        gprintf(&x, &y, "%.2Ex%.2E", double(p[1]), double(p[2]));
+        char texto[40];
+        std::snprintf(texto, sizeof texto, "%.2Ex%.2E", double(p[1]), double(p[2]));
+        // a label that would run past the right edge (the last column's) is
+        // moved left until it is whole
+        x = std::max(0, std::min(x, largura - gfx_text_width(texto) - 1));
+        gprintf(&x, &y, "%s", texto);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "mod7.h"
 
+#include <cstdarg>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -20,6 +21,10 @@
 #include "verify.h"
 #include "winout.h"
 
+namespace {
+
+constexpr int ESC = 27;
+
 void caixa(int esq, int topo, int dir, int fundo, int x, int y, const char *texto)
 {
     gfx_draw_box(esq, topo, dir, fundo);
@@ -28,12 +33,11 @@ void caixa(int esq, int topo, int dir, int fundo, int x, int y, const char *text
     gfx_set_text_align(GFX_LEFT, GFX_TOP);
 }
 
-namespace {
+void caixa_direita(const std::string &t) { caixa(472, 5, 625, 16, 550, 8, t.c_str()); }
+void caixa_comb() { caixa_direita(formato("Combinação nº %2d", comb)); }
 
-constexpr int ESC = 27;
+}  // namespace
 
-// The title line: the menu's own title, or with the title flag on the name
-// given (none: always the own title); with the status flag the key list.
 void moldura(const char *titulo, const char *nome, int estado, const char *teclas)
 {
     char t[80];
@@ -42,23 +46,24 @@ void moldura(const char *titulo, const char *nome, int estado, const char *tecla
     if (estado == 1) StatusLine(teclas, MaxX, MaxY, MaxColors, MARGEM_DIAGRAMAS);
 }
 
-template <class T> std::string formato(const char *fmt, T v)
+std::string formato(const char *fmt, ...)
 {
     char s[60];
-    std::snprintf(s, sizeof s, fmt, v);
+    va_list ap;
+    va_start(ap, fmt);
+    std::vsnprintf(s, sizeof s, fmt, ap);
+    va_end(ap);
     return s;
 }
 
-// The boxes along the top: the left one a little wider in the bar and storey
-// menus, the middle one, the right one.
 void caixa_esquerda(const std::string &t, bool barra_andar)
 {
     caixa(barra_andar ? 12 : 15, 5, 165, 16, 90, 8, t.c_str());
 }
 void caixa_meio(const std::string &t) { caixa(225, 5, 375, 16, 300, 8, t.c_str()); }
-void caixa_direita(const std::string &t) { caixa(472, 5, 625, 16, 550, 8, t.c_str()); }
 void caixa_accao() { caixa_direita(formato("Solicitação nº %2d", sol)); }
-void caixa_comb() { caixa_direita(formato("Combinação nº %2d", comb)); }
+
+namespace {
 
 // The keys every menu shares: O the status flag, C the screen; true when
 // the key was one of them.
@@ -76,6 +81,30 @@ void alterna_titulo()
     gfx_clear();
 }
 
+// The loop of a one-key menu: its frame and boxes, then a key. O and C, the
+// key of the title flag, and F or Escape (the screen cleared, the menu left)
+// are handled here; any other key goes to accao.
+template <class Caixas, class Accao>
+void ciclo(const char *titulo, const char *nome, const char *teclas, int tecla_titulo, Caixas caixas, Accao accao)
+{
+    int estado = 1;
+    gfx_clear();
+    for (;;) {
+        moldura(titulo, nome, estado, teclas);
+        caixas(estado);
+        int c = tecla_menu();
+        if (tecla_comum(c, estado)) continue;
+        if (c == 'F' || c == ESC) {
+            gfx_clear();
+            return;
+        }
+        if (c == tecla_titulo)
+            alterna_titulo();
+        else
+            accao(c);
+    }
+}
+
 const char *const TECLAS_BARRA =
     " [M]  [T]  [N]  [E]escala  [+]incre.  [-]decre.  Cot[A]r  Tít[U]lo  [C]ls [F]im";
 
@@ -83,24 +112,51 @@ const char *const TECLAS_BARRA =
 void M_T_N(int *X, int *Y)
 {
     double escala_d = escala_diagrama(400);
+    ciclo(
+        "KORVAN   Ver. 3.01  -  Diagramas M , T e N ", nome_accao,
+        " [M]omentos   [T]ransverso   [N]axial  [E]scala  TíT[U]lo  [C]ls  [F]im", 'U',
+        [&](int estado) {
+            if (estado == 1) caixa_meio(formato("Esc. Diag.:%7.3f", escala_d));
+            caixa_accao();
+        },
+        [&](int c) {
+            if (c == 'M') visuali_M(escala_d, X, Y);
+            if (c == 'T') visuali_T(escala_d, X, Y);
+            if (c == 'N') visuali_N(escala_d, X, Y);
+            if (c == 'E') mudar_soli(&escala_d, X, Y);
+        });
+}
+
+// The loop of the bar and storey views, over item k of n (a bar or a
+// storey): the frame and boxes (moldura_vista, with the status flag), then a
+// key. M, T and N go to diagrama; after A, C, E, +, - and U the item's
+// frame is drawn again (quadro, which clears the screen).
+template <class Moldura, class Quadro, class Diagrama>
+void ciclo_vista(int n, int &k, int &cota, double &escala_d, int *X, int *Y, Moldura moldura_vista,
+                 Quadro quadro, Diagrama diagrama)
+{
     int estado = 1;
-    gfx_clear();
+    quadro();
     for (;;) {
-        moldura("KORVAN   Ver. 3.01  -  Diagramas M , T e N ", nome_accao, estado,
-                " [M]omentos   [T]ransverso   [N]axial  [E]scala  TíT[U]lo  [C]ls  [F]im");
+        moldura_vista(estado);
         if (estado == 1) caixa_meio(formato("Esc. Diag.:%7.3f", escala_d));
-        caixa_accao();
         int c = tecla_menu();
-        if (tecla_comum(c, estado)) continue;
         switch (c) {
-        case 'M': visuali_M(escala_d, X, Y); break;
-        case 'T': visuali_T(escala_d, X, Y); break;
-        case 'N': visuali_N(escala_d, X, Y); break;
+        case 'M':
+        case 'T':
+        case 'N': diagrama(c); continue;
+        case 'A': cota = !cota; break;
+        case 'C': break;
         case 'E': mudar_soli(&escala_d, X, Y); break;
-        case 'U': alterna_titulo(); break;
+        case '+': k = k + 1 < n ? k + 1 : 0; break;
+        case '-': k = k > 0 ? k - 1 : n - 1; break;
+        case 'U': titul = !titul; break;
+        case 'O': estado = !estado, gfx_clear(); continue;
         case 'F':
         case ESC: gfx_clear(); return;
+        default: continue;
         }
+        quadro();
     }
 }
 
@@ -108,32 +164,21 @@ void M_T_N(int *X, int *Y)
 void barra_barra(int tipo, int *X, int *Y)
 {
     double escala_d = escala_diagrama(350);
-    int b = 0, cota = 0, estado = 1;
-    ini_barra(b, cota);
-    for (;;) {
-        moldura("KORVAN   Ver. 3.01  -  Diagramas M , T e N  Barra a Barra ",
-                tipo == COMBINACAO ? nome_comb : nome_accao, estado, TECLAS_BARRA);
-        if (estado == 1) caixa_meio(formato("Esc. Diag.:%7.3f", escala_d));
-        tipo == COMBINACAO ? caixa_comb() : caixa_accao();
-        caixa_esquerda(formato("Barra : %2d", b + 1), true);
-        int c = tecla_menu();
-        switch (c) {
-        case 'M': barra_M(tipo, escala_d, b, cota); continue;
-        case 'T': barra_T(tipo, escala_d, b, cota); continue;
-        case 'N': barra_N(tipo, escala_d, b); continue;
-        case 'A': cota = !cota; break;
-        case 'C': break;
-        case 'E': mudar_soli(&escala_d, X, Y); break;
-        case '+': b = b + 1 < nelem ? b + 1 : 0; break;
-        case '-': b = b > 0 ? b - 1 : nelem - 1; break;
-        case 'U': titul = !titul; break;
-        case 'O': estado = !estado, gfx_clear(); continue;
-        case 'F':
-        case ESC: gfx_clear(); return;
-        default: continue;
-        }
-        ini_barra(b, cota);
-    }
+    int b = 0, cota = 0;
+    ciclo_vista(
+        nelem, b, cota, escala_d, X, Y,
+        [&](int estado) {
+            moldura("KORVAN   Ver. 3.01  -  Diagramas M , T e N  Barra a Barra ",
+                    tipo == COMBINACAO ? nome_comb : nome_accao, estado, TECLAS_BARRA);
+            tipo == COMBINACAO ? caixa_comb() : caixa_accao();
+            caixa_esquerda(formato("Barra : %2d", b + 1), true);
+        },
+        [&] { ini_barra(b, cota); },
+        [&](int c) {
+            if (c == 'M') barra_M(tipo, escala_d, b, cota);
+            if (c == 'T') barra_T(tipo, escala_d, b, cota);
+            if (c == 'N') barra_N(tipo, escala_d, b);
+        });
 }
 
 // One storey at a time, of the current action, combination or the envelope.
@@ -143,87 +188,63 @@ void andar_andar(int tipo, int *X, int *Y)
     if (calc_andar(tabela, nandr, ntram, nelem, npoin, lnods.data(), coord.data()) != 0) falha_valores();
     if (nandr == 0 || ntram == 0) return;
     double escala_d = escala_diagrama(350);
-    int s = 0, cota = 0, estado = 1;
-    auto desenha_andar = [&] { ini_andar(vigas_de(tabela, s, ntram), cota); };
-    desenha_andar();
-    for (;;) {
-        char nome[40];
-        if (tipo == ENVOLVENTE) {
-            std::snprintf(nome, sizeof nome, "ANDAR Nº  %d", s + 1);
-            moldura("KORVAN   Ver. 3.01  -  Envolventes  M , T e N  Andar a Andar. ", nome, estado, TECLAS_BARRA);
-        } else {
-            moldura("KORVAN   Ver. 3.01  -  Diagramas  M , T e N  Andar a Andar. ",
-                    tipo == COMBINACAO ? nome_comb : nome_accao, estado, TECLAS_BARRA);
-        }
-        if (estado == 1) caixa_meio(formato("Esc. Diag.:%7.3f", escala_d));
-        if (tipo == COMBINACAO) caixa_comb();
-        if (tipo == ACCAO) caixa_accao();
-        caixa_esquerda(formato("Andar : %2d", s + 1), true);
-        std::vector<int> vigas = vigas_de(tabela, s, ntram);
-        int c = tecla_menu();
-        switch (c) {
-        case 'M': andar_M(tipo, escala_d, vigas, cota); continue;
-        case 'T': andar_T(tipo, escala_d, vigas, cota); continue;
-        case 'N': andar_N(tipo, escala_d, vigas, cota); continue;
-        case 'A': cota = !cota; break;
-        case 'C': break;
-        case 'E': mudar_soli(&escala_d, X, Y); break;
-        case '+': s = s + 1 < nandr ? s + 1 : 0; break;
-        case '-': s = s > 0 ? s - 1 : nandr - 1; break;
-        case 'U': titul = !titul; break;
-        case 'O': estado = !estado, gfx_clear(); continue;
-        case 'F':
-        case ESC: gfx_clear(); return;
-        default: continue;
-        }
-        desenha_andar();
-    }
+    int s = 0, cota = 0;
+    ciclo_vista(
+        nandr, s, cota, escala_d, X, Y,
+        [&](int estado) {
+            char nome[40];
+            if (tipo == ENVOLVENTE) {
+                std::snprintf(nome, sizeof nome, "ANDAR Nº  %d", s + 1);
+                moldura("KORVAN   Ver. 3.01  -  Envolventes  M , T e N  Andar a Andar. ", nome, estado, TECLAS_BARRA);
+            } else {
+                moldura("KORVAN   Ver. 3.01  -  Diagramas  M , T e N  Andar a Andar. ",
+                        tipo == COMBINACAO ? nome_comb : nome_accao, estado, TECLAS_BARRA);
+            }
+            if (tipo == COMBINACAO) caixa_comb();
+            if (tipo == ACCAO) caixa_accao();
+            caixa_esquerda(formato("Andar : %2d", s + 1), true);
+        },
+        [&] { ini_andar(vigas_de(tabela, s, ntram), cota); },
+        [&](int c) {
+            std::vector<int> vigas = vigas_de(tabela, s, ntram);
+            if (c == 'M') andar_M(tipo, escala_d, vigas, cota);
+            if (c == 'T') andar_T(tipo, escala_d, vigas, cota);
+            if (c == 'N') andar_N(tipo, escala_d, vigas, cota);
+        });
 }
 
 // The loads and sections view, with its own scale.
 void visuali_tudo(int *X, int *Y)
 {
     double escala_c = 0.5;
-    int estado = 1;
-    gfx_clear();
-    for (;;) {
-        moldura("KORVAN   Ver. 3.01  -  Visualizações ", nome_accao, estado,
-                "  [T]ítulo    [E]scala    [C]ls    [V]is. Soli.   [S]ecções   [F]im ");
-        if (estado == 1) caixa_esquerda(formato("Escala G :%7.3f", escala_c), false);
-        caixa_accao();
-        int c = tecla_menu();
-        if (tecla_comum(c, estado)) continue;
-        switch (c) {
-        case 'V': visuali_soli(escala_c, X, Y); break;
-        case 'S': visuali_sec(X, Y); break;
-        case 'E': mudar_soli(&escala_c, X, Y); break;
-        case 'T': alterna_titulo(); break;
-        case 'F':
-        case ESC: gfx_clear(); return;
-        }
-    }
+    ciclo(
+        "KORVAN   Ver. 3.01  -  Visualizações ", nome_accao,
+        "  [T]ítulo    [E]scala    [C]ls    [V]is. Soli.   [S]ecções   [F]im ", 'T',
+        [&](int estado) {
+            if (estado == 1) caixa_esquerda(formato("Escala G :%7.3f", escala_c), false);
+            caixa_accao();
+        },
+        [&](int c) {
+            if (c == 'V') visuali_soli(escala_c, X, Y);
+            if (c == 'S') visuali_sec(X, Y);
+            if (c == 'E') mudar_soli(&escala_c, X, Y);
+        });
 }
 
 void esforcos(int *X, int *Y)
 {
-    int estado = 1;
-    gfx_clear();
-    for (;;) {
-        moldura("KORVAN   Ver. 3.01  -  Esforços e Visualizações ", nullptr, estado,
-                "[B]arra/Barra  [A]ndar/Andar  [V]isualiza Acções/Secções  [C]ls  [F]im");
-        if (estado == 1) caixa_esquerda(formato("Escala G :%7.3f", escala), false);
-        caixa_accao();
-        int c = tecla_menu();
-        if (tecla_comum(c, estado)) continue;
-        switch (c) {
-        case 'B': barra_barra(ACCAO, X, Y); break;
-        case 'A': andar_andar(ACCAO, X, Y); break;
-        case 'V': M_T_N(X, Y); break;
-        case 'T': alterna_titulo(); break;
-        case 'F':
-        case ESC: gfx_clear(); return;
-        }
-    }
+    ciclo(
+        "KORVAN   Ver. 3.01  -  Esforços e Visualizações ", nullptr,
+        "[B]arra/Barra  [A]ndar/Andar  [V]isualiza Acções/Secções  [C]ls  [F]im", 'T',
+        [](int estado) {
+            if (estado == 1) caixa_esquerda(formato("Escala G :%7.3f", escala), false);
+            caixa_accao();
+        },
+        [&](int c) {
+            if (c == 'B') barra_barra(ACCAO, X, Y);
+            if (c == 'A') andar_andar(ACCAO, X, Y);
+            if (c == 'V') M_T_N(X, Y);
+        });
 }
 
 // Chooses one of the options of window w, asked again while none is chosen,
@@ -337,43 +358,25 @@ void mudar_soli(double *escala_d, int *X, int *Y)
 
 void solicitacao(int *X, int *Y)
 {
-    int estado = 1;
     titul = 0;
-    gfx_clear();
-    for (;;) {
-        moldura("KORVAN   Ver. 3.01  -  Solicitações  ", nome_accao, estado,
-                " [T]ítulo     [C]ls     [V]isualizar Tudo    [D]iagramas    [F]im ");
-        caixa_accao();
-        int c = tecla_menu();
-        if (tecla_comum(c, estado)) continue;
-        switch (c) {
-        case 'D': esforcos(X, Y); break;
-        case 'V': visuali_tudo(X, Y); break;
-        case 'T': alterna_titulo(); break;
-        case 'F':
-        case ESC: gfx_clear(); return;
-        }
-    }
+    ciclo(
+        "KORVAN   Ver. 3.01  -  Solicitações  ", nome_accao,
+        " [T]ítulo     [C]ls     [V]isualizar Tudo    [D]iagramas    [F]im ", 'T', [](int) { caixa_accao(); },
+        [&](int c) {
+            if (c == 'D') esforcos(X, Y);
+            if (c == 'V') visuali_tudo(X, Y);
+        });
 }
 
 void combinacoes(int *X, int *Y)
 {
-    int estado = 1;
     titul = 0;
-    gfx_clear();
-    for (;;) {
-        moldura("KORVAN   Ver. 3.01  -  Combinações  ", nome_comb, estado,
-                " [T]ítulo   [C]ls   Diag. [A]ndar   Diag. [B]arras   [E]nvolventes  [F]im ");
-        caixa_comb();
-        int c = tecla_menu();
-        if (tecla_comum(c, estado)) continue;
-        switch (c) {
-        case 'A': andar_andar(COMBINACAO, X, Y); break;
-        case 'B': barra_barra(COMBINACAO, X, Y); break;
-        case 'E': andar_andar(ENVOLVENTE, X, Y); break;
-        case 'T': alterna_titulo(); break;
-        case 'F':
-        case ESC: gfx_clear(); return;
-        }
-    }
+    ciclo(
+        "KORVAN   Ver. 3.01  -  Combinações  ", nome_comb,
+        " [T]ítulo   [C]ls   Diag. [A]ndar   Diag. [B]arras   [E]nvolventes  [F]im ", 'T', [](int) { caixa_comb(); },
+        [&](int c) {
+            if (c == 'A') andar_andar(COMBINACAO, X, Y);
+            if (c == 'B') barra_barra(COMBINACAO, X, Y);
+            if (c == 'E') andar_andar(ENVOLVENTE, X, Y);
+        });
 }

@@ -5,6 +5,7 @@
 // other boxes), waits for a key and acts on it; drawings add up on the
 // screen until it is cleared.
 #pragma once
+#include <string>
 
 // The menu of the actions (key S of the main menu) and of the combinations
 // (key I), until F or Escape.
@@ -16,5 +17,14 @@ void combinacoes(int *X, int *Y);
 // new displacement scale and the scale report.
 void mudar_soli(double *escala_d, int *X, int *Y);
 
-// A box of a menu frame: the rectangle and a text centred at (x, y).
-void caixa(int esq, int topo, int dir, int fundo, int x, int y, const char *texto);
+// The frame of a menu: the title line, with the title flag on the name
+// given (none: always the menu's own title), and with the status flag on
+// the key list.
+void moldura(const char *titulo, const char *nome, int estado, const char *teclas);
+// The boxes along the top of a frame, each its rectangle and its text
+// centred: the left one (a little wider in the bar and storey menus), the
+// middle one, the right one with the current action.
+std::string formato(const char *fmt, ...) __attribute__((format(printf, 1, 2)));
+void caixa_esquerda(const std::string &t, bool barra_andar);
+void caixa_meio(const std::string &t);
+void caixa_accao();

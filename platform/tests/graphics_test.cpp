@@ -15,7 +15,7 @@
 #include "keyboard.h"
 #include "presenters.h"
 #include "screen.h"
-#include "tempdir.h"
+#include "graphicsdir.h"
 #include "testfont.h"
 
 namespace {
@@ -43,23 +43,18 @@ pixel_set glyph_pixels(const unsigned char *rows, int x, int y)
     return s;
 }
 
-class Graphics : public TempDir {
+class Graphics : public GraphicsDir {
 protected:
     void SetUp() override
     {
-        TempDir::SetUp();
-        unsetenv("KORVAN_PNG");
-        unsetenv("KORVAN_GRAPHICS");
-        screen_start_headless();
+        GraphicsDir::SetUp();
         write_file(GFX_FONT_FILE, psf1_font());
-        ASSERT_TRUE(gfx_open()) << gfx_error_text(gfx_error_take());
-        gfx_error_take();
+        open_graphics();
     }
     void TearDown() override
     {
-        gfx_close();
+        GraphicsDir::TearDown();
         unsetenv("KORVAN_PNG");
-        TempDir::TearDown();
     }
     void reopen_with_font(const std::string &bytes)
     {

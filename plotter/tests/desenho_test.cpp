@@ -15,21 +15,17 @@
 #include "mdisk.h"
 #include "mod.h"
 #include "mod1.h"
-#include "programa.h"
-#include "screen.h"
-#include "tempdir.h"
+#include "solucao_teste.h"
 #include "testfont.h"
 
 namespace {
-
-int at(int x, int y) { return gfx_pixels()[y * GFX_WIDTH + x]; }
 
 std::set<std::pair<int, int>> lit()
 {
     std::set<std::pair<int, int>> s;
     for (int y = 0; y < GFX_HEIGHT; y++)
         for (int x = 0; x < GFX_WIDTH; x++)
-            if (at(x, y)) s.insert({x, y});
+            if (gfx_pixels()[y * GFX_WIDTH + x]) s.insert({x, y});
     return s;
 }
 
@@ -44,28 +40,14 @@ limites caixa_acesa()
     return l;
 }
 
-class Desenho : public TempDir {
+// Drawn with the test font, whose glyphs are known pixel by pixel.
+class Desenho : public Solucao {
 protected:
     void SetUp() override
     {
-        TempDir::SetUp();
-        unsetenv("KORVAN_PNG");
-        unsetenv("KORVAN_GRAPHICS");
-        screen_start_headless();
-        programa_set(programa::lumbrax);
+        Solucao::SetUp();
         write_file(GFX_FONT_FILE, psf1_font());
-        ASSERT_TRUE(gfx_open());
-        MaxX = gfx_max_x();
-        MaxY = gfx_max_y();
-        MaxColors = gfx_max_colour() + 1;
-        AspectRatio = 1.0;
-    }
-    void TearDown() override
-    {
-        gfx_close();
-        liberta(0);
-        key_queue_clear();
-        TempDir::TearDown();
+        abre_graficos();
     }
 };
 

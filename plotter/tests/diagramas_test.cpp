@@ -4,16 +4,19 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <vector>
 
 #include "escalas.h"
 #include "graphics.h"
+#include "keyboard.h"
 #include "mdisk.h"
 #include "mod.h"
 #include "mod1.h"
 #include "mod3.h"
 #include "mod5.h"
 #include "mod6.h"
+#include "progend.h"
 #include "solucao_teste.h"
 
 namespace {
@@ -46,19 +49,19 @@ protected:
     }
     static std::vector<unsigned char> ecra() { return {gfx_pixels(), gfx_pixels() + GFX_WIDTH * GFX_HEIGHT}; }
     // True when texto, written left and top aligned at the absolute pixel
-    // (x, y) in white, is all on the picture antes; the screen is lost.
-    static bool escrito(const std::vector<unsigned char> &antes, int x, int y, const char *texto)
+    // (x, y) in colour cor, is all on the picture antes; the screen is lost.
+    static bool escrito(const std::vector<unsigned char> &antes, int x, int y, const char *texto, int cor = 15)
     {
         gfx_clear();
         gfx_set_viewport(0, 0, GFX_WIDTH - 1, GFX_HEIGHT - 1, true);
         gfx_set_text_align(GFX_LEFT, GFX_TOP);
-        gfx_set_ink(15);
+        gfx_set_ink(cor);
         gfx_write_text(x, y, texto);
         int n = 0;
         for (int k = 0; k < GFX_WIDTH * GFX_HEIGHT; k++)
-            if (gfx_pixels()[k] == 15) {
+            if (gfx_pixels()[k] == cor) {
                 n++;
-                if (antes[size_t(k)] != 15) return false;
+                if (antes[size_t(k)] != cor) return false;
             }
         return n > 0;
     }
@@ -116,6 +119,101 @@ TEST_F(Diagramas, TheShearLabelsAreTheValuesAtTheEndsOfTheFlexiblePart)
     std::vector<unsigned char> visto = ecra();
     EXPECT_TRUE(escrito(visto, 36 + 40 + le - 15, 63 + y1 - 20, t1)) << t1;
     EXPECT_TRUE(escrito(visto, 36 + 40 + n - ld - 15, 63 + y2 + 20, t2)) << t2;
+}
+
+// The bar and storey views write their title at the corner of their room
+// (36, 63), clear of the bar or storey box along the top of the screen.
+TEST_F(Diagramas, TheBarAndStoreyTitlesStandInTheRoomBelowTheBoxes)
+{
+    barra({0, 0, 4, 0}, {0, 0}, UNIFORME);
+    struct {
+        const char *titulo;
+        void (*desenha)();
+    } vistas[] = {
+        {"MOMENTOS", [] { barra_M(ACCAO, 1.0, 0, 0); }},
+        {"ESF. TRANSVERSO", [] { barra_T(ACCAO, 1.0, 0, 0); }},
+        {"ESFORÇO AXIAL", [] { barra_N(ACCAO, 1.0, 0); }},
+        {"MOMENTOS", [] { andar_M(ACCAO, 1.0, {0}, 0); }},
+        {"ESFORÇO AXIAL", [] { andar_N(ACCAO, 1.0, {0}, 0); }},
+    };
+    for (auto &v : vistas) {
+        gfx_clear();
+        v.desenha();
+        std::vector<unsigned char> visto = ecra();
+        EXPECT_TRUE(escrito(visto, 36 + 2, 63 + 1, v.titulo, 2)) << v.titulo;
+    }
+}
+
+// The envelope of the axial force in the storey view: N1 = -16 in one
+// combination and -4 in the other, so the largest is 0 and gets no label;
+// N2 = 6 and -10, each labelled beside its own line.
+TEST_F(Diagramas, TheStoreyEnvelopeOfNLabelsEachValueOnItsOwnLineAndNoZero)
+{
+    // one beam of 5 m (bar 2) on two columns; file order N1, N2 with N2 as
+    // the solver writes it, the opposite of the diagram's
+    std::vector<float> a1(18, 0.0f), a2(18, 0.0f);
+    a1[6 + 4] = -16, a1[6 + 5] = -6;
+    a2[6 + 4] = -4, a2[6 + 5] = 10;
+    carrega("E",
+            des_de({0, 0, 0, 3, 5, 3, 5, 0}, {1, 2, 2, 3, 4, 3}, 1, 1, std::vector<float>(6, 0.0f),
+                   {{0, 1, 1, 1}, {3, 1, 1, 1}}, {a1, a2}),
+            "2\nA1\n0\nA2\n0\n0\n1\n2\nC1\n1.000000 0.000000 \nC2\n0.000000 1.000000 \n");
+    abre_graficos();
+    andar_N(ENVOLVENTE, 1.0, {1}, 1);
+    std::vector<unsigned char> visto = ecra();
+    // 477 pixels for the beam from column 40 of the room at (36, 63), the
+    // axis at row 196; each label 15 above a value <= 0 and 15 below one > 0
+    int a = 36 + 40, b = 36 + 40 + 477, eixo = 63 + 196;
+    // the largest N2 = 6 lies on its own line, 6 pixels below the axis
+    EXPECT_TRUE(escrito(visto, a - 5, eixo - 16 - 15, "-16.00"));
+    EXPECT_TRUE(escrito(visto, b - 40, eixo + 6 + 15, "  6.00"));
+    EXPECT_TRUE(escrito(visto, b - 40, eixo - 10 - 15, "-10.00"));
+    // nothing where a label of the largest N1, 0, would stand (under the
+    // sloping line of the smallest values)
+    for (int y = eixo - 13; y < eixo - 6; y++)
+        for (int x = a + 5; x < a + 5 + 48; x++) ASSERT_NE(visto[size_t(y * GFX_WIDTH + x)], 15) << x << " " << y;
+}
+
+// A label that would run past the right edge of the room (the last
+// column's) is moved left until it is whole.
+TEST_F(Diagramas, ASectionLabelAtTheRightEdgeIsWrittenWhole)
+{
+    // a portal 6 m wide and 4 m high; bar 3 its right column from the bottom
+    carrega("S",
+            des_de({0, 0, 0, 4, 6, 4, 6, 0}, {1, 2, 2, 3, 4, 3}, 1, 1, std::vector<float>(6, 0.0f),
+                   {{0, 1, 1, 1}, {3, 1, 1, 1}}, {std::vector<float>(18, 0.0f)}),
+            "1\nA\n0\n0\n0\n");
+    abre_graficos();
+    X.assign(4, 0);
+    Y.assign(4, 0);
+    visuali_sec(X.data(), Y.data());
+    std::vector<unsigned char> visto = ecra();
+    gfx_view v = mapa_das_vistas();
+    const char *texto = "2.50E-01x5.00E-01";
+    int largura = v.right - v.left + 1, w = gfx_text_width(texto);
+    ASSERT_GT(X[3] + 10 + w, largura);  // where the rule would put it, it runs out
+    EXPECT_TRUE(escrito(visto, v.left + largura - w - 1, v.top + (Y[3] + Y[2]) / 2, texto));
+}
+
+// A diagram whose loads cannot be read ends the program with status 1, but
+// only once a key has been pressed on the line that says so.
+TEST_F(Diagramas, AFailedReadWaitsForAKeyOnItsLineBeforeTheEnd)
+{
+    barra({0, 0, 4, 0}, {0, 0}, UNIFORME);
+    std::filesystem::remove("../DATA/aux_D");
+    auto estado_final = [] {
+        try {
+            barra_M(ACCAO, 1.0, 0, 0);
+        } catch (const program_end &e) {
+            return e.status;
+        }
+        return -1;
+    };
+    EXPECT_EQ(estado_final(), 2);  // no key: the scripted keys ran out
+    abre_graficos();
+    key_push_notation(" ");
+    EXPECT_EQ(estado_final(), 1);
+    EXPECT_EQ(key_queued(), 0);
 }
 
 TEST_F(Diagramas, EachBarIsLabelledWithTheAreaAndInertiaOfItsMaterial)

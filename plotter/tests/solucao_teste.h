@@ -18,7 +18,7 @@
 #include "mdisk.h"
 #include "programa.h"
 #include "screen.h"
-#include "tempdir.h"
+#include "graphicsdir.h"
 
 // The drawing description of a frame of one material with the given rigid
 // zones (two a bar), supports (node index, three codes) and, for each action,
@@ -53,14 +53,11 @@ inline std::string des_de(const std::vector<float> &coord, const std::vector<int
     return s;
 }
 
-class Solucao : public TempDir {
+class Solucao : public GraphicsDir {
 protected:
     void SetUp() override
     {
-        TempDir::SetUp();
-        unsetenv("KORVAN_PNG");
-        unsetenv("KORVAN_GRAPHICS");
-        screen_start_headless();
+        GraphicsDir::SetUp();
         programa_set(programa::lumbrax);
         std::filesystem::create_directory("DATA");
         std::filesystem::create_directory("FONTES");
@@ -74,16 +71,15 @@ protected:
     }
     void TearDown() override
     {
-        gfx_close();
         liberta(0);
         larga_aux();
-        key_queue_clear();
-        TempDir::TearDown();
+        GraphicsDir::TearDown();
     }
-    // Graphics open in FONTES as the plotter opens them.
+    // Graphics open in FONTES as the plotter opens them (or with the font
+    // of the current directory).
     void abre_graficos()
     {
-        ASSERT_TRUE(gfx_open());
+        open_graphics();
         MaxX = gfx_max_x();
         MaxY = gfx_max_y();
         MaxColors = gfx_max_colour() + 1;

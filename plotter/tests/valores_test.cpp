@@ -162,6 +162,43 @@ TEST_F(Barra, AMissingScratchFileFailsTheValues)
     EXPECT_EQ(calc_cargatC(MOMENTO, M.data(), 1, N, D, f), -1);
 }
 
+// A scratch file cut short, as another program may leave it while the
+// plotter draws: the fetch of its last record fails with the line of that
+// file on the graphics screen, as when the file cannot be opened.
+TEST_F(Barra, ARecordCutShortFailsWithTheLineOfItsFile)
+{
+    struct {
+        const char *ficheiro, *linha;
+        int (*busca)();
+    } casos[] = {
+        {"aux_D", "Erro  aux_D \n\n",
+         [] {
+             std::vector<carga> c;
+             return le_cargas(1, c, nullptr);
+         }},
+        {"aux_S", "ERRO!! - Ficheiro  aux_S \n\n", [] { return get_accao(1, 1); }},
+        {"aux_CB", "ERRO!! - Ficheiro  aux_CB \n\n",
+         [] {
+             char nome[25];
+             float f[2];
+             return get_comb(1, nome, f);
+         }},
+    };
+    carrega("P", DES, SOL);
+    abre_graficos();
+    for (auto &k : casos) {
+        std::string caminho = std::string("../DATA/") + k.ficheiro, texto = read_file(caminho);
+        write_file(caminho, texto.substr(0, texto.size() - 12));
+        gfx_clear();
+        EXPECT_EQ(k.busca(), -1) << k.ficheiro;
+        std::vector<unsigned char> visto(gfx_pixels(), gfx_pixels() + GFX_WIDTH * GFX_HEIGHT);
+        gfx_clear();
+        gfx_teletype(k.linha);
+        EXPECT_TRUE(std::equal(visto.begin(), visto.end(), gfx_pixels())) << k.ficheiro;
+        write_file(caminho, texto);
+    }
+}
+
 // The shipped example as the solver solves it: under SOBRECARGA bar 10 (5 m,
 // zones 0.2 and 0.2, 10 kN/m on the whole bar, 20 kN at 2.3 m of the
 // flexible part) closes at its end moment and shear.
