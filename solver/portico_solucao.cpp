@@ -250,38 +250,91 @@ public:
     }
 };
 
-// The elimination shared by nfios threads: thread 0 makes each group's pivot
-// rows final, then the rows below are shared out, thread t taking the runs
-// of rows (ir / LINHAS_SEGUIDAS) % nfios == t, the same rows every group so
-// that they stay in its cache. Runs keep rows that share a cache line at
-// their ends mostly with one thread.
+// The elimination shared by nfios threads. While the others update the rows
+// a group reaches, thread 0 gives the next group's pivot rows this group's
+// updates and makes them final, so each group costs one meeting and no
+// thread waits for the pivots. The other threads share the rows below in
+// runs of LINHAS_SEGUIDAS, dealt to threads 1, 2, .. nfios - 1 and back
+// again, the same rows every group so that they stay in their caches: a
+// row's work falls with its distance from the pivots, and dealing back and
+// forth evens the shares (dealt one way only, the last threads waited for
+// the first at every group). Runs keep rows that share a cache line at
+// their ends mostly with one thread. Thread 0 also takes the group's last
+// rows, as many as even its share with the others'.
 constexpr int LINHAS_SEGUIDAS = 4;
+
+// Entries that step ie changes in row ir.
+long long trabalho(int ie, int ir) { return std::max(0, ie + LBAND - ir); }
+
+// How many of the last rows a group reaches thread 0 takes besides the next
+// group's pivot rows, whose work is their updates and their own steps;
+// counted on a group away from the ends. Few threads leave it a share of
+// rows; many, none.
+int cauda_fio0(int nfios)
+{
+    const int P = PASSOS_POR_GRUPO;
+    long long pivots = 0, resto = 0;
+    for (int ir = P; ir < 2 * P; ir++)
+        for (int ie = 0; ie < P; ie++)
+            pivots += trabalho(ie, ir);
+    for (int ie = P; ie < 2 * P; ie++)
+        for (int ir = ie + 1; ir < 2 * P; ir++)
+            pivots += trabalho(ie, ir);
+    std::vector<long long> linhas;
+    for (int ir = 2 * P; ir < P - 1 + LBAND; ir++) {
+        long long w = 0;
+        for (int ie = 0; ie < P; ie++)
+            w += trabalho(ie, ir);
+        linhas.push_back(w);
+        resto += w;
+    }
+    long long alvo = (resto - (nfios - 1) * pivots) / nfios, feito = 0;
+    int cauda = 0;
+    for (auto i = linhas.rbegin(); i != linhas.rend() && feito + *i <= alvo; ++i, cauda++)
+        feito += *i;
+    return cauda;
+}
 
 struct eliminacao {
     double *astif;
     const double *diagonal;
     int nfios;
     barreira juntos;
-    bool recusado = false;  // written by thread 0 before a barrier
+    int cauda = cauda_fio0(nfios);
+    bool recusado[2] = {};  // by group parity, written by thread 0 a barrier before it is read
+
+    // The thread of row ir, between the next pivots and thread 0's last rows.
+    int dono(int ir) const
+    {
+        int n = nfios - 1, c = ir / LINHAS_SEGUIDAS % (2 * n);
+        return 1 + (c < n ? c : 2 * n - 1 - c);
+    }
 
     // Thread t's share; false at a refused pivot, which every thread learns
     // after the same barrier.
     bool parte(int t)
     {
-        for (int k = 0; k < nsvab; k += PASSOS_POR_GRUPO) {
-            int kf = std::min(k + PASSOS_POR_GRUPO, nsvab);
-            if (t == 0)
-                recusado = !grupo(astif, diagonal, k, kf);
-            if (nfios > 1)
-                juntos.espera();
-            if (recusado)
+        if (t == 0)
+            recusado[0] = !grupo(astif, diagonal, 0, std::min(PASSOS_POR_GRUPO, nsvab));
+        if (nfios > 1)
+            juntos.espera();
+        for (int k = 0, g = 0; k < nsvab; k += PASSOS_POR_GRUPO, g++) {
+            if (recusado[g % 2])
                 return false;
+            int kf = std::min(k + PASSOS_POR_GRUPO, nsvab);
             int ultima = std::min(kf - 1 + LBAND, nsvab);  // one past the last row the group reaches
-            for (int ir = kf; ir < ultima; ir++) {
-                if (ir / LINHAS_SEGUIDAS % nfios != t)
-                    continue;
-                linha_depois(astif, k, kf, ir);
-            }
+            int seguinte = std::min(kf + PASSOS_POR_GRUPO, nsvab);
+            int corte = nfios == 1 ? seguinte : std::max(seguinte, ultima - cauda);
+            if (t == 0) {
+                for (int ir = kf; ir < std::min(seguinte, ultima); ir++)
+                    linha_depois(astif, k, kf, ir);
+                recusado[(g + 1) % 2] = !grupo(astif, diagonal, kf, seguinte);
+                for (int ir = corte; ir < ultima; ir++)
+                    linha_depois(astif, k, kf, ir);
+            } else
+                for (int ir = seguinte; ir < corte; ir++)
+                    if (dono(ir) == t)
+                        linha_depois(astif, k, kf, ir);
             if (nfios > 1)
                 juntos.espera();
         }

@@ -37,6 +37,15 @@ protected:
         EXPECT_EQ(mariec("P"), 0);
         return relato_de([] { comput("P"); });
     }
+
+    // Bar types given as a group of each type: "type count", then for each
+    // bar "bar le ld A'".
+    static void tipos(std::string &dat, const std::string &grupos)
+    {
+        size_t i = dat.rfind("\n0\n", dat.find("\n1 1 1 1\n") + 1);
+        ASSERT_NE(i, std::string::npos);
+        dat.replace(i, 3, "\n" + grupos);
+    }
 };
 
 TEST_F(Precisao, LargeFrameUnderLateralLoadIsInEquilibrium)
@@ -107,13 +116,6 @@ TEST_F(Precisao, MechanismsAreRefusedAtThePivotTest)
     auto so_horizontais = [](std::string &dat) {
         for (size_t i; (i = dat.find(" 1 1 1\n")) != std::string::npos;)
             dat.replace(i, 7, " 0 0 1\n");
-    };
-    // Bar types given as a group of each type: "type count", then for each
-    // bar "bar le ld A'".
-    auto tipos = [&](std::string &dat, const std::string &grupos) {
-        size_t i = dat.rfind("\n0\n", dat.find("\n1 1 1 1\n") + 1);
-        ASSERT_NE(i, std::string::npos);
-        dat.replace(i, 3, "\n" + grupos);
     };
     struct {
         const char *caso;
@@ -232,6 +234,33 @@ TEST_F(Precisao, ThreadsGiveTheOneThreadResultsBitForBit)
         TearDown();
         SetUp();
     }
+}
+
+TEST_F(Precisao, ThreadsRefuseAMechanismAsOneThreadDoes)
+{
+    // LBAND 261: the threads share the elimination. Hinged at both ends, the
+    // first storey's columns leave a pivot of round-off in the first groups;
+    // the top floor's corner hinged on both its bars, in the last group.
+    const portico_regular c{85, 4, 0};
+    const int coluna = (c.vaos + 1) * c.pisos, viga = coluna + c.vaos * c.pisos;
+    std::string colunas = "1\n4 " + std::to_string(c.vaos + 1) + "\n";
+    for (int b = 1; b <= c.vaos + 1; b++)
+        colunas += std::to_string(b) + " 0 0 0\n";
+    const std::string casos[] = {colunas,
+                                 "1\n2 2\n" + std::to_string(coluna) + " 0 0 0.1\n" + std::to_string(viga) + " 0 0 0.1\n"};
+    for (const auto &grupos : casos)
+        for (int fios : {1, 2, 3, 8}) {
+            SCOPED_TRACE(grupos.substr(0, 12) + std::to_string(fios));
+            fios_eliminacao = fios;
+            relato r = mecanismo(c, [&](std::string &dat, const portico_regular &) { tipos(dat, grupos); });
+            fios_eliminacao = 0;
+            EXPECT_EQ(r, (relato{"GREDOC", "Pivot incorrecto!"}));
+            if (lista)
+                std::fclose(lista);
+            lista = nullptr;
+            TearDown();
+            SetUp();
+        }
 }
 
 } // namespace
