@@ -28,39 +28,31 @@ send() {
 geometria='{Enter}PORTAL{Enter}Portal simples{Enter}{Enter}N4{Enter}3{Enter}{Enter}1{Enter}1{Enter}2{Enter}{Enter}2{Enter}2{Enter}3{Enter}{Enter}3{Enter}4{Enter}3{Enter}{Enter}1{Enter}0{Enter}0{Enter}{Enter}2{Enter}0{Enter}3{Enter}{Enter}3{Enter}4{Enter}3{Enter}{Enter}4{Enter}4{Enter}0{Enter}{Enter}N2{Enter}1{Enter}{Down}{Enter}{Down}{Down}{Enter}0.2{Enter}{Enter}{Enter}B25{Enter}{Enter}A400{Enter}{Enter}0.3{Enter}0.5{Enter}0.03{Enter}{Enter}0{Enter}{Enter}1{Enter}1{Enter}1{Enter}1{Enter}{Enter}4{Enter}1{Enter}1{Enter}1{Enter}{Enter}'
 # One action: 10 kN to the right at node 2, 10 kN/m down on the beam (bar 2).
 cargas='{Down}{Enter}PORTAL{Enter}1{Enter}{Enter}vento{Enter}{Enter}2{Enter}{Enter}      {Enter}{Enter}1{Enter}2{Enter}  {Enter}10{Enter}{Enter}{Enter}{Enter}{Enter}1{Enter}2{Enter}10{Enter}{Enter}{Enter}{Enter}NN'
-menu='║ RESOLVER   ESTRUTURA  ║'
 
 launcher_in_tmux
-"$run" wait "$sock" "$launcher_menu" || fail "the launcher's menu"
-"$run" keys "$sock" Enter
-"$run" wait "$sock" ' QUINTARO ' || fail "the editor's menu"
+step "" wait "$launcher_menu" "the launcher's menu"
+step "Enter" wait ' QUINTARO ' "the editor's menu"
 send "$geometria"
-"$run" wait "$sock" 'Created!' || fail "the structure written"
-"$run" keys "$sock" Enter
-"$run" wait "$sock" ' QUINTARO ' || fail "the editor's menu after the structure"
+step "" wait 'Created!' "the structure written"
+step "Enter" wait ' QUINTARO ' "the editor's menu after the structure"
 send "$cargas"
-"$run" wait "$sock" 'PORTAL\.SOL > Created!' || fail "the loads written"
-"$run" keys "$sock" Enter Up Enter Enter
-"$run" wait "$sock" "$launcher_menu" || fail "the launcher's menu after the editor"
-"$run" keys "$sock" Down Enter
-"$run" wait "$sock" ' RESOLUÇÃO ' || fail "the solver's prompt"
+step "" wait 'PORTAL\.SOL > Created!' "the loads written"
+step "Enter Up Enter Enter" wait "$launcher_menu" "the launcher's menu after the editor"
+step "Down Enter" wait ' RESOLUÇÃO ' "the solver's prompt"
 send 'PORTAL{Enter}'
 "$run" wait "$sock" 'SUCESS!!  : File <    PORTAL\.RES > Created!' 30 || fail "the success message"
-"$run" keys "$sock" Enter
-"$run" wait "$sock" "$launcher_menu" || fail "the menu after the solver"
+step "Enter" wait "$launcher_menu" "the menu after the solver"
 
 # The new listing in the viewer: its first page, then its last, which ends
 # with the listing's last line that holds a number, cut at the window's width.
 last=$(iconv -f CP860 -t UTF-8 "$data/PORTAL.RES" | grep '[0-9]' | tail -n 1 | cut -c 1-78 | sed 's/[.]/\\./g')
-"$run" keys "$sock" Down Down Down Enter
-"$run" wait "$sock" '│  Visualizar  │' || fail "the viewer's menu"
+step "Down Down Down Enter" wait '│  Visualizar  │' "the viewer's menu"
 send 'S{Enter}DATA{Enter}{Escape}VPORTAL{Enter}RES{Enter}'
-"$run" wait "$sock" ' VIEW - PORTAL\.RES ' || fail "the view window"
-"$run" wait "$sock" '^│║  TÍTULO :  +Portal simples  +│$' || fail "the listing's first page"
-"$run" keys "$sock" End
-"$run" wait "$sock" "^│$last" || fail "the listing's last page"
+step "" wait ' VIEW - PORTAL\.RES ' "the view window"
+step "" wait '^│║  TÍTULO :  +Portal simples  +│$' "the listing's first page"
+step "End" wait "^│$last" "the listing's last page"
 send '{Escape}F{Enter}'
-"$run" wait "$sock" "$launcher_menu" || fail "the launcher's menu after the viewer"
+step "" wait "$launcher_menu" "the launcher's menu after the viewer"
 launcher_exit
 
 [ "$(cat "$data/PORTAL.SOL")" = "$(printf '1\nVENTO\n2\n7 1\n2 3 10.000000\n1 1\n2\n0 10.000000\n0\n0')" ] ||

@@ -20,26 +20,17 @@ check_report() {
     grep -q '║     1             3.000           3.000           100.000          7.556    ║' "$work/rsi.txt" || fail "the force table"
 }
 
-menu='║ RESOLVER   ESTRUTURA  ║'
-
 case $mode in
 tmux)
     launcher_in_tmux
-    "$run" wait "$sock" "$launcher_menu" || fail "the menu"
-    "$run" keys "$sock" Down Down Enter
-    "$run" wait "$sock" '║    EXIT         ║' || fail "the program's menu"
-    "$run" keys "$sock" Enter
-    "$run" wait "$sock" 'Ficheiro Dados :' || fail "the name prompt"
-    "$run" keys "$sock" PORT3 Enter
-    "$run" wait "$sock" 'Nº Andares da Estrutura  = 3' || fail "the storey window"
-    "$run" keys "$sock" Enter
-    "$run" wait "$sock" 'SUCESS!!  : File <     PORT3\.RSI > Created!' || fail "the success message"
-    "$run" keys "$sock" Enter
-    "$run" wait "$sock" '║    EXIT         ║' || fail "the program's menu after the analysis"
-    "$run" keys "$sock" Down Enter
-    "$run" wait "$sock" '    Sim    ' || fail "the exit question"
-    "$run" keys "$sock" Enter
-    "$run" wait "$sock" "$launcher_menu" || fail "the launcher's menu after the program"
+    step "" wait "$launcher_menu" "the menu"
+    step "Down Down Enter" wait '║    EXIT         ║' "the program's menu"
+    step "Enter" wait 'Ficheiro Dados :' "the name prompt"
+    step "PORT3 Enter" wait 'Nº Andares da Estrutura  = 3' "the storey window"
+    step "Enter" wait 'SUCESS!!  : File <     PORT3\.RSI > Created!' "the success message"
+    step "Enter" wait '║    EXIT         ║' "the program's menu after the analysis"
+    step "Down Enter" wait '    Sim    ' "the exit question"
+    step "Enter" wait "$launcher_menu" "the launcher's menu after the program"
     launcher_exit
     check_report
     ;;
