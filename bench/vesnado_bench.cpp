@@ -242,15 +242,20 @@ medida corre(const caso &c, int nfios)
     m.montar = desde(t);
     accao_trab w;
     reserva_accao(w);
+    auto falhou = [&] {
+        std::fprintf(stderr, "the frame %dx%d did not solve\n", c.vaos, c.pisos);
+        std::exit(1);
+    };
     std::unique_ptr<double[]> ast(toma_astif(nome));
+    if (!ast)
+        falhou();
+    // The diagonal before the elimination, to measure the pivots against.
     std::vector<double> diagonal(nsvab);
     for (int i = 0; i < nsvab; i++)
         diagonal[i] = ast[(long long)i * LBAND];
     t = relogio::now();
-    if (!ast || elimina_banda(ast.get()) != 0) {
-        std::fprintf(stderr, "the frame %dx%d did not solve\n", c.vaos, c.pisos);
-        std::exit(1);
-    }
+    if (elimina_banda(ast.get()) != 0)
+        falhou();
     m.eliminar = desde(t);
     m.flops = 2 * actualizacoes(ast.get());
     m.pivot_min = menor_pivot(ast.get(), diagonal);

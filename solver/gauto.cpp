@@ -93,8 +93,7 @@ int linhas_grelha(FILE *f, int n, float *pos)
 int gauge1(FILE *f, obra &o)
 {
     const grelha &g = o.g;
-    std::unique_ptr<float[]> x(new (std::nothrow) float[g.ntram + 1]);
-    std::unique_ptr<float[]> y(new (std::nothrow) float[g.nandr + 1]);
+    std::unique_ptr<float[]> x = novo<float>(g.ntram + 1LL), y = novo<float>(g.nandr + 1LL);
     if (!x || !y)
         return falha(11, "GAUGE 1");
     if (linhas_grelha(f, g.ntram, x.get()) || linhas_grelha(f, g.nandr, y.get()))

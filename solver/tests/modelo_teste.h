@@ -94,3 +94,11 @@ protected:
     }
     std::string listagem() { return conteudo(pasta / "E.RES"); }
 };
+
+// texto with its first occurrence of de replaced by para.
+inline std::string troca(std::string texto, const std::string &de, const std::string &para)
+{
+    size_t p = texto.find(de);
+    EXPECT_NE(p, std::string::npos) << de;
+    return p == std::string::npos ? texto : texto.replace(p, de.size(), para);
+}

@@ -19,13 +19,6 @@ protected:
         TearDown();
         SetUp();
     }
-    // texto with its first occurrence of de replaced by para.
-    static std::string troca(std::string texto, const std::string &de, const std::string &para)
-    {
-        size_t p = texto.find(de);
-        EXPECT_NE(p, std::string::npos) << de;
-        return texto.replace(p, de.size(), para);
-    }
 };
 
 const relato MAL{"DAECON", "Mal introdução dados!"};

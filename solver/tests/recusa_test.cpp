@@ -12,14 +12,6 @@ namespace {
 
 std::string fixture(const std::string &nome) { return conteudo(dados2() / nome); }
 
-// texto with its first occurrence of de replaced by para.
-std::string troca(std::string texto, const std::string &de, const std::string &para)
-{
-    size_t p = texto.find(de);
-    EXPECT_NE(p, std::string::npos) << de;
-    return p == std::string::npos ? texto : texto.replace(p, de.size(), para);
-}
-
 // texto with every character c replaced by d.
 std::string cada(std::string texto, char c, char d)
 {
