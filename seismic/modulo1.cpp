@@ -13,6 +13,17 @@ void cabeca(const char *formato, const char *texto, FILE *f)
     linha(f, 1);
 }
 
+// The structure's characteristics: a titled table whose two heading lines
+// stand under its rule; the caller writes the row of values and closes it.
+void caracteristicas(const char *titulo, const char *cabeca1, const char *cabeca2, FILE *f)
+{
+    linha(f, 3);
+    std::fputs(titulo, f);
+    linha(f, 2);
+    std::fputs(cabeca1, f);
+    std::fputs(cabeca2, f);
+}
+
 }  // namespace
 
 void quadro_titulo(int opcao, FILE *f)
@@ -23,22 +34,18 @@ void quadro_titulo(int opcao, FILE *f)
 
 void quadro_sg(float ht, int nandr, FILE *f)
 {
-    linha(f, 3);
-    std::fputs("║         CARACTERÍSTICAS  ESTRUTURAIS TOTAIS                      OBS:       ║\n", f);
-    linha(f, 2);
-    std::fputs("║      ALTURA TOTAL          NÚMERO ANDARES                                   ║\n", f);
-    std::fputs("║       ( Metros )                                                            ║\n", f);
+    caracteristicas("║         CARACTERÍSTICAS  ESTRUTURAIS TOTAIS                      OBS:       ║\n",
+                    "║      ALTURA TOTAL          NÚMERO ANDARES                                   ║\n",
+                    "║       ( Metros )                                                            ║\n", f);
     std::fprintf(f, "║       %8.2f                  %3d                                         ║\n", ht, nandr);
     linha(f, 1);
 }
 
 void quadro_vg(float lx, float ly, FILE *f)
 {
-    linha(f, 3);
-    std::fputs("║         CARACTERÍSTICAS  GEOMETRÍCAS                      OBS:              ║\n", f);
-    linha(f, 2);
-    std::fputs("║    LARGURA DIRECÇÃO X         LARGURA DIRECÇÃO Y                            ║\n", f);
-    std::fputs("║       ( Metros )                  ( Metros )                                ║\n", f);
+    caracteristicas("║         CARACTERÍSTICAS  GEOMETRÍCAS                      OBS:              ║\n",
+                    "║    LARGURA DIRECÇÃO X         LARGURA DIRECÇÃO Y                            ║\n",
+                    "║       ( Metros )                  ( Metros )                                ║\n", f);
     std::fprintf(f, "║       %8.2f                    %8.2f                                  ║\n", lx, ly);
     linha(f, 1);
 }
