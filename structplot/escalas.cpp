@@ -100,7 +100,6 @@ void zoom(int tipo, const float *coor, int *x, int *y)
     // The room for the drawing only; the drawing viewport is set again by the
     // frame before anything is drawn.
     gfx_set_viewport(v.left + 40, v.top + 50, v.right - 40, v.bottom - 10, true);
-    gfx_set_text_align(GFX_LEFT, GFX_TOP);
     gfx_view in = gfx_get_viewport();
     double mcol = std::trunc((in.right - in.left) * double(fampl));
     double mlin = std::trunc((in.bottom - in.top) * double(fampl));
