@@ -177,16 +177,6 @@ barra_xy calc_xy(int b, const int *X, const int *Y)
     return g;
 }
 
-int get_max(const int *X, const int *Y)
-{
-    int m = 0;
-    for (int b = 0; b < nelem; b++) {
-        int n1 = lnods[2 * b] - 1, n2 = lnods[2 * b + 1] - 1;
-        m = std::max({m, std::abs(X[n2] - X[n1]), std::abs(Y[n2] - Y[n1])});
-    }
-    return m;
-}
-
 void ini_cargatB(int tipo, int b, float *row, int n, double d, const float *sf)
 {
     double M1 = sf[6 * b], T1 = sf[6 * b + 2];
