@@ -177,16 +177,6 @@ barra_xy calc_xy(int b, const int *X, const int *Y)
     return g;
 }
 
-int get_max(const int *X, const int *Y)
-{
-    int m = 0;
-    for (int b = 0; b < nelem; b++) {
-        int n1 = lnods[2 * b] - 1, n2 = lnods[2 * b + 1] - 1;
-        m = std::max({m, std::abs(X[n2] - X[n1]), std::abs(Y[n2] - Y[n1])});
-    }
-    return m;
-}
-
 void ini_cargatB(int tipo, int b, float *row, int n, double d, const float *sf)
 {
     double M1 = sf[6 * b], T1 = sf[6 * b + 2];
@@ -211,6 +201,21 @@ int valores_accao(int tipo, int b, float *row, int n, double d, char *nome)
     return 0;
 }
 
+namespace {
+
+// Action i's values along bar b: the end-force part of its end forces and
+// its span loads; sf and desl are room for its results.
+int valores_da_accao(int tipo, int i, int b, float *row, int n, double d, float *sf, float *desl)
+{
+    std::vector<carga> cargas;
+    if (get_accao(1, i, sf, desl, desl) != 0 || le_cargas(i, cargas, nullptr) != 0) return -1;
+    ini_cargatB(tipo, b, row, n, d, sf);
+    soma_cargas(tipo, cargas, b, row, n, d);
+    return 0;
+}
+
+}  // namespace
+
 int calc_cargatC(int tipo, float *row, int b, int n, double d, const float *fact)
 {
     std::fill(row, row + n + 1, 0.0f);
@@ -218,11 +223,7 @@ int calc_cargatC(int tipo, float *row, int b, int n, double d, const float *fact
     if (!aloca(trabalho, size_t(n) + 1) || !aloca(sf, 6 * size_t(nelem)) || !aloca(desl, size_t(npoin))) return -1;
     for (int i = 0; i < nacao; i++) {
         if (fact[i] == 0) continue;
-        std::vector<carga> cargas;
-        if (get_accao(1, i, sf.data(), desl.data(), desl.data()) != 0 || le_cargas(i, cargas, nullptr) != 0)
-            return -1;
-        ini_cargatB(tipo, b, trabalho.data(), n, d, sf.data());
-        soma_cargas(tipo, cargas, b, trabalho.data(), n, d);
+        if (valores_da_accao(tipo, i, b, trabalho.data(), n, d, sf.data(), desl.data()) != 0) return -1;
         for (int j = 0; j <= n; j++) row[j] += fact[i] * trabalho[j];
     }
     return 0;
@@ -246,12 +247,25 @@ int calc_EcargatC(int tipo, float *pos, float *neg, int b, int n, double d)
 {
     std::fill(pos, pos + n + 1, 0.0f);
     std::fill(neg, neg + n + 1, 0.0f);
-    std::vector<float> fact, row;
-    if (!aloca(fact, size_t(nacao)) || !aloca(row, size_t(n) + 1)) return -1;
+    std::vector<float> fact, row, sf, desl;
+    if (!aloca(fact, size_t(nacao)) || !aloca(row, size_t(n) + 1) || !aloca(sf, 6 * size_t(nelem)) ||
+        !aloca(desl, size_t(npoin)))
+        return -1;
+    // Each action's values are read once, when the first combination that
+    // uses it comes, not again for every combination.
+    std::vector<std::vector<float>> accao(static_cast<size_t>(nacao));
     char nome[25];
     for (int c = 0; c < ncomb; c++) {
-        if (get_comb(c, nome, fact.data()) != 0 || calc_cargatC(tipo, row.data(), b, n, d, fact.data()) != 0)
-            return -1;
+        if (get_comb(c, nome, fact.data()) != 0) return -1;
+        std::fill(row.begin(), row.end(), 0.0f);
+        for (int i = 0; i < nacao; i++) {
+            if (fact[i] == 0) continue;
+            std::vector<float> &a = accao[size_t(i)];
+            if (a.empty() &&
+                (!aloca(a, size_t(n) + 1) || valores_da_accao(tipo, i, b, a.data(), n, d, sf.data(), desl.data()) != 0))
+                return -1;
+            for (int j = 0; j <= n; j++) row[j] += fact[i] * a[j];
+        }
         for (int j = 0; j <= n; j++) {
             if (row[j] > 0)
                 pos[j] = std::max(pos[j], row[j]);

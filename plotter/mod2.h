@@ -47,8 +47,6 @@ struct barra_xy {
     int le, ld, n;
 };
 barra_xy calc_xy(int b, const int *X, const int *Y);
-// The largest extent, in pixels, of any bar.
-int get_max(const int *X, const int *Y);
 
 // Rigid zones in pixels for the length per pixel d.
 int zona_px(double comprimento, double d);

@@ -192,10 +192,9 @@ void andar_andar(int tipo, int *X, int *Y)
     ciclo_vista(
         nandr, s, cota, escala_d, X, Y,
         [&](int estado) {
-            char nome[40];
             if (tipo == ENVOLVENTE) {
-                std::snprintf(nome, sizeof nome, "ANDAR Nº  %d", s + 1);
-                moldura("KORVAN   Ver. 3.01  -  Envolventes  M , T e N  Andar a Andar. ", nome, estado, TECLAS_BARRA);
+                moldura("KORVAN   Ver. 3.01  -  Envolventes  M , T e N  Andar a Andar. ",
+                        formato("ANDAR Nº  %d", s + 1).c_str(), estado, TECLAS_BARRA);
             } else {
                 moldura("KORVAN   Ver. 3.01  -  Diagramas  M , T e N  Andar a Andar. ",
                         tipo == COMBINACAO ? nome_comb : nome_accao, estado, TECLAS_BARRA);
