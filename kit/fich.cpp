@@ -72,19 +72,14 @@ bool pergunta_substituir(const char *ficheiro)
     return resposta == 0;
 }
 
-// The file of nome with extension code ext, in buf; false for a code the
-// program does not know.
-bool nome_ficheiro(const char *nome, int ext, char *buf, size_t size)
+// The file of nome with extension code ext, in buf, when it exists; false
+// too for a code the program does not know.
+bool existente(const char *nome, int ext, char *buf, size_t size)
 {
     const forma_fich &f = forma();
     if (ext < 1 || ext > f.n_exts) return false;
     std::snprintf(buf, size, f.exts[ext - 1], nome);
-    return true;
-}
-
-bool existe(const char *ficheiro)
-{
-    FILE *fp = dos_open(ficheiro, "r");
+    FILE *fp = dos_open(buf, "r");
     if (!fp) return false;
     std::fclose(fp);
     return true;
@@ -138,7 +133,7 @@ int ler_fich(char *nome, int size) { return ler_fich(13, 10, nome, " DRAWK ", si
 int verify_fich(const char *nome, int ext, int opt)
 {
     char ficheiro[16];
-    if (!nome_ficheiro(nome, ext, ficheiro, sizeof ficheiro) || !existe(ficheiro)) return 0;
+    if (!existente(nome, ext, ficheiro, sizeof ficheiro)) return 0;
     if (opt == 0) return 1;
     if (!pergunta_substituir(ficheiro)) return -1;
     dos_remove(ficheiro);
@@ -156,6 +151,6 @@ int verify_substitui(char *nome, int ext)
 {
     corta_enter(nome);
     char ficheiro[16];
-    if (!nome_ficheiro(nome, ext, ficheiro, sizeof ficheiro) || !existe(ficheiro)) return 0;
+    if (!existente(nome, ext, ficheiro, sizeof ficheiro)) return 0;
     return pergunta_substituir(ficheiro) ? 0 : -1;
 }

@@ -48,10 +48,13 @@ void escreve_hora(int horas, int minutos, int segundos)
     escreve_xy(63, 7, texto, ATR_RELOGIO);
 }
 
-void escreve_horas_rel() { escreve_hora(horas_rel, minutos_rel, segundos_rel); }
-
-// The running clock's time, for the programs started meanwhile.
-void publica_horas_rel() { clock_mark_show_time(horas_rel * 3600 + minutos_rel * 60 + segundos_rel); }
+// The running clock's time, shown here and kept for the programs started
+// meanwhile.
+void escreve_horas_rel()
+{
+    escreve_hora(horas_rel, minutos_rel, segundos_rel);
+    clock_mark_show_time(horas_rel * 3600 + minutos_rel * 60 + segundos_rel);
+}
 
 // On every tick: 18 ticks a second, every fifth second 19, so that 91 ticks
 // make five seconds (18.2 a second).
@@ -73,7 +76,6 @@ void residente()
         }
     }
     escreve_horas_rel();
-    publica_horas_rel();
 }
 
 void inic_programa() { clock_mark_set(); }
@@ -113,7 +115,6 @@ int clock()
     }
     inic_relogio();
     escreve_horas_rel();
-    publica_horas_rel();
     tick_attach(residente);
     instalado = true;
     if (!libertar_registado) libertar_registado = std::atexit(prog_libertar) == 0;

@@ -190,7 +190,6 @@ FILE *open_regular(const std::string &path, const char *mode)
     return f;
 }
 
-
 }  // namespace
 
 FILE *dos_open(const char *name, const char *mode)

@@ -56,9 +56,10 @@ double available_memory()
     double page = double(sysconf(_SC_PAGESIZE));
     double avail = meminfo("MemAvailable:");
     if (avail < 0) avail = double(sysconf(_SC_AVPHYS_PAGES)) * page;
-    unsigned long long total = 0, resident = 0, shared = 0, text = 0, lib = 0, data = 0;
+    // statm: total, resident, shared, text, library, data (in pages).
+    unsigned long long total = 0, data = 0;
     if (FILE *f = std::fopen("/proc/self/statm", "r")) {
-        if (std::fscanf(f, "%llu %llu %llu %llu %llu %llu", &total, &resident, &shared, &text, &lib, &data) != 6)
+        if (std::fscanf(f, "%llu %*u %*u %*u %*u %llu", &total, &data) != 2)
             total = data = 0;
         std::fclose(f);
     }

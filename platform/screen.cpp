@@ -381,8 +381,11 @@ void screen_picture(void (*present)(bool resized), bool hold)
     picture_hold = present && hold;
 }
 
+// Only a run that writes KORVAN_SCREEN needs the copy: a program that polls
+// for keys comes here at every turn.
 void screen_note_wait()
 {
+    if (screen_file.empty()) return;
     std::lock_guard<std::mutex> hold(screen_lock);
     std::memcpy(waited, cells, sizeof cells);
     have_waited = true;

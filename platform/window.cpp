@@ -50,12 +50,11 @@ unsigned key_code(SDL_Keycode k)
 void push_text(const char *utf8)
 {
     std::string text = utf8;
-    for (size_t at = 0; at < text.size();) {
-        size_t len;
-        int byte = (unsigned char)text[at] < 0x80 ? (unsigned char)text[at] : cp860_from_utf8(text, at, &len);
-        if ((unsigned char)text[at] < 0x80) len = 1;
+    for (size_t at = 0, len; at < text.size(); at += len ? len : 1) {
+        unsigned char c = (unsigned char)text[at];
+        len = 1;
+        int byte = c < 0x80 ? c : cp860_from_utf8(text, at, &len);
         if (byte > 0) key_push_code((unsigned)byte);
-        at += len ? len : 1;
     }
 }
 
