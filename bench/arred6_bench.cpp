@@ -1,5 +1,5 @@
 // Times six-decimal rounding through text against arred6 over the same values.
-#include "arred6.h"
+#include "solver/arred6.h"
 
 #include <bit>
 #include <chrono>

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "gauto.h"
+#include "model/gauto.h"
 
 namespace {
 

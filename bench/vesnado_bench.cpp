@@ -18,14 +18,14 @@
 #include <Eigen/Sparse>
 #include <Eigen/SparseCholesky>
 
-#include "band.h"
-#include "cargas.h"
-#include "portico_regular.h"
-#include "modulo3.h"
-#include "portico.h"
-#include "programa.h"
-#include "recursos.h"
-#include "screen.h"
+#include "solver/band.h"
+#include "solver/cargas.h"
+#include "bench/portico_regular.h"
+#include "solver/modulo3.h"
+#include "solver/portico.h"
+#include "kit/programa.h"
+#include "platform/recursos.h"
+#include "platform/screen.h"
 
 namespace fs = std::filesystem;
 

@@ -1,11 +1,11 @@
-#include "cfunc.h"
+#include "editor/cfunc.h"
 
 #include <cstring>
 
-#include "janelas.h"
-#include "mess.h"
-#include "modulo2.h"
-#include "verify.h"
+#include "kit/janelas.h"
+#include "kit/mess.h"
+#include "editor/modulo2.h"
+#include "kit/verify.h"
 
 namespace {
 

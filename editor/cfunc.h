@@ -5,7 +5,7 @@
 #pragma once
 #include <cstdio>
 
-#include "estrutura.h"
+#include "editor/estrutura.h"
 
 void c_func(FILE *f, int ke, int tipof, const estrutura &e);
 void c_func1(FILE *f, int ke, int tipof, const estrutura &e);

@@ -1,11 +1,11 @@
 #include <cstring>
 
-#include "cfunc.h"
-#include "janelas.h"
-#include "mess.h"
-#include "modulo2.h"
-#include "verify.h"
-#include "winout.h"
+#include "editor/cfunc.h"
+#include "kit/janelas.h"
+#include "kit/mess.h"
+#include "editor/modulo2.h"
+#include "kit/verify.h"
+#include "kit/winout.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "cgauto.h"
+#include "editor/cgauto.h"
 
 #include <memory>
 #include <new>
@@ -6,16 +6,16 @@
 #include <utility>
 #include <vector>
 
-#include "erro.h"
-#include "fich_substitui.h"
-#include "files.h"
-#include "gauto.h"
-#include "janelas.h"
-#include "modulo2.h"
-#include "quintaro.h"
-#include "tokens.h"
-#include "verify.h"
-#include "vizualiz.h"
+#include "kit/erro.h"
+#include "editor/fich_substitui.h"
+#include "platform/files.h"
+#include "model/gauto.h"
+#include "kit/janelas.h"
+#include "editor/modulo2.h"
+#include "editor/quintaro.h"
+#include "platform/tokens.h"
+#include "kit/verify.h"
+#include "editor/vizualiz.h"
 
 namespace {
 

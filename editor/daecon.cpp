@@ -1,24 +1,24 @@
-#include "daecon.h"
+#include "editor/daecon.h"
 
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <vector>
 
-#include "cgauto.h"
-#include "erro.h"
-#include "fich_substitui.h"
-#include "files.h"
-#include "func.h"
-#include "janelas.h"
-#include "mauto.h"
-#include "mess.h"
-#include "modulo2.h"
-#include "quintaro.h"
-#include "seccoes.h"
-#include "verify.h"
-#include "vizualiz.h"
-#include "winout.h"
+#include "editor/cgauto.h"
+#include "kit/erro.h"
+#include "editor/fich_substitui.h"
+#include "platform/files.h"
+#include "kit/func.h"
+#include "kit/janelas.h"
+#include "editor/mauto.h"
+#include "kit/mess.h"
+#include "editor/modulo2.h"
+#include "editor/quintaro.h"
+#include "editor/seccoes.h"
+#include "kit/verify.h"
+#include "editor/vizualiz.h"
+#include "kit/winout.h"
 
 namespace {
 

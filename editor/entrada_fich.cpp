@@ -1,8 +1,8 @@
-#include "entrada_fich.h"
+#include "editor/entrada_fich.h"
 
-#include "erro.h"
-#include "files.h"
-#include "func.h"
+#include "kit/erro.h"
+#include "platform/files.h"
+#include "kit/func.h"
 
 FILE *entrada_abre(fich_entrada &e, const char *fich, const char *label)
 {

@@ -4,7 +4,7 @@
 #pragma once
 #include <cstdio>
 
-#include "fich_substitui.h"
+#include "editor/fich_substitui.h"
 
 struct fich_entrada {
     substituicao s;

@@ -1,11 +1,11 @@
-#include "fich_substitui.h"
+#include "editor/fich_substitui.h"
 
 #include <cstdio>
 #include <cstring>
 
-#include "erro.h"
-#include "files.h"
-#include "mess.h"
+#include "kit/erro.h"
+#include "platform/files.h"
+#include "kit/mess.h"
 
 namespace {
 

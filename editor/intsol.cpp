@@ -1,21 +1,21 @@
-#include "intsol.h"
+#include "editor/intsol.h"
 
 #include <cstdio>
 #include <cstring>
 
-#include "cfunc.h"
-#include "estrutura.h"
-#include "func.h"
-#include "janelas.h"
-#include "mess.h"
-#include "mod1.h"
-#include "entrada_fich.h"
-#include "entradas.h"
-#include "fich.h"
-#include "files.h"
-#include "modulo2.h"
-#include "verify.h"
-#include "winout.h"
+#include "editor/cfunc.h"
+#include "editor/estrutura.h"
+#include "kit/func.h"
+#include "kit/janelas.h"
+#include "kit/mess.h"
+#include "editor/mod1.h"
+#include "editor/entrada_fich.h"
+#include "editor/entradas.h"
+#include "kit/fich.h"
+#include "platform/files.h"
+#include "editor/modulo2.h"
+#include "kit/verify.h"
+#include "kit/winout.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // selection and the combinations, written as the loads file of a structure.
 #pragma once
 
-#include "estrutura.h"
+#include "editor/estrutura.h"
 
 // The whole entry for structure nome (without its Enter code), checked
 // against e, the structure read from its own file; the loads file is

@@ -2,16 +2,16 @@
 // against is kept (counts, bar types, flexible lengths, supports and codes,
 // the number of material properties), but every record is read and checked,
 // so a structure the solver would refuse is refused here too.
-#include "estrutura.h"
+#include "editor/estrutura.h"
 
 #include <cmath>
 #include <cstdio>
 #include <memory>
 
-#include "erro.h"
-#include "files.h"
-#include "gauto.h"
-#include "tokens.h"
+#include "kit/erro.h"
+#include "platform/files.h"
+#include "model/gauto.h"
+#include "platform/tokens.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
-#include "mauto.h"
+#include "editor/mauto.h"
 
-#include "erro.h"
-#include "fich_substitui.h"
-#include "janelas.h"
-#include "modulo2.h"
-#include "quintaro.h"
-#include "verify.h"
+#include "kit/erro.h"
+#include "editor/fich_substitui.h"
+#include "kit/janelas.h"
+#include "editor/modulo2.h"
+#include "editor/quintaro.h"
+#include "kit/verify.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
-#include "mod1.h"
+#include "editor/mod1.h"
 
 #include <cstdio>
 
-#include "janelas.h"
-#include "modulo2.h"
-#include "verify.h"
-#include "winout.h"
+#include "kit/janelas.h"
+#include "editor/modulo2.h"
+#include "kit/verify.h"
+#include "kit/winout.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
-#include "modulo2.h"
+#include "editor/modulo2.h"
 
 #include <cctype>
 #include <cstring>
 
-#include "janelas.h"
-#include "keyboard.h"
-#include "winout.h"
+#include "kit/janelas.h"
+#include "platform/keyboard.h"
+#include "kit/winout.h"
 
 namespace {
 

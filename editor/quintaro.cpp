@@ -1,20 +1,20 @@
-#include "quintaro.h"
+#include "editor/quintaro.h"
 
 #include <cstdio>
 #include <cstring>
 
-#include "daecon.h"
-#include "entradas.h"
-#include "erro.h"
-#include "fich.h"
-#include "files.h"
-#include "func.h"
-#include "inimod.h"
-#include "janelas.h"
-#include "mess.h"
-#include "programa.h"
-#include "tokens.h"
-#include "verify.h"
+#include "editor/daecon.h"
+#include "editor/entradas.h"
+#include "kit/erro.h"
+#include "kit/fich.h"
+#include "platform/files.h"
+#include "kit/func.h"
+#include "kit/inimod.h"
+#include "kit/janelas.h"
+#include "kit/mess.h"
+#include "kit/programa.h"
+#include "platform/tokens.h"
+#include "kit/verify.h"
 
 int npoin, nelem;
 std::vector<int> Tipo;

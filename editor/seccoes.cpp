@@ -1,17 +1,17 @@
-#include "seccoes.h"
+#include "editor/seccoes.h"
 
 #include <cctype>
 #include <cmath>
 #include <cstring>
 #include <vector>
 
-#include "erro.h"
-#include "fich_substitui.h"
-#include "files.h"
-#include "janelas.h"
-#include "modulo2.h"
-#include "verify.h"
-#include "winout.h"
+#include "kit/erro.h"
+#include "editor/fich_substitui.h"
+#include "platform/files.h"
+#include "kit/janelas.h"
+#include "editor/modulo2.h"
+#include "kit/verify.h"
+#include "kit/winout.h"
 
 namespace {
 

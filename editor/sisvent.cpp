@@ -1,15 +1,15 @@
-#include "sisvent.h"
+#include "editor/sisvent.h"
 
 #include <cmath>
 #include <cstring>
 #include <vector>
 
-#include "janelas.h"
-#include "modulo2.h"
-#include "entrada_fich.h"
-#include "entradas.h"
-#include "fich.h"
-#include "verify.h"
+#include "kit/janelas.h"
+#include "editor/modulo2.h"
+#include "editor/entrada_fich.h"
+#include "editor/entradas.h"
+#include "kit/fich.h"
+#include "kit/verify.h"
 
 namespace {
 

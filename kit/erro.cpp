@@ -1,17 +1,17 @@
-#include "erro.h"
+#include "kit/erro.h"
 
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
 #include <string>
 
-#include "files.h"
-#include "janelas.h"
-#include "keyboard.h"
-#include "mess.h"
-#include "programa.h"
-#include "speaker.h"
-#include "tick.h"
+#include "platform/files.h"
+#include "kit/janelas.h"
+#include "platform/keyboard.h"
+#include "kit/mess.h"
+#include "kit/programa.h"
+#include "platform/speaker.h"
+#include "platform/tick.h"
 
 namespace {
 

@@ -1,15 +1,15 @@
-#include "fich.h"
+#include "kit/fich.h"
 
 #include <cstdio>
 #include <cstring>
 
-#include "files.h"
-#include "inimod.h"
-#include "janelas.h"
-#include "programa.h"
-#include "relogio.h"
-#include "verify.h"
-#include "winout.h"
+#include "platform/files.h"
+#include "kit/inimod.h"
+#include "kit/janelas.h"
+#include "kit/programa.h"
+#include "kit/relogio.h"
+#include "kit/verify.h"
+#include "kit/winout.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
-#include "func.h"
+#include "kit/func.h"
 
 #include <cstdio>
 
-#include "janelas.h"
-#include "keyboard.h"
-#include "mess.h"
-#include "programa.h"
-#include "speaker.h"
+#include "kit/janelas.h"
+#include "platform/keyboard.h"
+#include "kit/mess.h"
+#include "kit/programa.h"
+#include "platform/speaker.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
-#include "janelas.h"
+#include "kit/janelas.h"
 
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
 #include <new>
 
-#include "keyboard.h"
-#include "progend.h"
+#include "platform/keyboard.h"
+#include "platform/progend.h"
 
 cell_info *screen = screen_cells();
 

@@ -6,7 +6,7 @@
 #include <new>
 #include <vector>
 
-#include "screen.h"
+#include "platform/screen.h"
 
 struct win {
     cell_info *save;  // under the window while visible; its own picture while hidden

@@ -1,7 +1,7 @@
-#include "mess.h"
+#include "kit/mess.h"
 
-#include "janelas.h"
-#include "programa.h"
+#include "kit/janelas.h"
+#include "kit/programa.h"
 
 int MessWin = -1;
 int FuncWin = -1;

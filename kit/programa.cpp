@@ -1,4 +1,4 @@
-#include "programa.h"
+#include "kit/programa.h"
 
 namespace {
 

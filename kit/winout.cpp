@@ -1,4 +1,4 @@
-#include "winout.h"
+#include "kit/winout.h"
 
 #include <cctype>
 #include <cmath>
@@ -6,9 +6,9 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "janelas.h"
-#include "keyboard.h"
-#include "programa.h"
+#include "kit/janelas.h"
+#include "platform/keyboard.h"
+#include "kit/programa.h"
 
 namespace {
 

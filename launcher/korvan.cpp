@@ -1,15 +1,15 @@
-#include "korvan.h"
+#include "launcher/korvan.h"
 
 #include <string>
 
-#include "erro.h"
-#include "fich.h"
-#include "inimod.h"
-#include "janelas.h"
-#include "mess.h"
-#include "process.h"
-#include "programa.h"
-#include "verify.h"
+#include "kit/erro.h"
+#include "kit/fich.h"
+#include "kit/inimod.h"
+#include "kit/janelas.h"
+#include "kit/mess.h"
+#include "platform/process.h"
+#include "kit/programa.h"
+#include "kit/verify.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // Code page 860 to UTF-8, all 256 codes; control codes show their PC glyphs
 // (code 0 shows as a blank, as on the PC).
-#include "cp860.h"
+#include "platform/cp860.h"
 
 #include <cstring>
 

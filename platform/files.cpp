@@ -1,4 +1,4 @@
-#include "files.h"
+#include "platform/files.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -11,7 +11,7 @@
 #include <limits>
 #include <vector>
 
-#include "cp860.h"
+#include "platform/cp860.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // PSF1 and PSF2 console fonts of 8 x 8 glyphs. The Unicode table of the file
 // says which characters each glyph shows; every code page 860 byte is mapped
 // through its Unicode character to a glyph once, when the font is loaded.
-#include "font.h"
+#include "platform/font.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "cp860.h"
-#include "files.h"
+#include "platform/cp860.h"
+#include "platform/files.h"
 
 namespace {
 

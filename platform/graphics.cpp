@@ -9,15 +9,15 @@
 #include <dirent.h>
 #include <string>
 
-#include "files.h"
-#include "font.h"
-#include "keyboard.h"
-#include "png.h"
-#include "presenters.h"
-#include "progend.h"
-#include "raster.h"
-#include "screen.h"
-#include "tick.h"
+#include "platform/files.h"
+#include "platform/font.h"
+#include "platform/keyboard.h"
+#include "platform/png.h"
+#include "platform/presenters.h"
+#include "platform/progend.h"
+#include "platform/raster.h"
+#include "platform/screen.h"
+#include "platform/tick.h"
 
 namespace {
 

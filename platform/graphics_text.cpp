@@ -2,8 +2,8 @@
 // and clipped pixel by pixel, and the teletype of plain message lines.
 #include <cstring>
 
-#include "font.h"
-#include "raster.h"
+#include "platform/font.h"
+#include "platform/raster.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "keyboard.h"
+#include "platform/keyboard.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -14,11 +14,11 @@
 #include <cstring>
 #include <deque>
 
-#include "cp860.h"
-#include "progend.h"
-#include "screen.h"
-#include "terminal.h"
-#include "termkeys.h"
+#include "platform/cp860.h"
+#include "platform/progend.h"
+#include "platform/screen.h"
+#include "platform/terminal.h"
+#include "platform/termkeys.h"
 
 namespace {
 

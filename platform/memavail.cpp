@@ -1,4 +1,4 @@
-#include "memavail.h"
+#include "platform/memavail.h"
 
 #include <sys/resource.h>
 #include <unistd.h>

@@ -1,6 +1,6 @@
-#include "process.h"
+#include "platform/process.h"
 
-#include "files.h"
+#include "platform/files.h"
 
 #include <dirent.h>
 #include <spawn.h>
@@ -15,9 +15,9 @@
 #include <cstring>
 #include <vector>
 
-#include "keyboard.h"
-#include "terminal.h"
-#include "tick.h"
+#include "platform/keyboard.h"
+#include "platform/terminal.h"
+#include "platform/tick.h"
 
 extern char **environ;
 

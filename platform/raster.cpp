@@ -8,7 +8,7 @@
 #include <tuple>
 #include <utility>
 
-#include "raster.h"
+#include "platform/raster.h"
 
 unsigned char raster_pixels[GFX_HEIGHT * GFX_WIDTH];
 bool raster_changed;

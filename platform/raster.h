@@ -3,7 +3,7 @@
 #pragma once
 #include <cstdint>
 
-#include "graphics.h"
+#include "platform/graphics.h"
 
 extern unsigned char raster_pixels[GFX_HEIGHT * GFX_WIDTH];
 extern bool raster_changed;  // since it was last presented

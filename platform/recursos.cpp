@@ -1,4 +1,4 @@
-#include "recursos.h"
+#include "platform/recursos.h"
 
 #include <sched.h>
 

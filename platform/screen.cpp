@@ -1,4 +1,4 @@
-#include "screen.h"
+#include "platform/screen.h"
 
 #include <sys/ioctl.h>
 #include <termios.h>
@@ -13,11 +13,11 @@
 #include <mutex>
 #include <sstream>
 
-#include "cp860.h"
-#include "keyboard.h"
-#include "progend.h"
-#include "terminal.h"
-#include "tick.h"
+#include "platform/cp860.h"
+#include "platform/keyboard.h"
+#include "platform/progend.h"
+#include "platform/terminal.h"
+#include "platform/tick.h"
 
 namespace {
 

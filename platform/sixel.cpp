@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "keyboard.h"
-#include "presenters.h"
-#include "raster.h"
-#include "terminal.h"
+#include "platform/keyboard.h"
+#include "platform/presenters.h"
+#include "platform/raster.h"
+#include "platform/terminal.h"
 
 namespace {
 

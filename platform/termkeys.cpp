@@ -1,9 +1,9 @@
-#include "termkeys.h"
+#include "platform/termkeys.h"
 
 #include <cstring>
 
-#include "cp860.h"
-#include "keyboard.h"
+#include "platform/cp860.h"
+#include "platform/keyboard.h"
 
 namespace {
 

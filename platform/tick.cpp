@@ -1,4 +1,4 @@
-#include "tick.h"
+#include "platform/tick.h"
 
 #include <sys/mman.h>
 #include <unistd.h>
@@ -13,7 +13,7 @@
 #include <string>
 #include <thread>
 
-#include "screen.h"
+#include "platform/screen.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "tokens.h"
+#include "platform/tokens.h"
 
 #include <cctype>
 #include <climits>

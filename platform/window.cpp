@@ -2,7 +2,7 @@
 // there: SDL falls back to an offscreen driver without one, which shows
 // nothing, so the driver is checked by name (X11 or Wayland). Its key events join the key
 // queue as BIOS codes; closing the window is the Escape key.
-#include "presenters.h"
+#include "platform/presenters.h"
 
 #ifdef KORVAN_SDL
 #include <SDL.h>
@@ -11,9 +11,9 @@
 #include <cstring>
 #include <string>
 
-#include "cp860.h"
-#include "keyboard.h"
-#include "raster.h"
+#include "platform/cp860.h"
+#include "platform/keyboard.h"
+#include "platform/raster.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "draw.h"
+#include "plotter/draw.h"
 
 #include <sys/stat.h>
 
@@ -8,22 +8,22 @@
 #include <string>
 #include <vector>
 
-#include "erro.h"
-#include "escalas.h"
-#include "fich.h"
-#include "files.h"
-#include "graphics.h"
-#include "inimod.h"
-#include "janelas.h"
-#include "keyboard.h"
-#include "mdisk.h"
-#include "mod.h"
-#include "mod1.h"
-#include "mod7.h"
-#include "process.h"
-#include "progend.h"
-#include "programa.h"
-#include "screen.h"
+#include "kit/erro.h"
+#include "plotter/escalas.h"
+#include "kit/fich.h"
+#include "platform/files.h"
+#include "platform/graphics.h"
+#include "kit/inimod.h"
+#include "kit/janelas.h"
+#include "platform/keyboard.h"
+#include "plotter/mdisk.h"
+#include "plot/mod.h"
+#include "plotter/mod1.h"
+#include "plotter/mod7.h"
+#include "platform/process.h"
+#include "platform/progend.h"
+#include "kit/programa.h"
+#include "platform/screen.h"
 
 namespace {
 

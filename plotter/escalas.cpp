@@ -1,16 +1,16 @@
-#include "escalas.h"
+#include "plotter/escalas.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "draw.h"
-#include "graphics.h"
-#include "inimod.h"
-#include "janelas.h"
-#include "mdisk.h"
-#include "mod.h"
-#include "verify.h"
-#include "winout.h"
+#include "plotter/draw.h"
+#include "platform/graphics.h"
+#include "kit/inimod.h"
+#include "kit/janelas.h"
+#include "plotter/mdisk.h"
+#include "plot/mod.h"
+#include "kit/verify.h"
+#include "kit/winout.h"
 
 int MaxX, MaxY, MaxColors;
 double AspectRatio = 1.0;

@@ -5,7 +5,7 @@
 // The mapping is worked in double and every pixel position is clamped before
 // it becomes an int, so no zoom, translation or scale can overflow it.
 #pragma once
-#include "mod.h"
+#include "plot/mod.h"
 
 // The graphics mode, set when graphics open.
 extern int MaxX, MaxY, MaxColors;

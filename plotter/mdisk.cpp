@@ -2,7 +2,7 @@
 // the loads, results and combinations copied to scratch files, and single
 // records fetched from them. Every value is read as a whole token in its
 // range; a file that does not hold what its counts say is refused.
-#include "mdisk.h"
+#include "plotter/mdisk.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -14,11 +14,11 @@
 #include <new>
 #include <string>
 
-#include "erro.h"
-#include "files.h"
-#include "func.h"
-#include "graphics.h"
-#include "tokens.h"
+#include "kit/erro.h"
+#include "platform/files.h"
+#include "kit/func.h"
+#include "platform/graphics.h"
+#include "platform/tokens.h"
 
 int nelem, npoin, nandr, ntram, nmats, nprop, nboun, nacao, ncomb;
 std::vector<int> lnods, matno, nores, ifpre, newx, newy;

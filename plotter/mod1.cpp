@@ -1,11 +1,11 @@
-#include "mod1.h"
+#include "plotter/mod1.h"
 
 #include <cmath>
 #include <cstdlib>
 
-#include "escalas.h"
-#include "graphics.h"
-#include "mod.h"
+#include "plotter/escalas.h"
+#include "platform/graphics.h"
+#include "plot/mod.h"
 
 namespace {
 

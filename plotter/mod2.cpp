@@ -1,4 +1,4 @@
-#include "mod2.h"
+#include "plotter/mod2.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,14 +6,14 @@
 #include <cstring>
 #include <new>
 
-#include "draw.h"
-#include "escalas.h"
-#include "files.h"
-#include "func.h"
-#include "graphics.h"
-#include "mdisk.h"
-#include "mod1.h"
-#include "tokens.h"
+#include "plotter/draw.h"
+#include "plotter/escalas.h"
+#include "platform/files.h"
+#include "kit/func.h"
+#include "platform/graphics.h"
+#include "plotter/mdisk.h"
+#include "plotter/mod1.h"
+#include "platform/tokens.h"
 
 namespace {
 

@@ -1,19 +1,19 @@
-#include "mod3.h"
+#include "plotter/mod3.h"
 
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
 #include <new>
 
-#include "draw.h"
-#include "escalas.h"
-#include "graphics.h"
-#include "keyboard.h"
-#include "mdisk.h"
-#include "mod.h"
-#include "mod1.h"
-#include "mod2.h"
-#include "progend.h"
+#include "plotter/draw.h"
+#include "plotter/escalas.h"
+#include "platform/graphics.h"
+#include "platform/keyboard.h"
+#include "plotter/mdisk.h"
+#include "plot/mod.h"
+#include "plotter/mod1.h"
+#include "plotter/mod2.h"
+#include "platform/progend.h"
 
 ponto ponto_em(const eixo_px &e, int j, int o) { return {e.x0 + e.ux * j - e.uy * o, e.y0 + e.uy * j + e.ux * o}; }
 

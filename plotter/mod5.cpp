@@ -1,15 +1,15 @@
-#include "mod5.h"
+#include "plotter/mod5.h"
 
 #include <algorithm>
 #include <cmath>
 #include <new>
 
-#include "escalas.h"
-#include "graphics.h"
-#include "mdisk.h"
-#include "mod.h"
-#include "mod2.h"
-#include "mod3.h"
+#include "plotter/escalas.h"
+#include "platform/graphics.h"
+#include "plotter/mdisk.h"
+#include "plot/mod.h"
+#include "plotter/mod2.h"
+#include "plotter/mod3.h"
 
 std::vector<int> calc_no(const float *coord, int npoin, int nandr)
 {

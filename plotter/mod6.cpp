@@ -1,4 +1,4 @@
-#include "mod6.h"
+#include "plotter/mod6.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,12 +6,12 @@
 #include <cstdlib>
 #include <vector>
 
-#include "escalas.h"
-#include "graphics.h"
-#include "mdisk.h"
-#include "mod.h"
-#include "mod2.h"
-#include "mod3.h"
+#include "plotter/escalas.h"
+#include "platform/graphics.h"
+#include "plotter/mdisk.h"
+#include "plot/mod.h"
+#include "plotter/mod2.h"
+#include "plotter/mod3.h"
 
 namespace {
 

@@ -1,25 +1,25 @@
-#include "mod7.h"
+#include "plotter/mod7.h"
 
 #include <cstdarg>
 #include <cstdio>
 #include <string>
 #include <vector>
 
-#include "draw.h"
-#include "escalas.h"
-#include "graphics.h"
-#include "inimod.h"
-#include "janelas.h"
-#include "keyboard.h"
-#include "mdisk.h"
-#include "mod.h"
-#include "mod2.h"
-#include "mod3.h"
-#include "mod5.h"
-#include "mod6.h"
-#include "progend.h"
-#include "verify.h"
-#include "winout.h"
+#include "plotter/draw.h"
+#include "plotter/escalas.h"
+#include "platform/graphics.h"
+#include "kit/inimod.h"
+#include "kit/janelas.h"
+#include "platform/keyboard.h"
+#include "plotter/mdisk.h"
+#include "plot/mod.h"
+#include "plotter/mod2.h"
+#include "plotter/mod3.h"
+#include "plotter/mod5.h"
+#include "plotter/mod6.h"
+#include "platform/progend.h"
+#include "kit/verify.h"
+#include "kit/winout.h"
 
 namespace {
 

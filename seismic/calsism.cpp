@@ -1,16 +1,16 @@
-#include "calsism.h"
+#include "seismic/calsism.h"
 
 #include <cstdio>
 
-#include "erro.h"
-#include "fich_sis.h"
-#include "files.h"
-#include "func.h"
-#include "janelas.h"
-#include "keyboard.h"
-#include "modulo1.h"
-#include "sismo.h"
-#include "vento.h"
+#include "kit/erro.h"
+#include "seismic/fich_sis.h"
+#include "platform/files.h"
+#include "kit/func.h"
+#include "kit/janelas.h"
+#include "platform/keyboard.h"
+#include "seismic/modulo1.h"
+#include "seismic/sismo.h"
+#include "seismic/vento.h"
 
 int nandr;
 float htotal;

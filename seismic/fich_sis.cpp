@@ -1,12 +1,12 @@
-#include "fich_sis.h"
+#include "seismic/fich_sis.h"
 
 #include <cctype>
 #include <cmath>
 #include <cstring>
 #include <new>
 
-#include "erro.h"
-#include "tokens.h"
+#include "kit/erro.h"
+#include "platform/tokens.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "modulo1.h"
+#include "seismic/modulo1.h"
 
-#include "calsism.h"
+#include "seismic/calsism.h"
 
 namespace {
 

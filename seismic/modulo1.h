@@ -2,7 +2,7 @@
 #pragma once
 #include <cstdio>
 
-#include "linha.h"
+#include "model/linha.h"
 
 // opcao 0: wind, otherwise seismic.
 void quadro_titulo(int opcao, FILE *f);

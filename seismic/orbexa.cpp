@@ -1,15 +1,15 @@
-#include "orbexa.h"
+#include "seismic/orbexa.h"
 
 #include <cstdio>
 
-#include "calsism.h"
-#include "erro.h"
-#include "fich.h"
-#include "inimod.h"
-#include "janelas.h"
-#include "mess.h"
-#include "programa.h"
-#include "verify.h"
+#include "seismic/calsism.h"
+#include "kit/erro.h"
+#include "kit/fich.h"
+#include "kit/inimod.h"
+#include "kit/janelas.h"
+#include "kit/mess.h"
+#include "kit/programa.h"
+#include "kit/verify.h"
 
 namespace {
 

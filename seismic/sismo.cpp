@@ -1,14 +1,14 @@
-#include "sismo.h"
+#include "seismic/sismo.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "calsism.h"
-#include "erro.h"
-#include "fich_sis.h"
-#include "janelas.h"
-#include "modulo1.h"
-#include "vento.h"
+#include "seismic/calsism.h"
+#include "kit/erro.h"
+#include "seismic/fich_sis.h"
+#include "kit/janelas.h"
+#include "seismic/modulo1.h"
+#include "seismic/vento.h"
 
 namespace {
 

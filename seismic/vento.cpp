@@ -1,13 +1,13 @@
-#include "vento.h"
+#include "seismic/vento.h"
 
 #include <cmath>
 #include <vector>
 
-#include "calsism.h"
-#include "erro.h"
-#include "fich_sis.h"
-#include "janelas.h"
-#include "modulo1.h"
+#include "seismic/calsism.h"
+#include "kit/erro.h"
+#include "seismic/fich_sis.h"
+#include "kit/janelas.h"
+#include "seismic/modulo1.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Local stiffness of the five bar types in the bar's axes (rotation,
 // transverse, axial at end e, then at end d), direction cosines and the
 // half-bandwidth.
-#include "band.h"
+#include "solver/band.h"
 
 #include <cmath>
 #include <cstdlib>

@@ -3,7 +3,7 @@
 // power of ten is formed exactly in 128-bit integers and rounded there.
 // Values outside the range where that fits, and non-finite ones, go through
 // snprintf itself.
-#include "formato.h"
+#include "solver/formato.h"
 
 #include <cmath>
 #include <cstdint>

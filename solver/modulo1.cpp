@@ -1,7 +1,7 @@
 // The tables of the structure data in the listing.
-#include "modulo1.h"
+#include "solver/modulo1.h"
 
-#include "portico.h"
+#include "solver/portico.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #pragma once
 #include <cstdio>
 
-#include "linha.h"
+#include "model/linha.h"
 
 void quadro_titulo(FILE *f, const char *titulo);
 // The five count lines after the title.

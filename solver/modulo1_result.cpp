@@ -1,12 +1,12 @@
 // The results tables of the listing, and the action box of the loads echo.
-#include "modulo1_result.h"
+#include "solver/modulo1_result.h"
 
 #include <cstring>
 
-#include "cargas.h"
-#include "formato.h"
-#include "modulo1.h"
-#include "portico.h"
+#include "solver/cargas.h"
+#include "solver/formato.h"
+#include "solver/modulo1.h"
+#include "solver/portico.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 // The drawing-description file "%.8s.DES": geometry, materials and bar types,
 // supports, then the displacements and end forces of every action.
-#include "modulo3.h"
+#include "solver/modulo3.h"
 
-#include "erro.h"
-#include "files.h"
-#include "formato.h"
+#include "kit/erro.h"
+#include "platform/files.h"
+#include "solver/formato.h"
 
 namespace {
 

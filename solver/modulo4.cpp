@@ -1,9 +1,9 @@
 // Envelopes of the bar end forces over the combinations.
-#include "modulo4.h"
+#include "solver/modulo4.h"
 
 #include <algorithm>
 
-#include "modulo1_result.h"
+#include "solver/modulo1_result.h"
 
 void ini_max(double *maxp, double *maxn, int nelem)
 {

@@ -2,7 +2,7 @@
 // token into the model and echoed to the listing. Every count, index and
 // value is checked before it is used, so a damaged file is refused with a
 // numbered error and nothing is read or written outside an array.
-#include "portico.h"
+#include "solver/portico.h"
 
 #include <climits>
 #include <cmath>
@@ -10,13 +10,13 @@
 #include <memory>
 #include <new>
 
-#include "erro.h"
-#include "files.h"
-#include "func.h"
-#include "gauto.h"
-#include "memavail.h"
-#include "modulo1.h"
-#include "tokens.h"
+#include "kit/erro.h"
+#include "platform/files.h"
+#include "kit/func.h"
+#include "model/gauto.h"
+#include "platform/memavail.h"
+#include "solver/modulo1.h"
+#include "platform/tokens.h"
 
 int npoin, nelem, nboun, nmats, nprop, noutp, ntram, nandr, ntipos;
 int nnode, ndofn, nevab, nsvab, LBAND;

@@ -8,13 +8,13 @@
 #include <new>
 #include <vector>
 
-#include "cargas.h"
-#include "erro.h"
-#include "files.h"
-#include "modulo1_result.h"
-#include "modulo3.h"
-#include "modulo4.h"
-#include "portico.h"
+#include "solver/cargas.h"
+#include "kit/erro.h"
+#include "platform/files.h"
+#include "solver/modulo1_result.h"
+#include "solver/modulo3.h"
+#include "solver/modulo4.h"
+#include "solver/portico.h"
 
 namespace {
 

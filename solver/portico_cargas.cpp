@@ -1,21 +1,21 @@
 // Loads file: actions, their load groups turned into fixed-end forces, node
 // loads and settlements, the characteristic selection and the combinations;
 // every group is echoed to the listing as it is read.
-#include "cargas.h"
+#include "solver/cargas.h"
 
 #include <climits>
 #include <cmath>
 #include <cstring>
 #include <new>
 
-#include "band.h"
-#include "erro.h"
-#include "files.h"
-#include "func.h"
-#include "memavail.h"
-#include "modulo1_result.h"
-#include "portico.h"
-#include "tokens.h"
+#include "solver/band.h"
+#include "kit/erro.h"
+#include "platform/files.h"
+#include "kit/func.h"
+#include "platform/memavail.h"
+#include "solver/modulo1_result.h"
+#include "solver/portico.h"
+#include "platform/tokens.h"
 
 int nacao, ifcar, nrsol, ifcom, ncomb;
 double *ffact, *fqact, *setno;

@@ -14,12 +14,12 @@
 #include <thread>
 #include <vector>
 
-#include "arred6.h"
-#include "band.h"
-#include "erro.h"
-#include "portico.h"
-#include "memavail.h"
-#include "recursos.h"
+#include "solver/arred6.h"
+#include "solver/band.h"
+#include "kit/erro.h"
+#include "solver/portico.h"
+#include "platform/memavail.h"
+#include "platform/recursos.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "consola.h"
+#include "structplot/consola.h"
 
 #include <string>
 
-#include "cp860.h"
-#include "janelas.h"
-#include "keyboard.h"
+#include "platform/cp860.h"
+#include "kit/janelas.h"
+#include "platform/keyboard.h"
 
 const char *consola(const char *cp860)
 {

@@ -1,18 +1,18 @@
-#include "esbovin.h"
+#include "structplot/esbovin.h"
 
 #include <cstring>
 
-#include "consola.h"
-#include "escalas.h"
-#include "files.h"
-#include "func.h"
-#include "graphics.h"
-#include "janelas.h"
-#include "keyboard.h"
-#include "mdisk.h"
-#include "mod.h"
-#include "progend.h"
-#include "programa.h"
+#include "structplot/consola.h"
+#include "structplot/escalas.h"
+#include "platform/files.h"
+#include "structplot/func.h"
+#include "platform/graphics.h"
+#include "kit/janelas.h"
+#include "platform/keyboard.h"
+#include "structplot/mdisk.h"
+#include "plot/mod.h"
+#include "platform/progend.h"
+#include "kit/programa.h"
 
 namespace {
 

@@ -1,16 +1,16 @@
-#include "escalas.h"
+#include "structplot/escalas.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "fich.h"
-#include "graphics.h"
-#include "inimod.h"
-#include "janelas.h"
-#include "mdisk.h"
-#include "mess.h"
-#include "verify.h"
-#include "winout.h"
+#include "kit/fich.h"
+#include "platform/graphics.h"
+#include "kit/inimod.h"
+#include "kit/janelas.h"
+#include "structplot/mdisk.h"
+#include "kit/mess.h"
+#include "kit/verify.h"
+#include "kit/winout.h"
 
 int maxX, maxY, maxColors;
 double AspectRatio = 1.0;

@@ -5,7 +5,7 @@
 // become ints, so no zoom or translation can overflow them; a zero extent
 // does not limit the scale.
 #pragma once
-#include "mod.h"
+#include "plot/mod.h"
 
 // The graphics mode, set when graphics open.
 extern int maxX, maxY, maxColors;

@@ -1,7 +1,7 @@
-#include "func.h"
+#include "structplot/func.h"
 
-#include "graphics.h"
-#include "mod.h"
+#include "platform/graphics.h"
+#include "plot/mod.h"
 
 void estrutura(const int *lnod, const int *x, const int *y, int a_nelem)
 {

@@ -1,16 +1,16 @@
-#include "mdisk.h"
+#include "structplot/mdisk.h"
 
 #include <cstdio>
 #include <cstring>
 #include <memory>
 #include <new>
 
-#include "consola.h"
-#include "erro.h"
-#include "files.h"
-#include "gauto.h"
-#include "progend.h"
-#include "tokens.h"
+#include "structplot/consola.h"
+#include "kit/erro.h"
+#include "platform/files.h"
+#include "model/gauto.h"
+#include "platform/progend.h"
+#include "platform/tokens.h"
 
 int npoin, nelem;
 std::vector<float> coord;

@@ -1,11 +1,11 @@
-#include "cardlib.h"
+#include "viewer/cardlib.h"
 
 #include <cstdio>
 #include <cstring>
 
-#include "janelas.h"
-#include "keyboard.h"
-#include "winstr.h"
+#include "kit/janelas.h"
+#include "platform/keyboard.h"
+#include "viewer/winstr.h"
 
 namespace {
 

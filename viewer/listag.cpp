@@ -1,12 +1,12 @@
-#include "listag.h"
+#include "viewer/listag.h"
 
 #include <cstdarg>
 #include <cstdio>
 
-#include "mlists.h"
-#include "printer.h"
-#include "server.h"
-#include "tick.h"
+#include "viewer/mlists.h"
+#include "platform/printer.h"
+#include "viewer/server.h"
+#include "platform/tick.h"
 
 namespace {
 

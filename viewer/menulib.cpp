@@ -1,9 +1,9 @@
-#include "menulib.h"
+#include "viewer/menulib.h"
 
 #include <cstring>
 
-#include "janelas.h"
-#include "keyboard.h"
+#include "kit/janelas.h"
+#include "platform/keyboard.h"
 
 namespace {
 

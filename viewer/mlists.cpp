@@ -1,12 +1,12 @@
-#include "mlists.h"
+#include "viewer/mlists.h"
 
 #include <string>
 
-#include "erro.h"
-#include "listag.h"
-#include "mess.h"
-#include "printer.h"
-#include "server.h"
+#include "kit/erro.h"
+#include "viewer/listag.h"
+#include "kit/mess.h"
+#include "platform/printer.h"
+#include "viewer/server.h"
 
 int Set;
 

@@ -1,19 +1,19 @@
-#include "server.h"
+#include "viewer/server.h"
 
 #include <cstring>
 
-#include "cardlib.h"
-#include "erro.h"
-#include "fich.h"
-#include "files.h"
-#include "inimod.h"
-#include "janelas.h"
-#include "mess.h"
-#include "mlists.h"
-#include "programa.h"
-#include "verify.h"
-#include "visuali.h"
-#include "winstr.h"
+#include "viewer/cardlib.h"
+#include "kit/erro.h"
+#include "kit/fich.h"
+#include "platform/files.h"
+#include "kit/inimod.h"
+#include "kit/janelas.h"
+#include "kit/mess.h"
+#include "viewer/mlists.h"
+#include "kit/programa.h"
+#include "kit/verify.h"
+#include "viewer/visuali.h"
+#include "viewer/winstr.h"
 
 FILE *fp;
 char Dir[14];

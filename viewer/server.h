@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <string>
 
-#include "menulib.h"
+#include "viewer/menulib.h"
 
 // The listing being shown or printed; one is open at a time.
 extern FILE *fp;

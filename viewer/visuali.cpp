@@ -1,12 +1,12 @@
-#include "visuali.h"
+#include "viewer/visuali.h"
 
 #include <cctype>
 #include <string>
 
-#include "janelas.h"
-#include "keyboard.h"
-#include "server.h"
-#include "speaker.h"
+#include "kit/janelas.h"
+#include "platform/keyboard.h"
+#include "viewer/server.h"
+#include "platform/speaker.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
-#include "winstr.h"
+#include "viewer/winstr.h"
 
 #include <cstdlib>
 #include <cstring>
 
-#include "janelas.h"
-#include "keyboard.h"
-#include "speaker.h"
+#include "kit/janelas.h"
+#include "platform/keyboard.h"
+#include "platform/speaker.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 // the configuration reload takes a structure only from a whole, sound file.
 #include <set>
 
-#include "editor_teste.h"
-#include "fich_substitui.h"
+#include "editor/tests/editor_teste.h"
+#include "editor/fich_substitui.h"
 
 namespace {
 

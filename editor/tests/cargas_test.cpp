@@ -5,8 +5,8 @@
 #include <tuple>
 #include <vector>
 
-#include "entrada_fich.h"
-#include "entrada_teste.h"
+#include "editor/entrada_fich.h"
+#include "editor/tests/entrada_teste.h"
 
 namespace {
 

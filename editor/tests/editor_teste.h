@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "cp860.h"
-#include "programa_teste.h"
-#include "quintaro.h"
-#include "screen.h"
+#include "platform/cp860.h"
+#include "kit/tests/programa_teste.h"
+#include "editor/quintaro.h"
+#include "platform/screen.h"
 
 namespace fs = std::filesystem;
 

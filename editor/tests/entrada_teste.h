@@ -1,6 +1,6 @@
 // The loads and seismic entries reached from the editor's main menu.
 #pragma once
-#include "editor_teste.h"
+#include "editor/tests/editor_teste.h"
 
 using namespace teclas;
 

@@ -1,6 +1,6 @@
 // The shipped example typed screen by screen as a regular frame gives the
 // shipped files byte for byte.
-#include "editor_teste.h"
+#include "editor/tests/editor_teste.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "editor_teste.h"
+#include "editor/tests/editor_teste.h"
 
 namespace {
 

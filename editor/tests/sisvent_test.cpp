@@ -2,7 +2,7 @@
 // refused, and Escape putting the old file back.
 #include <vector>
 
-#include "entrada_teste.h"
+#include "editor/tests/entrada_teste.h"
 
 namespace {
 

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "janelas.h"
-#include "keyboard.h"
-#include "mess.h"
-#include "programa.h"
-#include "screen.h"
+#include "kit/janelas.h"
+#include "platform/keyboard.h"
+#include "kit/mess.h"
+#include "kit/programa.h"
+#include "platform/screen.h"
 
 // A blank screen, an empty key queue, no windows and no status lines, for
 // program p.

@@ -7,10 +7,10 @@
 #include <cstring>
 #include <string>
 
-#include "ecra_teste.h"
-#include "erro.h"
-#include "files.h"
-#include "progend.h"
+#include "kit/tests/ecra_teste.h"
+#include "kit/erro.h"
+#include "platform/files.h"
+#include "platform/progend.h"
 
 namespace {
 

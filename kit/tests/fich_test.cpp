@@ -7,14 +7,14 @@
 #include <cstdlib>
 #include <string>
 
-#include "ecra_teste.h"
-#include "fich.h"
-#include "files.h"
-#include "janelas.h"
-#include "keyboard.h"
-#include "progend.h"
-#include "programa.h"
-#include "screen.h"
+#include "kit/tests/ecra_teste.h"
+#include "kit/fich.h"
+#include "platform/files.h"
+#include "kit/janelas.h"
+#include "platform/keyboard.h"
+#include "platform/progend.h"
+#include "kit/programa.h"
+#include "platform/screen.h"
 
 namespace {
 

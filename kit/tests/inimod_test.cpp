@@ -7,19 +7,19 @@
 #include <string>
 #include <vector>
 
-#include "ecra_teste.h"
-#include "fich.h"
-#include "files.h"
-#include "func.h"
-#include "inimod.h"
-#include "janelas.h"
-#include "keyboard.h"
-#include "mess.h"
-#include "progend.h"
-#include "programa.h"
-#include "relogio.h"
-#include "screen.h"
-#include "tick.h"
+#include "kit/tests/ecra_teste.h"
+#include "kit/fich.h"
+#include "platform/files.h"
+#include "kit/func.h"
+#include "kit/inimod.h"
+#include "kit/janelas.h"
+#include "platform/keyboard.h"
+#include "kit/mess.h"
+#include "platform/progend.h"
+#include "kit/programa.h"
+#include "kit/relogio.h"
+#include "platform/screen.h"
+#include "platform/tick.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <cstring>
 
-#include "ecra_teste.h"
-#include "progend.h"
+#include "kit/tests/ecra_teste.h"
+#include "platform/progend.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "ecra_teste.h"
-#include "relogio.h"
-#include "screen.h"
-#include "tick.h"
+#include "kit/tests/ecra_teste.h"
+#include "kit/relogio.h"
+#include "platform/screen.h"
+#include "platform/tick.h"
 
 namespace {
 

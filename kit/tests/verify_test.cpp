@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "ecra_teste.h"
-#include "janelas.h"
-#include "keyboard.h"
-#include "progend.h"
-#include "programa.h"
-#include "screen.h"
-#include "verify.h"
+#include "kit/tests/ecra_teste.h"
+#include "kit/janelas.h"
+#include "platform/keyboard.h"
+#include "platform/progend.h"
+#include "kit/programa.h"
+#include "platform/screen.h"
+#include "kit/verify.h"
 
 namespace {
 

@@ -7,12 +7,12 @@
 #include <filesystem>
 #include <string>
 
-#include "janelas.h"
-#include "keyboard.h"
-#include "korvan.h"
-#include "progend.h"
-#include "screen.h"
-#include "tempdir.h"
+#include "kit/janelas.h"
+#include "platform/keyboard.h"
+#include "launcher/korvan.h"
+#include "platform/progend.h"
+#include "platform/screen.h"
+#include "platform/tests/tempdir.h"
 
 namespace {
 

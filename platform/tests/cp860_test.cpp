@@ -7,8 +7,8 @@
 #include <set>
 #include <string>
 
-#include "cp860.h"
-#include "terminal.h"
+#include "platform/cp860.h"
+#include "platform/terminal.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "files.h"
-#include "tempdir.h"
+#include "platform/files.h"
+#include "platform/tests/tempdir.h"
 
 namespace {
 

@@ -10,14 +10,14 @@
 #include <cstdlib>
 #include <string>
 
-#include "graphics.h"
-#include "keyboard.h"
-#include "ptyoutput.h"
-#include "screen.h"
-#include "tempdir.h"
-#include "terminal.h"
-#include "testfont.h"
-#include "tick.h"
+#include "platform/graphics.h"
+#include "platform/keyboard.h"
+#include "platform/tests/ptyoutput.h"
+#include "platform/screen.h"
+#include "platform/tests/tempdir.h"
+#include "platform/terminal.h"
+#include "platform/tests/testfont.h"
+#include "platform/tick.h"
 
 namespace {
 

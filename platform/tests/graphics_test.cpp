@@ -11,12 +11,12 @@
 #include <utility>
 #include <vector>
 
-#include "graphics.h"
-#include "keyboard.h"
-#include "presenters.h"
-#include "screen.h"
-#include "graphicsdir.h"
-#include "testfont.h"
+#include "platform/graphics.h"
+#include "platform/keyboard.h"
+#include "platform/presenters.h"
+#include "platform/screen.h"
+#include "platform/tests/graphicsdir.h"
+#include "platform/tests/testfont.h"
 
 namespace {
 

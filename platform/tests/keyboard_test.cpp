@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "keyboard.h"
-#include "progend.h"
-#include "screen.h"
-#include "process.h"
-#include "tempdir.h"
+#include "platform/keyboard.h"
+#include "platform/progend.h"
+#include "platform/screen.h"
+#include "platform/process.h"
+#include "platform/tests/tempdir.h"
 
 #include <unistd.h>
 #include <cstdio>

@@ -6,9 +6,9 @@
 #include <filesystem>
 #include <string>
 
-#include "files.h"
-#include "printer.h"
-#include "tempdir.h"
+#include "platform/files.h"
+#include "platform/printer.h"
+#include "platform/tests/tempdir.h"
 
 using Printer = TempDir;
 

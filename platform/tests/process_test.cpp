@@ -8,10 +8,10 @@
 #include <filesystem>
 #include <string>
 
-#include "process.h"
-#include "screen.h"
-#include "tempdir.h"
-#include "tick.h"
+#include "platform/process.h"
+#include "platform/screen.h"
+#include "platform/tests/tempdir.h"
+#include "platform/tick.h"
 
 extern char **environ;
 

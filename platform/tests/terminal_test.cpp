@@ -16,13 +16,13 @@
 #include <string>
 #include <thread>
 
-#include "keyboard.h"
-#include "process.h"
-#include "progend.h"
-#include "ptyoutput.h"
-#include "screen.h"
-#include "terminal.h"
-#include "tick.h"
+#include "platform/keyboard.h"
+#include "platform/process.h"
+#include "platform/progend.h"
+#include "platform/tests/ptyoutput.h"
+#include "platform/screen.h"
+#include "platform/terminal.h"
+#include "platform/tick.h"
 
 namespace {
 

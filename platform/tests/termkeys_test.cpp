@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "keyboard.h"
-#include "termkeys.h"
+#include "platform/keyboard.h"
+#include "platform/termkeys.h"
 
 namespace {
 

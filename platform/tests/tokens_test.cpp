@@ -5,7 +5,7 @@
 #include <cstring>
 #include <string>
 
-#include "tokens.h"
+#include "platform/tokens.h"
 
 namespace {
 

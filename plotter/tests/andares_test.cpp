@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "mod5.h"
+#include "plotter/mod5.h"
 
 namespace {
 

@@ -9,14 +9,14 @@
 #include <utility>
 #include <vector>
 
-#include "escalas.h"
-#include "graphics.h"
-#include "keyboard.h"
-#include "mdisk.h"
-#include "mod.h"
-#include "mod1.h"
-#include "solucao_teste.h"
-#include "testfont.h"
+#include "plotter/escalas.h"
+#include "platform/graphics.h"
+#include "platform/keyboard.h"
+#include "plotter/mdisk.h"
+#include "plot/mod.h"
+#include "plotter/mod1.h"
+#include "plotter/tests/solucao_teste.h"
+#include "platform/tests/testfont.h"
 
 namespace {
 

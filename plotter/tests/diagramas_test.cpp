@@ -7,17 +7,17 @@
 #include <filesystem>
 #include <vector>
 
-#include "escalas.h"
-#include "graphics.h"
-#include "keyboard.h"
-#include "mdisk.h"
-#include "mod.h"
-#include "mod1.h"
-#include "mod3.h"
-#include "mod5.h"
-#include "mod6.h"
-#include "progend.h"
-#include "solucao_teste.h"
+#include "plotter/escalas.h"
+#include "platform/graphics.h"
+#include "platform/keyboard.h"
+#include "plotter/mdisk.h"
+#include "plot/mod.h"
+#include "plotter/mod1.h"
+#include "plotter/mod3.h"
+#include "plotter/mod5.h"
+#include "plotter/mod6.h"
+#include "platform/progend.h"
+#include "plotter/tests/solucao_teste.h"
 
 namespace {
 

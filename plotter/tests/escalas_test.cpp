@@ -4,7 +4,7 @@
 #include <limits>
 #include <vector>
 
-#include "escalas.h"
+#include "plotter/escalas.h"
 
 namespace {
 

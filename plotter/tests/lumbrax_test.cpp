@@ -9,16 +9,16 @@
 #include <filesystem>
 #include <string>
 
-#include "draw.h"
-#include "ecra_teste.h"
-#include "escalas.h"
-#include "files.h"
-#include "graphics.h"
-#include "mdisk.h"
-#include "portico_teste.h"
-#include "progend.h"
-#include "tempdir.h"
-#include "testfont.h"
+#include "plotter/draw.h"
+#include "kit/tests/ecra_teste.h"
+#include "plotter/escalas.h"
+#include "platform/files.h"
+#include "platform/graphics.h"
+#include "plotter/mdisk.h"
+#include "plotter/tests/portico_teste.h"
+#include "platform/progend.h"
+#include "platform/tests/tempdir.h"
+#include "platform/tests/testfont.h"
 
 namespace {
 

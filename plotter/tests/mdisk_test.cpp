@@ -10,12 +10,12 @@
 #include <sstream>
 #include <string>
 
-#include "mdisk.h"
-#include "programa.h"
-#include "screen.h"
-#include "tempdir.h"
-#include "keyboard.h"
-#include "portico_teste.h"
+#include "plotter/mdisk.h"
+#include "kit/programa.h"
+#include "platform/screen.h"
+#include "platform/tests/tempdir.h"
+#include "platform/keyboard.h"
+#include "plotter/tests/portico_teste.h"
 
 namespace {
 

@@ -6,14 +6,14 @@
 #include <filesystem>
 #include <vector>
 
-#include "draw.h"
-#include "escalas.h"
-#include "inimod.h"
-#include "janelas.h"
-#include "mdisk.h"
-#include "mod7.h"
-#include "progend.h"
-#include "solucao_teste.h"
+#include "plotter/draw.h"
+#include "plotter/escalas.h"
+#include "kit/inimod.h"
+#include "kit/janelas.h"
+#include "plotter/mdisk.h"
+#include "plotter/mod7.h"
+#include "platform/progend.h"
+#include "plotter/tests/solucao_teste.h"
 
 namespace {
 

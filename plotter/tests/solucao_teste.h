@@ -12,13 +12,13 @@
 #include <string>
 #include <vector>
 
-#include "escalas.h"
-#include "graphics.h"
-#include "keyboard.h"
-#include "mdisk.h"
-#include "programa.h"
-#include "screen.h"
-#include "graphicsdir.h"
+#include "plotter/escalas.h"
+#include "platform/graphics.h"
+#include "platform/keyboard.h"
+#include "plotter/mdisk.h"
+#include "kit/programa.h"
+#include "platform/screen.h"
+#include "platform/tests/graphicsdir.h"
 
 // The drawing description of a frame of one material with the given rigid
 // zones (two a bar), supports (node index, three codes) and, for each action,

@@ -1,4 +1,4 @@
-#include "orbexa.h"
-#include "progend.h"
+#include "seismic/orbexa.h"
+#include "platform/progend.h"
 
 int main(int argc, char **argv) { return run_program(orbexa, argc, argv); }

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "orbexa_teste.h"
+#include "seismic/tests/orbexa_teste.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 #include <filesystem>
 #include <vector>
 
-#include "cp860.h"
-#include "orbexa.h"
-#include "orbexa_teste.h"
-#include "programa_teste.h"
+#include "platform/cp860.h"
+#include "seismic/orbexa.h"
+#include "seismic/tests/orbexa_teste.h"
+#include "kit/tests/programa_teste.h"
 
 namespace fs = std::filesystem;
 

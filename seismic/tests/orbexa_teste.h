@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "calsism.h"
-#include "ecra_teste.h"
-#include "progend.h"
-#include "tempdir.h"
+#include "seismic/calsism.h"
+#include "kit/tests/ecra_teste.h"
+#include "platform/progend.h"
+#include "platform/tests/tempdir.h"
 
 inline std::string aparado(const std::string &s)
 {

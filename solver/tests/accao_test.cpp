@@ -1,7 +1,7 @@
 // Whole analyses of small structures against hand results.
 #include <cmath>
 
-#include "estrutura_teste.h"
+#include "solver/tests/estrutura_teste.h"
 
 using Accao = Estrutura;
 

@@ -1,4 +1,4 @@
-#include "arred6.h"
+#include "solver/arred6.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "band.h"
+#include "solver/band.h"
 
 namespace {
 

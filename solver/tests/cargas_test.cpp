@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "estrutura_teste.h"
+#include "solver/tests/estrutura_teste.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <fstream>
 #include <string>
 
-#include "cargas.h"
-#include "cp860.h"
-#include "modelo_teste.h"
+#include "solver/cargas.h"
+#include "platform/cp860.h"
+#include "solver/tests/modelo_teste.h"
 
 inline fs::path dados2() { return fs::path(__FILE__).parent_path() / "data2"; }
 

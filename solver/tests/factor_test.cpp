@@ -5,10 +5,10 @@
 #include <cstring>
 #include <vector>
 
-#include "band.h"
-#include "erro.h"
-#include "estrutura_teste.h"
-#include "modulo3.h"
+#include "solver/band.h"
+#include "kit/erro.h"
+#include "solver/tests/estrutura_teste.h"
+#include "solver/modulo3.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // The fast formatting of reals against the C library's, byte for byte.
-#include "formato.h"
+#include "solver/formato.h"
 
 #include <gtest/gtest.h>
 

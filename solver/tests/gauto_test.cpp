@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "gauto.h"
-#include "modelo_teste.h"
+#include "model/gauto.h"
+#include "solver/tests/modelo_teste.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <initializer_list>
 #include <sstream>
 
-#include "estrutura_teste.h"
-#include "modulo1_result.h"
+#include "solver/tests/estrutura_teste.h"
+#include "solver/modulo1_result.h"
 
 namespace {
 

@@ -11,13 +11,13 @@
 #include <sstream>
 #include <string>
 
-#include "janelas.h"
-#include "keyboard.h"
-#include "mess.h"
-#include "portico.h"
-#include "progend.h"
-#include "programa.h"
-#include "screen.h"
+#include "kit/janelas.h"
+#include "platform/keyboard.h"
+#include "kit/mess.h"
+#include "solver/portico.h"
+#include "platform/progend.h"
+#include "kit/programa.h"
+#include "platform/screen.h"
 
 namespace fs = std::filesystem;
 

@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <string>
 
-#include "modelo_teste.h"
-#include "modulo1.h"
+#include "solver/tests/modelo_teste.h"
+#include "solver/modulo1.h"
 
 namespace {
 

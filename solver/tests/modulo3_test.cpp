@@ -1,6 +1,6 @@
 // The drawing-description file of a whole run.
-#include "estrutura_teste.h"
-#include "modulo3.h"
+#include "solver/tests/estrutura_teste.h"
+#include "solver/modulo3.h"
 
 using Desenho = Estrutura;
 

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <string>
 
-#include "modelo_teste.h"
+#include "solver/tests/modelo_teste.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <functional>
 #include <vector>
 
-#include "estrutura_teste.h"
-#include "portico_regular.h"
+#include "solver/tests/estrutura_teste.h"
+#include "bench/portico_regular.h"
 
 namespace {
 

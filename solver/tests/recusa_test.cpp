@@ -6,7 +6,7 @@
 #include <climits>
 #include <string>
 
-#include "estrutura_teste.h"
+#include "solver/tests/estrutura_teste.h"
 
 namespace {
 

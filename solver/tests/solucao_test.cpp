@@ -4,8 +4,8 @@
 #include <sstream>
 #include <vector>
 
-#include "band.h"
-#include "modelo_teste.h"
+#include "solver/band.h"
+#include "solver/tests/modelo_teste.h"
 
 namespace {
 

@@ -5,11 +5,11 @@
 #include <set>
 #include <vector>
 
-#include "estrutura_teste.h"
-#include "inimod.h"
-#include "relogio.h"
-#include "tick.h"
-#include "vesnado.h"
+#include "solver/tests/estrutura_teste.h"
+#include "kit/inimod.h"
+#include "kit/relogio.h"
+#include "platform/tick.h"
+#include "solver/vesnado.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include <set>
 #include <utility>
 
-#include "esbovin_teste.h"
-#include "func.h"
+#include "structplot/tests/esbovin_teste.h"
+#include "structplot/func.h"
 
 namespace {
 

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "escalas.h"
-#include "esbovin.h"
-#include "graphics.h"
-#include "mdisk.h"
-#include "programa_teste.h"
-#include "testfont.h"
+#include "structplot/escalas.h"
+#include "structplot/esbovin.h"
+#include "platform/graphics.h"
+#include "structplot/mdisk.h"
+#include "kit/tests/programa_teste.h"
+#include "platform/tests/testfont.h"
 
 class Esbovin : public ProgramaTeste {
 protected:

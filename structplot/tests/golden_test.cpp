@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "esbovin_teste.h"
+#include "structplot/tests/esbovin_teste.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 #include <cstring>
 #include <string>
 
-#include "keyboard.h"
-#include "process.h"
-#include "progend.h"
-#include "screen.h"
+#include "platform/keyboard.h"
+#include "platform/process.h"
+#include "platform/progend.h"
+#include "platform/screen.h"
 
 namespace {
 

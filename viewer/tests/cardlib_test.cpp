@@ -2,10 +2,10 @@
 #include <cstring>
 #include <string>
 
-#include "cardlib.h"
-#include "ecra_teste.h"
-#include "progend.h"
-#include "winstr.h"
+#include "viewer/cardlib.h"
+#include "kit/tests/ecra_teste.h"
+#include "platform/progend.h"
+#include "viewer/winstr.h"
 
 namespace {
 

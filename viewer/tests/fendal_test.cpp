@@ -3,8 +3,8 @@
 // taken for done that was not.
 #include <cstdlib>
 
-#include "fendal_teste.h"
-#include "server.h"
+#include "viewer/tests/fendal_teste.h"
+#include "viewer/server.h"
 
 namespace {
 

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "ecra_teste.h"
-#include "progend.h"
-#include "relogio.h"
-#include "tempdir.h"
-#include "tick.h"
-#include "vesnado.h"
+#include "kit/tests/ecra_teste.h"
+#include "platform/progend.h"
+#include "kit/relogio.h"
+#include "platform/tests/tempdir.h"
+#include "platform/tick.h"
+#include "solver/vesnado.h"
 
 namespace fs = std::filesystem;
 

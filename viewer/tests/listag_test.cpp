@@ -4,12 +4,12 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "fendal_teste.h"
-#include "files.h"
-#include "listag.h"
-#include "mlists.h"
-#include "printer.h"
-#include "server.h"
+#include "viewer/tests/fendal_teste.h"
+#include "platform/files.h"
+#include "viewer/listag.h"
+#include "viewer/mlists.h"
+#include "platform/printer.h"
+#include "viewer/server.h"
 
 namespace {
 

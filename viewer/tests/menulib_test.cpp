@@ -1,8 +1,8 @@
 // The menu library driven by tables of keys on the headless screen.
 #include <string>
 
-#include "ecra_teste.h"
-#include "menulib.h"
+#include "kit/tests/ecra_teste.h"
+#include "viewer/menulib.h"
 
 namespace {
 

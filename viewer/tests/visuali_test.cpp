@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "files.h"
-#include "fendal_teste.h"
-#include "server.h"
-#include "visuali.h"
+#include "platform/files.h"
+#include "viewer/tests/fendal_teste.h"
+#include "viewer/server.h"
+#include "viewer/visuali.h"
 
 namespace {
 

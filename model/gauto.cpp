@@ -2,7 +2,7 @@
 // (so that bar ends lie close in number and the band stays narrow), grid bars
 // removed with the clean-up of the nodes they leave, then inserted nodes and
 // bars.
-#include "gauto.h"
+#include "model/gauto.h"
 
 #include <algorithm>
 #include <climits>
@@ -10,8 +10,8 @@
 #include <new>
 #include <utility>
 
-#include "erro.h"
-#include "tokens.h"
+#include "kit/erro.h"
+#include "platform/tokens.h"
 
 namespace {
 

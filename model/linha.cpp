@@ -1,4 +1,4 @@
-#include "linha.h"
+#include "model/linha.h"
 
 namespace {
 

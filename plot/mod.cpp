@@ -1,13 +1,13 @@
-#include "mod.h"
+#include "plot/mod.h"
 
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
 #include <string>
 
-#include "files.h"
-#include "graphics.h"
-#include "progend.h"
+#include "platform/files.h"
+#include "platform/graphics.h"
+#include "platform/progend.h"
 
 namespace {
 
