@@ -18,14 +18,14 @@
 #include <Eigen/Sparse>
 #include <Eigen/SparseCholesky>
 
-#include "solver/band.h"
-#include "solver/cargas.h"
 #include "bench/portico_regular.h"
-#include "solver/modulo3.h"
-#include "solver/portico.h"
 #include "kit/programa.h"
 #include "platform/recursos.h"
 #include "platform/screen.h"
+#include "solver/band.h"
+#include "solver/cargas.h"
+#include "solver/modulo3.h"
+#include "solver/portico.h"
 
 namespace fs = std::filesystem;
 
@@ -64,12 +64,10 @@ double actualizacoes(const double *ast)
 {
     double n = 0;
     for (int ie = 0; ie < nsvab; ie++) {
-        if (ifpre[ie] != 0)
-            continue;
+        if (ifpre[ie] != 0) continue;
         int fim = tband(ie, LBAND, nsvab);
         for (int ir = ie + 1; ir < fim; ir++)
-            if (ast[(long long)ie * LBAND + nfunc(ie, ir)] != 0)
-                n += fim - ir;
+            if (ast[(long long)ie * LBAND + nfunc(ie, ir)] != 0) n += fim - ir;
     }
     return n;
 }
@@ -103,12 +101,13 @@ matriz rigidez_independente()
         float T[6][6], B[6][6];
         le_T(bar, T);
         le_KT(bar, B);
-        Eigen::Matrix<double, 6, 6> Kg = Eigen::Map<Eigen::Matrix<float, 6, 6, Eigen::RowMajor>>(&T[0][0]).cast<double>() *
-                                          Eigen::Map<Eigen::Matrix<float, 6, 6, Eigen::RowMajor>>(&B[0][0]).cast<double>();
+        Eigen::Matrix<double, 6, 6> Kg =
+            Eigen::Map<Eigen::Matrix<float, 6, 6, Eigen::RowMajor>>(&T[0][0]).cast<double>() *
+            Eigen::Map<Eigen::Matrix<float, 6, 6, Eigen::RowMajor>>(&B[0][0]).cast<double>();
         for (int a = 0; a < 6; a++)
             for (int b = 0; b < 6; b++)
-                t.emplace_back(3 * (lnods[2 * bar + a / 3] - 1) + a % 3, 3 * (lnods[2 * bar + b / 3] - 1) + b % 3,
-                               Kg(a, b));
+                t.emplace_back(3 * (lnods[2 * bar + a / 3] - 1) + a % 3,
+                               3 * (lnods[2 * bar + b / 3] - 1) + b % 3, Kg(a, b));
     }
     matriz K(nsvab, nsvab);
     K.setFromTriplets(t.begin(), t.end());
@@ -126,8 +125,7 @@ std::vector<double> carga_independente(int a)
         const double *f = ffact + (size_t(a) * nelem + bar) * 6;
         for (int r = 0; r < 6; r++) {
             double p = 0;
-            for (int k = 0; k < 6; k++)
-                p += double(T[r][k]) * f[k];
+            for (int k = 0; k < 6; k++) p += double(T[r][k]) * f[k];
             F[3 * (lnods[2 * bar + r / 3] - 1) + r % 3] -= p;
         }
     }
@@ -139,42 +137,36 @@ std::vector<double> prescritos(int a)
 {
     std::vector<double> u(nsvab, 0.0);
     for (int s = 0; s < nboun; s++)
-        for (int k = 0; k < 3; k++)
-            u[3 * nores[s] + k] = setno[(size_t(a) * nboun + s) * 3 + k];
+        for (int k = 0; k < 3; k++) u[3 * nores[s] + k] = setno[(size_t(a) * nboun + s) * 3 + k];
     return u;
 }
 
 // K_ff x_f = F_f - K_fr u_r by a sparse LDL' factorisation (the restrained
 // components: code 1 at the prescribed value, any other code at 0).
-std::vector<double> solucao_independente(const matriz &K, const std::vector<double> &F, const std::vector<double> &u)
+std::vector<double> solucao_independente(const matriz &K, const std::vector<double> &F,
+                                         const std::vector<double> &u)
 {
     std::vector<int> livre(nsvab, -1);
     int nf = 0;
     for (int i = 0; i < nsvab; i++)
-        if (ifpre[i] == 0)
-            livre[i] = nf++;
+        if (ifpre[i] == 0) livre[i] = nf++;
     std::vector<Eigen::Triplet<double>> t;
     Eigen::VectorXd b(nf);
     for (int i = 0; i < nsvab; i++)
-        if (livre[i] >= 0)
-            b(livre[i]) = F[i];
+        if (livre[i] >= 0) b(livre[i]) = F[i];
     for (int c = 0; c < K.outerSize(); c++)
         for (matriz::InnerIterator it(K, c); it; ++it) {
             int r = it.row();
-            if (livre[r] < 0)
-                continue;
-            if (livre[c] >= 0)
-                t.emplace_back(livre[r], livre[c], it.value());
-            else if (ifpre[c] == 1)
-                b(livre[r]) -= it.value() * u[c];
+            if (livre[r] < 0) continue;
+            if (livre[c] >= 0) t.emplace_back(livre[r], livre[c], it.value());
+            else if (ifpre[c] == 1) b(livre[r]) -= it.value() * u[c];
         }
     matriz Kff(nf, nf);
     Kff.setFromTriplets(t.begin(), t.end());
     Eigen::SimplicialLDLT<matriz> ldlt(Kff);
     Eigen::VectorXd xf = ldlt.solve(b);
     std::vector<double> x(nsvab);
-    for (int i = 0; i < nsvab; i++)
-        x[i] = livre[i] >= 0 ? xf(livre[i]) : ifpre[i] == 1 ? u[i] : 0;
+    for (int i = 0; i < nsvab; i++) x[i] = livre[i] >= 0 ? xf(livre[i]) : ifpre[i] == 1 ? u[i] : 0;
     return x;
 }
 
@@ -186,10 +178,8 @@ void equilibrio(const std::vector<double> &F, const double *R, const std::vector
     for (int d = 0; d < 3; d++) {
         auto modo = [&](int i) {
             int n = i / 3, k = i % 3;
-            if (d == 0)
-                return k == 2 ? 1.0 : 0.0;
-            if (d == 1)
-                return k == 1 ? 1.0 : 0.0;
+            if (d == 0) return k == 2 ? 1.0 : 0.0;
+            if (d == 1) return k == 1 ? 1.0 : 0.0;
             return k == 0 ? 1.0 : k == 1 ? double(xy[2 * n]) : double(xy[2 * n + 1]);
         };
         double soma = 0, escala = 0;
@@ -198,8 +188,7 @@ void equilibrio(const std::vector<double> &F, const double *R, const std::vector
             escala += std::fabs(F[i] * modo(i));
         }
         for (int s = 0; s < nboun; s++)
-            for (int k = 0; k < 3; k++)
-                soma += R[3 * s + k] * modo(3 * nores[s] + k);
+            for (int k = 0; k < 3; k++) soma += R[3 * s + k] * modo(3 * nores[s] + k);
         res[d] = escala > 0 ? std::fabs(soma) / escala : 0;
     }
 }
@@ -210,8 +199,7 @@ double menor_pivot(const double *ast, const std::vector<double> &diagonal)
 {
     double m = 1;
     for (int i = 0; i < nsvab; i++)
-        if (ifpre[i] == 0)
-            m = std::min(m, ast[(long long)i * LBAND] / diagonal[i]);
+        if (ifpre[i] == 0) m = std::min(m, ast[(long long)i * LBAND] / diagonal[i]);
     return m;
 }
 
@@ -231,7 +219,8 @@ medida corre(const caso &c, int nfios)
     daecon(nome, g);
     m.ler = desde(t);
     geom_des(coord, lnods, nelem, npoin, nandr, ntram, nome);
-    FILE *des = Apoio(Mseccao(eleng, tipo_barra, matno, props, nelem, nprop, nmats, nome), nboun, ifpre, nores);
+    FILE *des =
+        Apoio(Mseccao(eleng, tipo_barra, matno, props, nelem, nprop, nmats, nome), nboun, ifpre, nores);
     m.modelo = desde(t);
     intsol(g, nome);
     std::fclose(g);
@@ -247,15 +236,12 @@ medida corre(const caso &c, int nfios)
         std::exit(1);
     };
     std::unique_ptr<double[]> ast(toma_astif(nome));
-    if (!ast)
-        falhou();
+    if (!ast) falhou();
     // The diagonal before the elimination, to measure the pivots against.
     std::vector<double> diagonal(nsvab);
-    for (int i = 0; i < nsvab; i++)
-        diagonal[i] = ast[(long long)i * LBAND];
+    for (int i = 0; i < nsvab; i++) diagonal[i] = ast[(long long)i * LBAND];
     t = relogio::now();
-    if (elimina_banda(ast.get()) != 0)
-        falhou();
+    if (elimina_banda(ast.get()) != 0) falhou();
     m.eliminar = desde(t);
     m.flops = 2 * actualizacoes(ast.get());
     m.pivot_min = menor_pivot(ast.get(), diagonal);
@@ -290,8 +276,7 @@ medida corre(const caso &c, int nfios)
         }
         m.erro = std::max(m.erro, dif / maior);
         equilibrio(F[a], setno + size_t(a) * nboun * 3, xy, r);
-        for (int d = 0; d < 3; d++)
-            m.residuo[d] = std::max(m.residuo[d], r[d]);
+        for (int d = 0; d < 3; d++) m.residuo[d] = std::max(m.residuo[d], r[d]);
     }
     fim_2();
     fim_cargas();
@@ -303,8 +288,7 @@ medida corre(const caso &c, int nfios)
 bool corre_a_parte(const caso &c, int nfios, medida &m)
 {
     int tubo[2];
-    if (pipe(tubo) != 0)
-        return false;
+    if (pipe(tubo) != 0) return false;
     pid_t filho = fork();
     if (filho == 0) {
         close(tubo[0]);
@@ -316,12 +300,11 @@ bool corre_a_parte(const caso &c, int nfios, medida &m)
     bool ok = filho > 0 && read(tubo[0], &m, sizeof m) == (ssize_t)sizeof m;
     close(tubo[0]);
     int estado = 0;
-    if (filho > 0)
-        waitpid(filho, &estado, 0);
+    if (filho > 0) waitpid(filho, &estado, 0);
     return ok && WIFEXITED(estado) && WEXITSTATUS(estado) == 0;
 }
 
-} // namespace
+}  // namespace
 
 // Arguments: the frames to run, as BAYSxSTOREYS (all of them by default).
 int main(int argc, char **argv)
@@ -329,33 +312,33 @@ int main(int argc, char **argv)
     screen_start_headless();
     programa_set(programa::vesnado);
     std::string modelo = (fs::temp_directory_path() / "vesnado-bench-XXXXXX").string();
-    if (!mkdtemp(modelo.data()))
-        return 1;
+    if (!mkdtemp(modelo.data())) return 1;
     fs::path antes = fs::current_path();
     fs::current_path(modelo);
     const caso casos[] = {{10, 30, 3}, {10, 100, 3}, {50, 50, 3}, {100, 100, 3}, {200, 200, 3}};
     int todos = nucleos_disponiveis();
-    std::printf("%d processors. Times in ms; band and peak memory in MB; GFLOP/s of the elimination and of the\n"
-                "same row update on rows in the first-level cache; error: largest displacement difference from\n"
-                "an independent sparse LDL' solve, relative to the action's largest displacement; eq H V M:\n"
-                "equilibrium residuals of reactions and loads; pivot: smallest pivot over its diagonal\n\n",
-                todos);
-    std::printf("%-8s %2s %6s %4s %7s %6s %6s %8s %8s %7s %7s %8s %8s %7s %6s %5s %6s %6s %5s %8s %8s %8s %8s "
-                "%8s\n",
-                "frame", "th", "nsvab", "band", "read", "model", "loads", "assemble", "elimin", "1 act", "actions",
-                "output", "total", "band", "peak", "ratio", "GF/s", "cache", "ratio", "error", "eq H", "eq V", "eq M",
-                "pivot");
+    std::printf(
+        "%d processors. Times in ms; band and peak memory in MB; GFLOP/s of the elimination and of the\n"
+        "same row update on rows in the first-level cache; error: largest displacement difference from\n"
+        "an independent sparse LDL' solve, relative to the action's largest displacement; eq H V M:\n"
+        "equilibrium residuals of reactions and loads; pivot: smallest pivot over its diagonal\n\n",
+        todos);
+    std::printf(
+        "%-8s %2s %6s %4s %7s %6s %6s %8s %8s %7s %7s %8s %8s %7s %6s %5s %6s %6s %5s %8s %8s %8s %8s "
+        "%8s\n",
+        "frame", "th", "nsvab", "band", "read", "model", "loads", "assemble", "elimin", "1 act", "actions",
+        "output", "total", "band", "peak", "ratio", "GF/s", "cache", "ratio", "error", "eq H", "eq V", "eq M",
+        "pivot");
     bool ok = true;
     // One thread, then doubling up to 8, then every processor.
     std::vector<int> fios;
-    for (int n = 1; n < todos && n <= 8; n *= 2)
-        fios.push_back(n);
+    for (int n = 1; n < todos && n <= 8; n *= 2) fios.push_back(n);
     fios.push_back(todos);
     for (const caso &c : casos) {
         char quadro[16];
         std::snprintf(quadro, sizeof quadro, "%dx%d", c.vaos, c.pisos);
-        if (argc > 1 && std::find_if(argv + 1, argv + argc, [&](const char *a) { return std::string(a) == quadro; }) ==
-                            argv + argc)
+        if (argc > 1 && std::find_if(argv + 1, argv + argc,
+                                     [&](const char *a) { return std::string(a) == quadro; }) == argv + argc)
             continue;
         for (int nfios : fios) {
             medida m;
@@ -365,12 +348,13 @@ int main(int argc, char **argv)
                 continue;
             }
             double banda = 8.0 * m.nsvab * m.lband / 1e6, pico = m.pico_kib * 1024.0 / 1e6;
-            std::printf("%-8s %2d %6d %4d %7.1f %6.1f %6.1f %8.1f %8.1f %7.1f %7.1f %8.1f %8.1f %7.1f %6.1f %5.2f "
-                        "%6.1f %6.1f %5.2f %8.1e %8.1e %8.1e %8.1e %8.1e\n",
-                        quadro, m.fios, m.nsvab, m.lband, 1e3 * m.ler, 1e3 * m.modelo, 1e3 * m.cargas,
-                        1e3 * m.montar, 1e3 * m.eliminar, 1e3 * m.accoes / c.accoes, 1e3 * m.accoes,
-                        1e3 * m.escrever, 1e3 * m.total, banda, pico, pico / banda, m.gflops, m.limite,
-                        m.gflops / m.limite, m.erro, m.residuo[0], m.residuo[1], m.residuo[2], m.pivot_min);
+            std::printf(
+                "%-8s %2d %6d %4d %7.1f %6.1f %6.1f %8.1f %8.1f %7.1f %7.1f %8.1f %8.1f %7.1f %6.1f %5.2f "
+                "%6.1f %6.1f %5.2f %8.1e %8.1e %8.1e %8.1e %8.1e\n",
+                quadro, m.fios, m.nsvab, m.lband, 1e3 * m.ler, 1e3 * m.modelo, 1e3 * m.cargas, 1e3 * m.montar,
+                1e3 * m.eliminar, 1e3 * m.accoes / c.accoes, 1e3 * m.accoes, 1e3 * m.escrever, 1e3 * m.total,
+                banda, pico, pico / banda, m.gflops, m.limite, m.gflops / m.limite, m.erro, m.residuo[0],
+                m.residuo[1], m.residuo[2], m.pivot_min);
             std::fflush(stdout);
         }
     }

@@ -2,9 +2,9 @@
 
 #include <cstring>
 
+#include "editor/modulo2.h"
 #include "kit/janelas.h"
 #include "kit/mess.h"
-#include "editor/modulo2.h"
 #include "kit/verify.h"
 
 namespace {

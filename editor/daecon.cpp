@@ -6,19 +6,19 @@
 #include <vector>
 
 #include "editor/cgauto.h"
-#include "kit/erro.h"
 #include "editor/fich_substitui.h"
-#include "platform/files.h"
-#include "kit/func.h"
-#include "kit/janelas.h"
 #include "editor/mauto.h"
-#include "kit/mess.h"
 #include "editor/modulo2.h"
 #include "editor/quintaro.h"
 #include "editor/seccoes.h"
-#include "kit/verify.h"
 #include "editor/vizualiz.h"
+#include "kit/erro.h"
+#include "kit/func.h"
+#include "kit/janelas.h"
+#include "kit/mess.h"
+#include "kit/verify.h"
 #include "kit/winout.h"
+#include "platform/files.h"
 
 namespace {
 
@@ -90,7 +90,8 @@ bool dados(ficheiros &e, dados_globais &d)
 
 float comprimento(int barra)
 {
-    const float *p = &coord[2 * (lnods[2 * (barra - 1)] - 1)], *q = &coord[2 * (lnods[2 * (barra - 1) + 1] - 1)];
+    const float *p = &coord[2 * (lnods[2 * (barra - 1)] - 1)],
+                *q = &coord[2 * (lnods[2 * (barra - 1) + 1] - 1)];
     return std::sqrt((p[0] - q[0]) * (p[0] - q[0]) + (p[1] - q[1]) * (p[1] - q[1]));
 }
 

@@ -1,8 +1,8 @@
 #include "editor/entrada_fich.h"
 
 #include "kit/erro.h"
-#include "platform/files.h"
 #include "kit/func.h"
+#include "platform/files.h"
 
 FILE *entrada_abre(fich_entrada &e, const char *fich, const char *label)
 {

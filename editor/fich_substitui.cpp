@@ -4,12 +4,15 @@
 #include <cstring>
 
 #include "kit/erro.h"
-#include "platform/files.h"
 #include "kit/mess.h"
+#include "platform/files.h"
 
 namespace {
 
-void nome_guardado(const char *ficheiro, char *buf, size_t size) { std::snprintf(buf, size, "%s.bak", ficheiro); }
+void nome_guardado(const char *ficheiro, char *buf, size_t size)
+{
+    std::snprintf(buf, size, "%s.bak", ficheiro);
+}
 
 // Puts back the old version of file i, in place of what the entry wrote.
 int repoe(substituicao &s, int i, const char *label)
@@ -71,7 +74,8 @@ void substitui_desfaz(substituicao &s, const char *label)
     }
     s.n = 0;
     if (falhas) return;  // the file error report said what stayed behind
-    SendMess(havia ? " Entrada abandonada : ficheiros anteriores repostos" : " Entrada abandonada : nada gravado");
+    SendMess(havia ? " Entrada abandonada : ficheiros anteriores repostos"
+                   : " Entrada abandonada : nada gravado");
 }
 
 bool rebobina(FILE *f, long pos, const char *ficheiro)

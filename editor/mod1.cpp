@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
-#include "kit/janelas.h"
 #include "editor/modulo2.h"
+#include "kit/janelas.h"
 #include "kit/verify.h"
 #include "kit/winout.h"
 

@@ -4,8 +4,8 @@
 #include <cstring>
 
 #include "kit/janelas.h"
-#include "platform/keyboard.h"
 #include "kit/winout.h"
+#include "platform/keyboard.h"
 
 namespace {
 
@@ -44,7 +44,8 @@ void M_nprop(int wj, int *nprop)
 
 void M_noutp(int wj, int *noutp)
 {
-    static const char *const opcoes[] = {" Esforços + Reacções                 ", " Deslocamentos + Reacções            ",
+    static const char *const opcoes[] = {" Esforços + Reacções                 ",
+                                         " Deslocamentos + Reacções            ",
                                          " Deslocamentos + Esforços + Reacções "};
     cursor_off();
     *noutp = escolhe(13, 38, 5, 39, " RESULTADOS ", 3, opcoes, 3) + 1;
@@ -161,7 +162,8 @@ int escolhe(int y, int x, int h, int l, const char *title, int type, const char 
 
 char pergunta_sn(int y, int x, int largura, const char *title, int coluna, const char *pergunta)
 {
-    int w = open_window((unsigned char)y, (unsigned char)x, 3, (unsigned char)largura, 15, 1, title, 18, nullptr);
+    int w =
+        open_window((unsigned char)y, (unsigned char)x, 3, (unsigned char)largura, 15, 1, title, 18, nullptr);
     escreve(w, 0, coluna, pergunta);
     char c = get_opccao();
     close_window(w);

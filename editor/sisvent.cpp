@@ -4,11 +4,11 @@
 #include <cstring>
 #include <vector>
 
-#include "kit/janelas.h"
-#include "editor/modulo2.h"
 #include "editor/entrada_fich.h"
 #include "editor/entradas.h"
+#include "editor/modulo2.h"
 #include "kit/fich.h"
+#include "kit/janelas.h"
 #include "kit/verify.h"
 
 namespace {
@@ -18,8 +18,8 @@ constexpr unsigned char CINZENTO = 7;
 // The grey heading window of a screen.
 int cabecalho(int y, int x, int h, int l, const char *texto)
 {
-    int w = open_window((unsigned char)y, (unsigned char)x, (unsigned char)h, (unsigned char)l, 15, CINZENTO, "",
-                        3, nullptr);
+    int w = open_window((unsigned char)y, (unsigned char)x, (unsigned char)h, (unsigned char)l, 15, CINZENTO,
+                        "", 3, nullptr);
     escreve(w, 0, 0, texto);
     return w;
 }

@@ -2,14 +2,14 @@
 
 #include <string>
 
+#include "editor/fich_substitui.h"
+#include "editor/modulo2.h"
 #include "kit/erro.h"
 #include "kit/fich.h"
-#include "editor/fich_substitui.h"
-#include "platform/files.h"
 #include "kit/inimod.h"
 #include "kit/janelas.h"
 #include "kit/mess.h"
-#include "editor/modulo2.h"
+#include "platform/files.h"
 #include "platform/process.h"
 
 namespace {

@@ -5,11 +5,11 @@
 #include <cstring>
 #include <string>
 
-#include "platform/files.h"
 #include "kit/janelas.h"
-#include "platform/keyboard.h"
 #include "kit/mess.h"
 #include "kit/programa.h"
+#include "platform/files.h"
+#include "platform/keyboard.h"
 #include "platform/speaker.h"
 #include "platform/tick.h"
 

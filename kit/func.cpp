@@ -3,9 +3,9 @@
 #include <cstdio>
 
 #include "kit/janelas.h"
-#include "platform/keyboard.h"
 #include "kit/mess.h"
 #include "kit/programa.h"
+#include "platform/keyboard.h"
 #include "platform/speaker.h"
 
 namespace {
@@ -32,10 +32,8 @@ void suces(const char *file)
     char texto[96];
     std::snprintf(texto, sizeof texto, "   SUCESS!!  : File < %13s > Created! ", file);
     SendMess(texto);
-    if (programa_atual() == programa::orbexa)
-        speaker_bell();
-    else
-        beep();
+    if (programa_atual() == programa::orbexa) speaker_bell();
+    else beep();
     key_read_code();
     SendMess("");
 }

@@ -1,11 +1,11 @@
 #include "kit/inimod.h"
 
 #include "kit/erro.h"
-#include "platform/files.h"
 #include "kit/janelas.h"
 #include "kit/mess.h"
-#include "platform/progend.h"
 #include "kit/programa.h"
+#include "platform/files.h"
+#include "platform/progend.h"
 #include "platform/tick.h"
 
 int jt, jtime, erro_clock;

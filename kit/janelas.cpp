@@ -220,8 +220,8 @@ std::vector<frame_box> opening_frames(int y1, int x1, int y2, int x2)
     float py = dy, px = dx;
     for (int k = 1; k < n; k++) {
         // Only the steps are single precision: the sums are in double.
-        frames.push_back({yc - (int)(py + 0.5), xc - (int)(px + 0.5), (int)(2 * py + 0.05) + 2,
-                          (int)(2 * px + 0.5) + 2});
+        frames.push_back(
+            {yc - (int)(py + 0.5), xc - (int)(px + 0.5), (int)(2 * py + 0.05) + 2, (int)(2 * px + 0.5) + 2});
         py += dy;
         px += dx;
     }
@@ -506,7 +506,4 @@ void cls()
     for (int i = 0; i < SCREEN_ROWS * SCREEN_COLS; i++) screen[i] = {' ', 7};
 }
 
-void exit_mem()
-{
-    end_program(1, "Out of memory!");
-}
+void exit_mem() { end_program(1, "Out of memory!"); }

@@ -7,15 +7,20 @@
 #include "kit/inimod.h"
 #include "kit/janelas.h"
 #include "kit/mess.h"
-#include "platform/process.h"
 #include "kit/programa.h"
 #include "kit/verify.h"
+#include "platform/process.h"
 
 namespace {
 
 const char opcoes[7][40] = {
-    " CRIAR      ESTRUTURA  ", " RESOLVER   ESTRUTURA  ", " ANÁLISE SÍSMICA/VENTO ",
-    " IMPRIMIR / VISUALIZAR ", " DESENHAR ( DIAGRAMAS )", "     EXIT - DOS        ", "",
+    " CRIAR      ESTRUTURA  ",
+    " RESOLVER   ESTRUTURA  ",
+    " ANÁLISE SÍSMICA/VENTO ",
+    " IMPRIMIR / VISUALIZAR ",
+    " DESENHAR ( DIAGRAMAS )",
+    "     EXIT - DOS        ",
+    "",
 };
 
 constexpr int SAIR = 5;

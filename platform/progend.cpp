@@ -1,7 +1,7 @@
 #include "platform/progend.h"
 
-#include <cstdio>
 #include <algorithm>
+#include <cstdio>
 #include <exception>
 #include <vector>
 

@@ -45,12 +45,12 @@ std::mutex screen_lock;
 struct terminal {
     int in_fd = -1, out_fd = -1;
     termios original, raw;
-    bool active;       // raw mode, output ours
-    bool open;         // started and not stopped (also while a child runs)
-    bool alt_screen;   // this program entered the alternate screen
-    bool repaint;      // the next render sends every cell
-    bool too_small;    // the notice is showing instead of the screen
-    int rows, cols;    // the terminal's size at the last render
+    bool active;      // raw mode, output ours
+    bool open;        // started and not stopped (also while a child runs)
+    bool alt_screen;  // this program entered the alternate screen
+    bool repaint;     // the next render sends every cell
+    bool too_small;   // the notice is showing instead of the screen
+    int rows, cols;   // the terminal's size at the last render
     cell_info shown[CELLS];
     int shown_row, shown_col;
     cursor_shape shown_shape;
@@ -115,7 +115,10 @@ void remove_handlers()
     std::signal(SIGWINCH, SIG_DFL);
 }
 
-std::string move_to(int row, int col) { return "\x1b[" + std::to_string(row + 1) + ";" + std::to_string(col + 1) + "H"; }
+std::string move_to(int row, int col)
+{
+    return "\x1b[" + std::to_string(row + 1) + ";" + std::to_string(col + 1) + "H";
+}
 
 void append_cell(std::string &out, int i, int &color)
 {
@@ -132,7 +135,8 @@ void append_changes(std::string &out)
 {
     int color = -1, next = -1;  // next: where the terminal's cursor stands
     for (int i = 0; i < CELLS; i++) {
-        if (!term.repaint && cells[i].chr == term.shown[i].chr && cells[i].color == term.shown[i].color) continue;
+        if (!term.repaint && cells[i].chr == term.shown[i].chr && cells[i].color == term.shown[i].color)
+            continue;
         if (i != next || i % SCREEN_COLS == 0) out += move_to(i / SCREEN_COLS, i % SCREEN_COLS);
         append_cell(out, i, color);
         next = i + 1;
@@ -141,7 +145,8 @@ void append_changes(std::string &out)
 
 void append_cursor(std::string &out, bool moved)
 {
-    if (!moved && cur_row == term.shown_row && cur_col == term.shown_col && cur_shape == term.shown_shape) return;
+    if (!moved && cur_row == term.shown_row && cur_col == term.shown_col && cur_shape == term.shown_shape)
+        return;
     if (cur_shape == cursor_shape::hidden) {
         out += "\x1b[?25l";
     } else {
@@ -161,7 +166,7 @@ bool check_size(std::string &out)
         resized = 0;
         term.repaint = true;
     }
-    winsize ws {};
+    winsize ws{};
     if (ioctl(term.out_fd, TIOCGWINSZ, &ws) != 0 || ws.ws_row == 0) ws = {SCREEN_ROWS, SCREEN_COLS, 0, 0};
     term.rows = ws.ws_row;
     term.cols = ws.ws_col;
@@ -171,8 +176,9 @@ bool check_size(std::string &out)
         return true;
     }
     if (!term.too_small || term.repaint) {
-        std::string notice = "O terminal tem " + std::to_string(ws.ws_col) + " x " + std::to_string(ws.ws_row) +
-                             ": o KORVAN precisa de 80 x 25. Aumente-o para continuar (Ctrl-C termina o programa).";
+        std::string notice =
+            "O terminal tem " + std::to_string(ws.ws_col) + " x " + std::to_string(ws.ws_row) +
+            ": o KORVAN precisa de 80 x 25. Aumente-o para continuar (Ctrl-C termina o programa).";
         out += "\x1b[0m\x1b[2J\x1b[H\x1b[?25l" + cp860_to_utf8(notice);
     }
     term.too_small = true;
@@ -228,14 +234,16 @@ void load_key_file(const char *path)
     std::stringstream text;
     text << in.rdbuf();
     if (!in) {
-        std::fprintf(stderr, "%s: cannot read the key file %s (KORVAN_KEYS): %s\n", program_invocation_short_name, path,
-                     std::strerror(errno));
+        std::fprintf(stderr, "%s: cannot read the key file %s (KORVAN_KEYS): %s\n",
+                     program_invocation_short_name, path, std::strerror(errno));
         end_program(2);
     }
     if (!key_push_notation(text.str())) {
-        std::fprintf(stderr, "%s: the key file %s (KORVAN_KEYS) is malformed: use plain characters, "
+        std::fprintf(stderr,
+                     "%s: the key file %s (KORVAN_KEYS) is malformed: use plain characters, "
                      "{Enter} {Esc} {Tab} {Bksp} {Up} {Down} {Left} {Right} {Home} {End} {PgUp} {PgDn} "
-                     "{Ins} {Del} {F1}..{F10}, and {{ for a brace\n", program_invocation_short_name, path);
+                     "{Ins} {Del} {F1}..{F10}, and {{ for a brace\n",
+                     program_invocation_short_name, path);
         end_program(2);
     }
 }
@@ -280,8 +288,8 @@ void screen_start()
     }
     std::string error;
     if (!screen_start_terminal(STDIN_FILENO, STDOUT_FILENO, &error)) {
-        std::fprintf(stderr, "%s: %s; to run from a key file set KORVAN_KEYS\n", program_invocation_short_name,
-                     error.c_str());
+        std::fprintf(stderr, "%s: %s; to run from a key file set KORVAN_KEYS\n",
+                     program_invocation_short_name, error.c_str());
         end_program(2);
     }
     key_handover_receive();
@@ -401,10 +409,13 @@ void screen_put_direct(int row, int col, const cell_info *src, int n)
     // While a child runs the terminal is still ours to write these cells to,
     // unless the child shows a picture there.
     if (!term.open || term.too_small || n <= 0 || picture_hold || clock_mark_paused()) return;
-    std::string out = "\x1b" "7" + move_to(row, col);
+    std::string out = "\x1b"
+                      "7" +
+                      move_to(row, col);
     int color = -1;
     for (int i = 0; i < n; i++) append_cell(out, first + i, color);
-    out += "\x1b" "8";
+    out += "\x1b"
+           "8";
     write_all(term.out_fd, out.data(), out.size());
 }
 

@@ -79,7 +79,8 @@ void append_runs(std::string &out, const std::vector<unsigned char> &bits)
 
 }  // namespace
 
-std::string sixel_encode(const unsigned char *pixels, int width, int height, const unsigned char palette[16][3])
+std::string sixel_encode(const unsigned char *pixels, int width, int height,
+                         const unsigned char palette[16][3])
 {
     // Pixel aspect 1:1 from the raster attributes; every pixel is painted.
     char field[64];
@@ -87,7 +88,8 @@ std::string sixel_encode(const unsigned char *pixels, int width, int height, con
     std::string out = field;
     auto percent = [](unsigned char v) { return (v * 100 + 127) / 255; };
     for (int c = 0; c < 16; c++) {
-        std::snprintf(field, sizeof field, "#%d;2;%d;%d;%d", c, percent(palette[c][0]), percent(palette[c][1]), percent(palette[c][2]));
+        std::snprintf(field, sizeof field, "#%d;2;%d;%d;%d", c, percent(palette[c][0]),
+                      percent(palette[c][1]), percent(palette[c][2]));
         out += field;
     }
     std::vector<unsigned char> bits((size_t)width);
@@ -118,7 +120,8 @@ bool sixel_query()
 {
     std::vector<int> attributes = reply_numbers(key_terminal_replies("\x1b[c", 'c', REPLY_WAIT_MS), 'c');
     capable = false;
-    for (size_t k = 1; k < attributes.size(); k++) capable = capable || attributes[k] == 4;  // after the class
+    for (size_t k = 1; k < attributes.size(); k++)
+        capable = capable || attributes[k] == 4;  // after the class
     return capable;
 }
 
@@ -132,13 +135,15 @@ void sixel_enter()
 void sixel_show(bool resized)
 {
     if (!capable) {
-        show_notice("This terminal shows no sixel pictures (KORVAN_GRAPHICS=sixel): the drawing is not shown.");
+        show_notice(
+            "This terminal shows no sixel pictures (KORVAN_GRAPHICS=sixel): the drawing is not shown.");
         return;
     }
     bool was_fitting = area_known && area_fits;
     if (resized || !area_known) ask_area();
     if (!area_fits) {
-        show_notice("The terminal's graphics area is " + std::to_string(area_width) + " x " + std::to_string(area_height) +
+        show_notice("The terminal's graphics area is " + std::to_string(area_width) + " x " +
+                    std::to_string(area_height) +
                     " pixels: the drawing needs 640 x 480. Enlarge the terminal to see it.");
         return;
     }

@@ -155,7 +155,8 @@ time_of_day now_time()
     std::time_t t = std::chrono::system_clock::to_time_t(now);
     std::tm tm;
     localtime_r(&t, &tm);
-    int ms = (int)(std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000);
+    int ms =
+        (int)(std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000);
     return {tm.tm_hour, tm.tm_min, tm.tm_sec, ms / 10};
 }
 

@@ -28,7 +28,8 @@ unsigned key_code(SDL_Keycode k)
 {
     switch (k) {
     case SDLK_ESCAPE: return 0x011B;
-    case SDLK_RETURN: case SDLK_KP_ENTER: return 0x1C0D;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: return 0x1C0D;
     case SDLK_TAB: return 0x0F09;
     case SDLK_BACKSPACE: return 0x0E08;
     case SDLK_UP: return ext(SCAN_UP);
@@ -96,7 +97,9 @@ bool window_open()
     window = SDL_CreateWindow("KORVAN", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, GFX_WIDTH, GFX_HEIGHT,
                               SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE);
     renderer = window ? SDL_CreateRenderer(window, -1, 0) : nullptr;
-    texture = renderer ? SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, GFX_WIDTH, GFX_HEIGHT) : nullptr;
+    texture = renderer ? SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
+                                           GFX_WIDTH, GFX_HEIGHT)
+                       : nullptr;
     if (!texture) {
         window_close();
         return false;
@@ -124,7 +127,8 @@ void window_pump(bool changed)
     if (!window) return;
     bool exposed = false;
     for (SDL_Event e; SDL_PollEvent(&e);) {
-        if (e.type == SDL_QUIT || (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE)) key_push_code(0x011B);
+        if (e.type == SDL_QUIT || (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE))
+            key_push_code(0x011B);
         else if (e.type == SDL_KEYDOWN) {
             if (unsigned code = key_code(e.key.keysym.sym)) key_push_code(code);
         } else if (e.type == SDL_TEXTINPUT) push_text(e.text.text);

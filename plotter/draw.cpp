@@ -9,21 +9,21 @@
 #include <vector>
 
 #include "kit/erro.h"
-#include "plotter/escalas.h"
 #include "kit/fich.h"
-#include "platform/files.h"
-#include "platform/graphics.h"
 #include "kit/inimod.h"
 #include "kit/janelas.h"
+#include "kit/programa.h"
+#include "platform/files.h"
+#include "platform/graphics.h"
 #include "platform/keyboard.h"
-#include "plotter/mdisk.h"
-#include "plot/mod.h"
-#include "plotter/mod1.h"
-#include "plotter/mod7.h"
 #include "platform/process.h"
 #include "platform/progend.h"
-#include "kit/programa.h"
 #include "platform/screen.h"
+#include "plot/mod.h"
+#include "plotter/escalas.h"
+#include "plotter/mdisk.h"
+#include "plotter/mod1.h"
+#include "plotter/mod7.h"
 
 namespace {
 

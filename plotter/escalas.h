@@ -11,10 +11,10 @@
 extern int MaxX, MaxY, MaxColors;
 extern double AspectRatio;
 
-extern double escala;  // pixels per structure unit
-extern double escad;   // pixels per unit of displacement; 0 when nothing moves
+extern double escala;              // pixels per structure unit
+extern double escad;               // pixels per unit of displacement; 0 when nothing moves
 extern float fampl, fatrx, fatry;  // zoom and translation factors
-extern float lado;     // size of a support symbol, in pixels
+extern float lado;                 // size of a support symbol, in pixels
 extern int totcol, totlin, Mcol, Mlin, deltah, deltav;
 
 // Largest value the zoom dialog takes for any of its four factors.

@@ -15,8 +15,8 @@
 #include <string>
 
 #include "kit/erro.h"
-#include "platform/files.h"
 #include "kit/func.h"
+#include "platform/files.h"
 #include "platform/graphics.h"
 #include "platform/tokens.h"
 
@@ -283,10 +283,8 @@ int file_draw(const char *nome, FILE **sol)
         std::fclose(f);
         return ok ? erro_ficheiro("AUX_D", "FILE_D") : danificado();
     }
-    if (ncomb == 0)
-        std::fclose(f);
-    else
-        *sol = f;
+    if (ncomb == 0) std::fclose(f);
+    else *sol = f;
     return 0;
 }
 
@@ -361,7 +359,8 @@ bool le_materiais(FILE *f)
     for (int k = 0; k < nelem; k++) {
         int bar, tipo;
         float le, ld;
-        if (!read_int(f, 0, nelem - 1, bar) || !read_int(f, 0, 4, tipo) || !read_real(f, le) || !read_real(f, ld))
+        if (!read_int(f, 0, nelem - 1, bar) || !read_int(f, 0, 4, tipo) || !read_real(f, le) ||
+            !read_real(f, ld))
             return false;
         led[2 * bar] = le;
         led[2 * bar + 1] = ld;
@@ -427,8 +426,10 @@ int l_desenho(const char *nome)
         ~fecho() { std::fclose(f); }
     } fecha_des{f};
     if (!aloca(lnods, 2LL * nelem) || !aloca(coord, 2LL * npoin)) return sem_memoria(2);
-    if (!le_geometria(f) || !read_int(f, 1, MAX_CONTA, nmats) || !read_int(f, 3, 4, nprop)) return danificado(), 1;
-    if (!aloca(led, 2LL * nelem) || !aloca(props, 1LL * nmats * nprop) || !aloca(matno, nelem)) return sem_memoria(2);
+    if (!le_geometria(f) || !read_int(f, 1, MAX_CONTA, nmats) || !read_int(f, 3, 4, nprop))
+        return danificado(), 1;
+    if (!aloca(led, 2LL * nelem) || !aloca(props, 1LL * nmats * nprop) || !aloca(matno, nelem))
+        return sem_memoria(2);
     if (!le_materiais(f) || !read_int(f, 0, npoin, nboun)) return danificado(), 1;
     if (!aloca(nores, nboun) || !aloca(ifpre, 3LL * nboun)) return sem_memoria(3);
     if (!le_apoios(f)) return danificado(), 1;

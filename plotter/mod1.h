@@ -14,8 +14,8 @@ void num_nos(int npoin, const int *X, const int *Y);
 void num_barras(int nelem, const int *lnods, const int *X, const int *Y);
 // Supports by their restraint codes (rotation, vertical, horizontal): 1 1 1
 // fixed, 0 1 1 pinned, 0 1 0 and 0 0 1 rollers; other codes draw nothing.
-void num_apoios(int nboun, int cor, const int *X, const int *Y, const int *ifpre, const int *nores, float lado,
-                double aspect);
+void num_apoios(int nboun, int cor, const int *X, const int *Y, const int *ifpre, const int *nores,
+                float lado, double aspect);
 void encastramento(int s, int cor, const int *X, const int *Y, const int *nores);
 void apoio_simples(int s, double factor, double angulo, int cor, const int *X, const int *Y, const int *nores,
                    float lado, double aspect);

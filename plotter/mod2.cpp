@@ -6,14 +6,14 @@
 #include <cstring>
 #include <new>
 
+#include "kit/func.h"
+#include "platform/files.h"
+#include "platform/graphics.h"
+#include "platform/tokens.h"
 #include "plotter/draw.h"
 #include "plotter/escalas.h"
-#include "platform/files.h"
-#include "kit/func.h"
-#include "platform/graphics.h"
 #include "plotter/mdisk.h"
 #include "plotter/mod1.h"
-#include "platform/tokens.h"
 
 namespace {
 
@@ -93,8 +93,7 @@ int le_cargas(int i, std::vector<carga> &cargas, char *nome)
     }
     FILE *f = dos_open("aux_D", "r");
     bool ok = false;
-    if (!f)
-        gfx_teletype("Erro  aux_D \n\n");
+    if (!f) gfx_teletype("Erro  aux_D \n\n");
     else {
         try {
             ok = le_registo(f, i, cargas, nome);
@@ -220,7 +219,8 @@ int calc_cargatC(int tipo, float *row, int b, int n, double d, const float *fact
 {
     std::fill(row, row + n + 1, 0.0f);
     std::vector<float> trabalho, sf, desl;
-    if (!aloca(trabalho, size_t(n) + 1) || !aloca(sf, 6 * size_t(nelem)) || !aloca(desl, size_t(npoin))) return -1;
+    if (!aloca(trabalho, size_t(n) + 1) || !aloca(sf, 6 * size_t(nelem)) || !aloca(desl, size_t(npoin)))
+        return -1;
     for (int i = 0; i < nacao; i++) {
         if (fact[i] == 0) continue;
         if (valores_da_accao(tipo, i, b, trabalho.data(), n, d, sf.data(), desl.data()) != 0) return -1;
@@ -261,16 +261,14 @@ int calc_EcargatC(int tipo, float *pos, float *neg, int b, int n, double d)
         for (int i = 0; i < nacao; i++) {
             if (fact[i] == 0) continue;
             std::vector<float> &a = accao[size_t(i)];
-            if (a.empty() &&
-                (!aloca(a, size_t(n) + 1) || valores_da_accao(tipo, i, b, a.data(), n, d, sf.data(), desl.data()) != 0))
+            if (a.empty() && (!aloca(a, size_t(n) + 1) ||
+                              valores_da_accao(tipo, i, b, a.data(), n, d, sf.data(), desl.data()) != 0))
                 return -1;
             for (int j = 0; j <= n; j++) row[j] += fact[i] * a[j];
         }
         for (int j = 0; j <= n; j++) {
-            if (row[j] > 0)
-                pos[j] = std::max(pos[j], row[j]);
-            else
-                neg[j] = std::min(neg[j], row[j]);
+            if (row[j] > 0) pos[j] = std::max(pos[j], row[j]);
+            else neg[j] = std::min(neg[j], row[j]);
         }
     }
     return 0;

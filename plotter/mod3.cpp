@@ -5,17 +5,20 @@
 #include <cstdio>
 #include <new>
 
-#include "plotter/draw.h"
-#include "plotter/escalas.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
-#include "plotter/mdisk.h"
+#include "platform/progend.h"
 #include "plot/mod.h"
+#include "plotter/draw.h"
+#include "plotter/escalas.h"
+#include "plotter/mdisk.h"
 #include "plotter/mod1.h"
 #include "plotter/mod2.h"
-#include "platform/progend.h"
 
-ponto ponto_em(const eixo_px &e, int j, int o) { return {e.x0 + e.ux * j - e.uy * o, e.y0 + e.uy * j + e.ux * o}; }
+ponto ponto_em(const eixo_px &e, int j, int o)
+{
+    return {e.x0 + e.ux * j - e.uy * o, e.y0 + e.uy * j + e.ux * o};
+}
 
 int desvio(const eixo_px &e, double v, double k) { return pixel(v * k * (e.ux != 0 ? AspectRatio : 1.0)); }
 
@@ -224,10 +227,8 @@ void barra_M(int tipo, double escala_d, int b, int com_cota)
         if (v < vmin) vmin = v, imin = int(i);
         if (v >= vmax) vmax = v, imax = int(i), xmax = x;
         if (p[i].y != s.eixo) continue;
-        if (zero1 == 0 || std::fabs(x - zero1) <= 0.02)
-            zero1 = x, col1 = p[i].x;
-        else
-            zero2 = x, col2 = p[i].x;
+        if (zero1 == 0 || std::fabs(x - zero1) <= 0.02) zero1 = x, col1 = p[i].x;
+        else zero2 = x, col2 = p[i].x;
     }
     // a side the diagram never reaches gets no label
     if (imin >= 0) rotulo(p[size_t(imin)].x - 15, p[size_t(imin)].y - 20, "%6.3f", vmin);

@@ -4,10 +4,10 @@
 #include <cmath>
 #include <new>
 
-#include "plotter/escalas.h"
 #include "platform/graphics.h"
-#include "plotter/mdisk.h"
 #include "plot/mod.h"
+#include "plotter/escalas.h"
+#include "plotter/mdisk.h"
 #include "plotter/mod2.h"
 #include "plotter/mod3.h"
 
@@ -207,7 +207,7 @@ void andar_N(int tipo, double escala_d, const std::vector<int> &vigas, int cota)
         int le = pixel(led[2 * p.barra] * kp), ld = pixel(led[2 * p.barra + 1] * kp);
         int b = p.barra;
         float N1 = sfelem[6 * b + 4], N2 = sfelem[6 * b + 5], m1 = 0, m2 = 0;
-        int r = tipo == COMBINACAO ? calc_N_C(&N1, &N2, b, facom.data())
+        int r = tipo == COMBINACAO   ? calc_N_C(&N1, &N2, b, facom.data())
                 : tipo == ENVOLVENTE ? calc_E_N_C(&N1, &N2, &m1, &m2, b)
                                      : 0;
         if (r != 0) falha_valores();

@@ -5,21 +5,21 @@
 #include <string>
 #include <vector>
 
-#include "plotter/draw.h"
-#include "plotter/escalas.h"
-#include "platform/graphics.h"
 #include "kit/inimod.h"
 #include "kit/janelas.h"
+#include "kit/verify.h"
+#include "kit/winout.h"
+#include "platform/graphics.h"
 #include "platform/keyboard.h"
-#include "plotter/mdisk.h"
+#include "platform/progend.h"
 #include "plot/mod.h"
+#include "plotter/draw.h"
+#include "plotter/escalas.h"
+#include "plotter/mdisk.h"
 #include "plotter/mod2.h"
 #include "plotter/mod3.h"
 #include "plotter/mod5.h"
 #include "plotter/mod6.h"
-#include "platform/progend.h"
-#include "kit/verify.h"
-#include "kit/winout.h"
 
 namespace {
 
@@ -84,8 +84,8 @@ void alterna_titulo()
 // The loop of a one-key menu: its frame and boxes, then a key. O and C, the
 // key of the title flag, and F or Escape (the screen cleared, the menu left)
 // are handled here; any other key goes to accao.
-template <class Caixas, class Accao>
-void ciclo(const char *titulo, const char *nome, const char *teclas, int tecla_titulo, Caixas caixas, Accao accao)
+template <class Caixas, class Accao> void ciclo(const char *titulo, const char *nome, const char *teclas,
+                                                int tecla_titulo, Caixas caixas, Accao accao)
 {
     int estado = 1;
     gfx_clear();
@@ -98,10 +98,8 @@ void ciclo(const char *titulo, const char *nome, const char *teclas, int tecla_t
             gfx_clear();
             return;
         }
-        if (c == tecla_titulo)
-            alterna_titulo();
-        else
-            accao(c);
+        if (c == tecla_titulo) alterna_titulo();
+        else accao(c);
     }
 }
 
@@ -270,10 +268,8 @@ void status(double escala_d)
     int w = open_window(16, 10, 6, 39, 15, 1, " Status ", 3, nullptr);
     wtcolor(w, 15, 1);
     wgotoxy(w, 0, 1);
-    if (op == 0)
-        wprintf(w, " Solicitação nº %d     Máx. = %3d ", sol, nacao);
-    else
-        wprintf(w, " Combinação  nº %d     Máx. = %3d ", comb, ncomb);
+    if (op == 0) wprintf(w, " Solicitação nº %d     Máx. = %3d ", sol, nacao);
+    else wprintf(w, " Combinação  nº %d     Máx. = %3d ", comb, ncomb);
     wgotoxy(w, 2, 1);
     wprintf(w, " Nome: %25s ", op == 0 ? nome_accao : nome_comb);
     wgotoxy(w, 3, 1);
@@ -312,10 +308,8 @@ void alterar(double *escala_d)
         } while (v == 0);
         wcls(w);
         wgotoxy(w, 0, 0);
-        if (op == 2)
-            wprintf(w, " Escala Gráfica  = %12.2f", v);
-        else
-            wprintf(w, op == 0 ? " Solicitação nº  = %3d" : " Combinação nº  = %3d", int(v));
+        if (op == 2) wprintf(w, " Escala Gráfica  = %12.2f", v);
+        else wprintf(w, op == 0 ? " Solicitação nº  = %3d" : " Combinação nº  = %3d", int(v));
         if (verify() != 0) continue;
         close_window(w);
         close_window(menu1);
@@ -372,7 +366,8 @@ void combinacoes(int *X, int *Y)
     titul = 0;
     ciclo(
         "KORVAN   Ver. 3.01  -  Combinações  ", nome_comb,
-        " [T]ítulo   [C]ls   Diag. [A]ndar   Diag. [B]arras   [E]nvolventes  [F]im ", 'T', [](int) { caixa_comb(); },
+        " [T]ítulo   [C]ls   Diag. [A]ndar   Diag. [B]arras   [E]nvolventes  [F]im ", 'T',
+        [](int) { caixa_comb(); },
         [&](int c) {
             if (c == 'A') andar_andar(COMBINACAO, X, Y);
             if (c == 'B') barra_barra(COMBINACAO, X, Y);

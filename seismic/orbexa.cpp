@@ -2,7 +2,6 @@
 
 #include <cstdio>
 
-#include "seismic/calsism.h"
 #include "kit/erro.h"
 #include "kit/fich.h"
 #include "kit/inimod.h"
@@ -10,6 +9,7 @@
 #include "kit/mess.h"
 #include "kit/programa.h"
 #include "kit/verify.h"
+#include "seismic/calsism.h"
 
 namespace {
 

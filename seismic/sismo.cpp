@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "seismic/calsism.h"
 #include "kit/erro.h"
-#include "seismic/fich_sis.h"
 #include "kit/janelas.h"
+#include "seismic/calsism.h"
+#include "seismic/fich_sis.h"
 #include "seismic/modulo1.h"
 #include "seismic/vento.h"
 

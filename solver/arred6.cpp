@@ -21,8 +21,7 @@ float arred6(float v)
 {
     float a = std::fabs(v);
     if (!(a < 0x1p4f)) {
-        if (std::isnan(v))
-            return std::copysign(std::numeric_limits<float>::quiet_NaN(), v);
+        if (std::isnan(v)) return std::copysign(std::numeric_limits<float>::quiet_NaN(), v);
         return v;
     }
     double n = std::rint(double(a) * 1e6);

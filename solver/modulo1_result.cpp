@@ -23,8 +23,7 @@ char *junta(char *p, const char *s)
 
 void duplas(FILE *f, int n)
 {
-    for (int k = 0; k < n; k++)
-        std::fputs("═", f);
+    for (int k = 0; k < n; k++) std::fputs("═", f);
 }
 
 // A one-line title between a top frame and a bottom frame.
@@ -40,7 +39,8 @@ void deslocamentos(FILE *f, const double *d)
     titulo(f, "║                          %30s                     ║\n", " DESLOCAMENTOS DOS NÓS      ");
     linha(f, 4);
     std::fputs("║  NÓ   ROTAÇÃO  VERTICAL  HORIZONTAL  ║  NÓ   ROTAÇÃO  VERTICAL  HORIZONTAL  ║\n"
-               "║        (rad.)    (cm)       (cm)     ║        (rad.)    (cm)       (cm)     ║\n", f);
+               "║        (rad.)    (cm)       (cm)     ║        (rad.)    (cm)       (cm)     ║\n",
+               f);
     linha(f, 8);
     for (int n = 0; n < npoin; n++) {
         const double *v = d + 3 * n;
@@ -52,15 +52,13 @@ void deslocamentos(FILE *f, const double *d)
             p = cientifico(p, x);
         }
         std::fwrite(t, 1, p - t, f);
-        if (n % 2 == 1)
-            std::fputs(" ║\n", f);
+        if (n % 2 == 1) std::fputs(" ║\n", f);
     }
-    if (npoin % 2 == 1)
-        std::fputs(" ║                                      ║\n", f);
+    if (npoin % 2 == 1) std::fputs(" ║                                      ║\n", f);
     linha(f, 6);
 }
 
-} // namespace
+}  // namespace
 
 void quadro_acc(FILE *f, int ii)
 {
@@ -98,10 +96,8 @@ void quadro_accao(FILE *f, int j)
 
 void quadro(FILE *f, const double *d, const double *s)
 {
-    if (noutp != 1)
-        deslocamentos(f, d);
-    if (noutp != 2)
-        quadro_aux(f, " ESFORÇOS FINAIS NAS BARRAS ", s);
+    if (noutp != 1) deslocamentos(f, d);
+    if (noutp != 2) quadro_aux(f, " ESFORÇOS FINAIS NAS BARRAS ", s);
 }
 
 void quadro_react(FILE *f, const double *tr)
@@ -109,7 +105,8 @@ void quadro_react(FILE *f, const double *tr)
     titulo(f, "║                  %30s                             ║\n", "REACÇÕES NOS APOIOS");
     linha(f, 3);
     std::fputs("║ NÓS DE APOIO             MOMENTO           VERTICAL          HORIZONTAL     ║\n"
-               "║                          (Kn.m)              (Kn)               (Kn)        ║\n", f);
+               "║                          (Kn.m)              (Kn)               (Kn)        ║\n",
+               f);
     linha(f, 2);
     for (int s = 0; s < nboun; s++) {
         std::fprintf(f, "║     %2d         ", nores[s] + 1);
@@ -149,7 +146,8 @@ void quadro_aux(FILE *f, const char *texto, const double *m)
     titulo(f, "║                         %30s                      ║\n", texto);
     linha(f, 3);
     std::fputs("║ BARRA        MOMENTO              FORÇA TRANSVERSAL        FORÇA AXIAL      ║\n"
-               "║        Me (Kn.m)   Md (Kn.m)    Ve (Kn)     Vd (Kn)     Ne (Kn)     Nd (Kn) ║\n", f);
+               "║        Me (Kn.m)   Md (Kn.m)    Ve (Kn)     Vd (Kn)     Ne (Kn)     Nd (Kn) ║\n",
+               f);
     linha(f, 2);
     for (int b = 0; b < nelem; b++) {
         std::fprintf(f, "║  %2d ", b + 1);

@@ -8,9 +8,9 @@
 #include <new>
 #include <vector>
 
-#include "solver/cargas.h"
 #include "kit/erro.h"
 #include "platform/files.h"
+#include "solver/cargas.h"
 #include "solver/modulo1_result.h"
 #include "solver/modulo3.h"
 #include "solver/modulo4.h"
@@ -22,8 +22,7 @@ namespace {
 bool reserva(std::initializer_list<std::pair<std::vector<double> *, size_t>> v)
 {
     try {
-        for (auto &[p, n] : v)
-            p->assign(n, 0.0);
+        for (auto &[p, n] : v) p->assign(n, 0.0);
     } catch (const std::bad_alloc &) {
         return false;
     }
@@ -42,13 +41,12 @@ bool representaveis(const std::vector<double> &v)
     return std::all_of(v.begin(), v.end(), [](double x) { return std::fabs(x) <= FLT_MAX; });
 }
 
-} // namespace
+}  // namespace
 
 void calc_k(int ii, double *disp, const int *lnods, const double *xdisp)
 {
     for (int a = 0; a < 2; a++)
-        for (int k = 0; k < 3; k++)
-            disp[3 * a + k] = xdisp[3 * (lnods[2 * ii + a] - 1) + k];
+        for (int k = 0; k < 3; k++) disp[3 * a + k] = xdisp[3 * (lnods[2 * ii + a] - 1) + k];
 }
 
 void troca_f(int nelem, double *p)
@@ -56,8 +54,7 @@ void troca_f(int nelem, double *p)
     static const int ordem[6] = {0, 3, 1, 4, 2, 5};
     for (int b = 0; b < nelem; b++) {
         double *s = p + 6 * b, v[6];
-        for (int k = 0; k < 6; k++)
-            v[k] = s[ordem[k]];
+        for (int k = 0; k < 6; k++) v[k] = s[ordem[k]];
         std::copy(v, v + 6, s);
     }
 }
@@ -71,15 +68,12 @@ void resfor(const double *fload, double *aslod, const double *qload)
         le_T(bar, T);
         for (int r = 0; r < 6; r++) {
             p[r] = 0;
-            for (int t = 0; t < 6; t++)
-                p[r] += T[r][t] * fload[t * nelem + bar];
+            for (int t = 0; t < 6; t++) p[r] += T[r][t] * fload[t * nelem + bar];
         }
         for (int a = 0; a < 2; a++)
-            for (int t = 0; t < 3; t++)
-                aslod[3 * (lnods[2 * bar + a] - 1) + t] += p[3 * a + t];
+            for (int t = 0; t < 3; t++) aslod[3 * (lnods[2 * bar + a] - 1) + t] += p[3 * a + t];
     }
-    for (int i = 0; i < nsvab; i++)
-        aslod[i] = qload[i] - aslod[i];
+    for (int i = 0; i < nsvab; i++) aslod[i] = qload[i] - aslod[i];
 }
 
 int baksuc(double *s, double *tr, double *td, const double *astif, const double *aslod, const double *pefix,
@@ -100,8 +94,7 @@ int baksuc(double *s, double *tr, double *td, const double *astif, const double 
         le_KT(bar, B);
         for (int h = 0; h < 6; h++) {
             double f = 0;
-            for (int t = 0; t < 6; t++)
-                f += B[h][t] * d[t];
+            for (int t = 0; t < 6; t++) f += B[h][t] * d[t];
             s[6 * bar + h] = s[6 * bar + h] + fload[h * nelem + bar] + f;
         }
     }
@@ -110,8 +103,13 @@ int baksuc(double *s, double *tr, double *td, const double *astif, const double 
 
 bool reserva_accao(accao_trab &w)
 {
-    return reserva({{&w.sfelem, size_t(nelem) * 6}, {&w.treac, size_t(npoin) * 3}, {&w.disp, size_t(npoin) * 3},
-                    {&w.qload, nsvab}, {&w.pefix, nsvab}, {&w.fload, size_t(nelem) * 6}, {&w.aslod, nsvab}});
+    return reserva({{&w.sfelem, size_t(nelem) * 6},
+                    {&w.treac, size_t(npoin) * 3},
+                    {&w.disp, size_t(npoin) * 3},
+                    {&w.qload, nsvab},
+                    {&w.pefix, nsvab},
+                    {&w.fload, size_t(nelem) * 6},
+                    {&w.aslod, nsvab}});
 }
 
 void carga_accao(int i, accao_trab &w)
@@ -122,12 +120,10 @@ void carga_accao(int i, accao_trab &w)
     zera(w.pefix);
     zera(w.fload);
     for (int bar = 0; bar < nelem; bar++)
-        for (int k = 0; k < 6; k++)
-            w.fload[k * nelem + bar] = ff[6 * bar + k];
+        for (int k = 0; k < 6; k++) w.fload[k * nelem + bar] = ff[6 * bar + k];
     std::copy(fq, fq + nsvab, w.qload.begin());
     for (int s = 0; s < nboun; s++)
-        for (int k = 0; k < 3; k++)
-            w.pefix[3 * nores[s] + k] = st[3 * s + k];
+        for (int k = 0; k < 3; k++) w.pefix[3 * nores[s] + k] = st[3 * s + k];
     resfor(w.fload.data(), w.aslod.data(), w.qload.data());
 }
 
@@ -147,8 +143,7 @@ int recupera_accao(int i, const double *ast, accao_trab &w)
     }
     std::copy(w.disp.begin(), w.disp.end(), accao(fqact, i, npoin * 3));
     double *st = accao(setno, i, nboun * 3);
-    for (int s = 0; s < nboun; s++)
-        std::copy_n(&w.treac[3 * nores[s]], 3, st + 3 * s);
+    for (int s = 0; s < nboun; s++) std::copy_n(&w.treac[3 * nores[s]], 3, st + 3 * s);
     troca_f(nelem, w.sfelem.data());
     std::copy(w.sfelem.begin(), w.sfelem.end(), accao(ffact, i, nelem * 6));
     return 0;
@@ -163,16 +158,13 @@ int comput(const char *fich)
         erro(11, "COMPUT");
         return -1;
     }
-    if (nacao == 0)
-        return 0;
+    if (nacao == 0) return 0;
     std::unique_ptr<double[]> ast(toma_astif(fich));
-    if (!ast || elimina_banda(ast.get()) != 0)
-        return -1;
+    if (!ast || elimina_banda(ast.get()) != 0) return -1;
     for (int i = 0; i < nacao; i++) {
         carga_accao(i, w);
         reduz_carga(ast.get(), w.aslod.data(), w.pefix.data());
-        if (recupera_accao(i, ast.get(), w) != 0)
-            return -1;
+        if (recupera_accao(i, ast.get(), w) != 0) return -1;
     }
     return 0;
 }
@@ -195,8 +187,7 @@ void accao_listada(FILE *f, int j)
 
 void soma(std::vector<double> &r, const double *a, double factor)
 {
-    for (size_t k = 0; k < r.size(); k++)
-        r[k] += factor * a[k];
+    for (size_t k = 0; k < r.size(); k++) r[k] += factor * a[k];
 }
 
 void combinacoes(FILE *g, std::vector<double> &d, std::vector<double> &tr, std::vector<double> &s)
@@ -204,10 +195,8 @@ void combinacoes(FILE *g, std::vector<double> &d, std::vector<double> &tr, std::
     quadro_combi(g);
     std::vector<double> maxp, maxn;
     bool envolvente = reserva({{&maxp, size_t(nelem) * 6}, {&maxn, size_t(nelem) * 6}});
-    if (!envolvente)
-        erro(11, "COMSOL");
-    else
-        ini_max(maxp.data(), maxn.data(), nelem);
+    if (!envolvente) erro(11, "COMSOL");
+    else ini_max(maxp.data(), maxn.data(), nelem);
     for (int c = 0; c < ncomb; c++) {
         zera(d);
         zera(tr);
@@ -222,17 +211,14 @@ void combinacoes(FILE *g, std::vector<double> &d, std::vector<double> &tr, std::
         resultados(g, d.data(), s.data(), tr.data());
         if (envolvente)
             for (size_t k = 0; k < s.size(); k++) {
-                if (maxn[k] > s[k])
-                    maxn[k] = s[k];
-                if (maxp[k] < s[k])
-                    maxp[k] = s[k];
+                if (maxn[k] > s[k]) maxn[k] = s[k];
+                if (maxp[k] < s[k]) maxp[k] = s[k];
             }
     }
-    if (envolvente)
-        poe_max(maxp.data(), maxn.data(), g);
+    if (envolvente) poe_max(maxp.data(), maxn.data(), g);
 }
 
-} // namespace
+}  // namespace
 
 int comsol(const char *fich, FILE *dess)
 {
@@ -247,15 +233,13 @@ int comsol(const char *fich, FILE *dess)
     if (ifcar != 0) {
         quadro_caract(g);
         for (int j = 0; j < nacao; j++)
-            if (neetm[j] != 0)
-                accao_listada(g, j);
+            if (neetm[j] != 0) accao_listada(g, j);
     }
     for (int i = 0; i < nacao; i++)
         Dcomsol(dess, npoin, nelem, accao(fqact, i, npoin * 3), accao(ffact, i, nelem * 6));
     des.reset();
     if (ncomb == 0) {
-        for (int i = 0; i < nacao; i++)
-            accao_listada(g, i);
+        for (int i = 0; i < nacao; i++) accao_listada(g, i);
         return 0;
     }
     std::vector<double> d, tr, s;

@@ -14,12 +14,12 @@
 #include <thread>
 #include <vector>
 
-#include "solver/arred6.h"
-#include "solver/band.h"
 #include "kit/erro.h"
-#include "solver/portico.h"
 #include "platform/memavail.h"
 #include "platform/recursos.h"
+#include "solver/arred6.h"
+#include "solver/band.h"
+#include "solver/portico.h"
 
 namespace {
 
@@ -29,15 +29,13 @@ double *banda;          // nsvab x LBAND
 void guarda(float *destino, const float m[6][6])
 {
     for (int r = 0; r < 6; r++)
-        for (int c = 0; c < 6; c++)
-            destino[6 * r + c] = arred6(m[r][c]);
+        for (int c = 0; c < 6; c++) destino[6 * r + c] = arred6(m[r][c]);
 }
 
 void copia(float m[6][6], const float *origem)
 {
     for (int r = 0; r < 6; r++)
-        for (int c = 0; c < 6; c++)
-            m[r][c] = origem[6 * r + c];
+        for (int c = 0; c < 6; c++) m[r][c] = origem[6 * r + c];
 }
 
 // a.b, each entry summed over the six terms in order in the type of p.
@@ -46,8 +44,7 @@ template <class R> void produto(const float a[6][6], const float b[6][6], R p[6]
     for (int r = 0; r < 6; r++)
         for (int c = 0; c < 6; c++) {
             R s = 0;
-            for (int t = 0; t < 6; t++)
-                s += R(a[r][t]) * b[t][c];
+            for (int t = 0; t < 6; t++) s += R(a[r][t]) * b[t][c];
             p[r][c] = s;
         }
 }
@@ -56,8 +53,7 @@ template <class R> void produto(const float a[6][6], const float b[6][6], R p[6]
 void transformacao(float T[6][6], float cosen, float sen)
 {
     for (int r = 0; r < 6; r++)
-        for (int c = 0; c < 6; c++)
-            T[r][c] = 0;
+        for (int c = 0; c < 6; c++) T[r][c] = 0;
     for (int a = 0; a < 6; a += 3) {
         T[a][a] = 1;
         T[a + 1][a + 1] = cosen;
@@ -75,17 +71,16 @@ void espalha(const double Kg[6][6], int bar, double *astif)
             for (int b = 0; b < 2; b++)
                 for (int m = 0; m < 3; m++) {
                     int r = 3 * (lnods[2 * bar + a] - 1) + k, c = 3 * (lnods[2 * bar + b] - 1) + m;
-                    if (r <= c)
-                        astif[(long long)r * LBAND + nfunc(r, c)] += Kg[3 * a + k][3 * b + m];
+                    if (r <= c) astif[(long long)r * LBAND + nfunc(r, c)] += Kg[3 * a + k][3 * b + m];
                 }
 }
 
-} // namespace
+}  // namespace
 
 void liberta_matrizes()
 {
     for (float **p : {&mat_T, &mat_KT}) {
-        delete[] *p;
+        delete[] * p;
         *p = nullptr;
     }
     delete[] banda;
@@ -118,8 +113,7 @@ int mariec(const char *)
         transformacao(T, cosen, sen);
         guarda(mat_T + 36LL * bar, T);
         for (int r = 0; r < 6; r++)
-            for (int c = 0; c < 6; c++)
-                Tt[r][c] = T[c][r];
+            for (int c = 0; c < 6; c++) Tt[r][c] = T[c][r];
         produto(K, Tt, B);
         guarda(mat_KT + 36LL * bar, B);
         produto(T, B, Kg);
@@ -141,15 +135,14 @@ void falta_astif(const char *nome)
     erro_fich(fich, "L_ASTIF");
 }
 
-} // namespace
+}  // namespace
 
 // No fused forms: the build forbids contraction and neither clone enables
 // it, so the vector forms give the scalar results bit for bit.
 [[gnu::target_clones("avx2", "default")]] void resta_linha(double *__restrict e, const double *__restrict r,
                                                            double factor, int n)
 {
-    for (int k = 0; k < n; k++)
-        e[k] = e[k] - factor * r[k];
+    for (int k = 0; k < n; k++) e[k] = e[k] - factor * r[k];
 }
 
 int le_astif(double *p, const char *nome)
@@ -164,14 +157,16 @@ int le_astif(double *p, const char *nome)
 
 double *toma_astif(const char *nome)
 {
-    if (!banda)
-        falta_astif(nome);
+    if (!banda) falta_astif(nome);
     double *p = banda;
     banda = nullptr;
     return p;
 }
 
-void ini_astif(int lband, int nsvab, double *astif) { std::fill(astif, astif + (long long)lband * nsvab, 0.0); }
+void ini_astif(int lband, int nsvab, double *astif)
+{
+    std::fill(astif, astif + (long long)lband * nsvab, 0.0);
+}
 
 int fios_eliminacao = 0;
 
@@ -195,8 +190,7 @@ void passo(double *astif, int ie, int ir, int fim)
 {
     const double *linha = astif + (long long)ie * LBAND;
     double factor = linha[nfunc(ie, ir)] / linha[0];
-    if (factor != 0)
-        resta_linha(astif + (long long)ir * LBAND, linha + nfunc(ie, ir), factor, fim - ir);
+    if (factor != 0) resta_linha(astif + (long long)ir * LBAND, linha + nfunc(ie, ir), factor, fim - ir);
 }
 
 // The group of steps k .. kf - 1 on its own pivot rows; false at a refused
@@ -204,13 +198,10 @@ void passo(double *astif, int ie, int ir, int fim)
 bool grupo(double *astif, const double *diagonal, int k, int kf)
 {
     for (int ie = k; ie < kf; ie++) {
-        if (ifpre[ie] != 0)
-            continue;
-        if (!pivot_aceite(astif[(long long)ie * LBAND], diagonal[ie]))
-            return false;
+        if (ifpre[ie] != 0) continue;
+        if (!pivot_aceite(astif[(long long)ie * LBAND], diagonal[ie])) return false;
         int fim = tband(ie, LBAND, nsvab);
-        for (int ir = ie + 1; ir < std::min(kf, fim); ir++)
-            passo(astif, ie, ir, fim);
+        for (int ir = ie + 1; ir < std::min(kf, fim); ir++) passo(astif, ie, ir, fim);
     }
     return true;
 }
@@ -220,8 +211,7 @@ void linha_depois(double *astif, int k, int kf, int ir)
 {
     for (int ie = k; ie < kf; ie++) {
         int fim = tband(ie, LBAND, nsvab);
-        if (ifpre[ie] == 0 && ir < fim)
-            passo(astif, ie, ir, fim);
+        if (ifpre[ie] == 0 && ir < fim) passo(astif, ie, ir, fim);
     }
 }
 
@@ -245,8 +235,7 @@ public:
             return;
         }
         for (int i = 0; volta.load(std::memory_order_acquire) == v; i++)
-            if (i > (1 << 16))
-                std::this_thread::yield();
+            if (i > (1 << 16)) std::this_thread::yield();
     }
 };
 
@@ -275,23 +264,19 @@ int cauda_fio0(int nfios)
     const int P = PASSOS_POR_GRUPO;
     long long pivots = 0, resto = 0;
     for (int ir = P; ir < 2 * P; ir++)
-        for (int ie = 0; ie < P; ie++)
-            pivots += trabalho(ie, ir);
+        for (int ie = 0; ie < P; ie++) pivots += trabalho(ie, ir);
     for (int ie = P; ie < 2 * P; ie++)
-        for (int ir = ie + 1; ir < 2 * P; ir++)
-            pivots += trabalho(ie, ir);
+        for (int ir = ie + 1; ir < 2 * P; ir++) pivots += trabalho(ie, ir);
     std::vector<long long> linhas;
     for (int ir = 2 * P; ir < P - 1 + LBAND; ir++) {
         long long w = 0;
-        for (int ie = 0; ie < P; ie++)
-            w += trabalho(ie, ir);
+        for (int ie = 0; ie < P; ie++) w += trabalho(ie, ir);
         linhas.push_back(w);
         resto += w;
     }
     long long alvo = (resto - (nfios - 1) * pivots) / nfios, feito = 0;
     int cauda = 0;
-    for (auto i = linhas.rbegin(); i != linhas.rend() && feito + *i <= alvo; ++i, cauda++)
-        feito += *i;
+    for (auto i = linhas.rbegin(); i != linhas.rend() && feito + *i <= alvo; ++i, cauda++) feito += *i;
     return cauda;
 }
 
@@ -314,29 +299,22 @@ struct eliminacao {
     // after the same barrier.
     bool parte(int t)
     {
-        if (t == 0)
-            recusado[0] = !grupo(astif, diagonal, 0, std::min(PASSOS_POR_GRUPO, nsvab));
-        if (nfios > 1)
-            juntos.espera();
+        if (t == 0) recusado[0] = !grupo(astif, diagonal, 0, std::min(PASSOS_POR_GRUPO, nsvab));
+        if (nfios > 1) juntos.espera();
         for (int k = 0, g = 0; k < nsvab; k += PASSOS_POR_GRUPO, g++) {
-            if (recusado[g % 2])
-                return false;
+            if (recusado[g % 2]) return false;
             int kf = std::min(k + PASSOS_POR_GRUPO, nsvab);
             int ultima = std::min(kf - 1 + LBAND, nsvab);  // one past the last row the group reaches
             int seguinte = std::min(kf + PASSOS_POR_GRUPO, nsvab);
             int corte = nfios == 1 ? seguinte : std::max(seguinte, ultima - cauda);
             if (t == 0) {
-                for (int ir = kf; ir < std::min(seguinte, ultima); ir++)
-                    linha_depois(astif, k, kf, ir);
+                for (int ir = kf; ir < std::min(seguinte, ultima); ir++) linha_depois(astif, k, kf, ir);
                 recusado[(g + 1) % 2] = !grupo(astif, diagonal, kf, seguinte);
-                for (int ir = corte; ir < ultima; ir++)
-                    linha_depois(astif, k, kf, ir);
+                for (int ir = corte; ir < ultima; ir++) linha_depois(astif, k, kf, ir);
             } else
                 for (int ir = seguinte; ir < corte; ir++)
-                    if (dono(ir) == t)
-                        linha_depois(astif, k, kf, ir);
-            if (nfios > 1)
-                juntos.espera();
+                    if (dono(ir) == t) linha_depois(astif, k, kf, ir);
+            if (nfios > 1) juntos.espera();
         }
         return true;
     }
@@ -349,8 +327,7 @@ constexpr int BANDA_MIN_FIOS = 256, LINHAS_POR_FIO = 32, MAX_FIOS = 8;
 
 int fios_para(int lband)
 {
-    if (lband < BANDA_MIN_FIOS)
-        return 1;
+    if (lband < BANDA_MIN_FIOS) return 1;
     int n = fios_eliminacao > 0 ? fios_eliminacao : std::min(MAX_FIOS, nucleos_disponiveis());
     return std::max(1, std::min(n, lband / LINHAS_POR_FIO));
 }
@@ -361,34 +338,28 @@ int fios_para(int lband)
 int elimina_em_fios(double *astif, const double *diagonal, int nfios)
 {
     eliminacao e{astif, diagonal, nfios, barreira(nfios)};
-    if (nfios == 1)
-        return e.parte(0);
+    if (nfios == 1) return e.parte(0);
     std::atomic<int> partida{0};
     std::vector<char> ok(nfios, 1);
     std::vector<std::thread> fios;
     auto corre = [&](int t) {
-        while (partida.load(std::memory_order_acquire) == 0)
-            std::this_thread::yield();
-        if (partida.load(std::memory_order_relaxed) > 0)
-            ok[t] = e.parte(t);
+        while (partida.load(std::memory_order_acquire) == 0) std::this_thread::yield();
+        if (partida.load(std::memory_order_relaxed) > 0) ok[t] = e.parte(t);
     };
     try {
-        for (int t = 1; t < nfios; t++)
-            fios.emplace_back(corre, t);
+        for (int t = 1; t < nfios; t++) fios.emplace_back(corre, t);
     } catch (const std::system_error &) {
         partida.store(-1, std::memory_order_release);
-        for (auto &f : fios)
-            f.join();
+        for (auto &f : fios) f.join();
         return -1;
     }
     partida.store(1, std::memory_order_release);
     ok[0] = e.parte(0);
-    for (auto &f : fios)
-        f.join();
+    for (auto &f : fios) f.join();
     return std::all_of(ok.begin(), ok.end(), [](char c) { return c != 0; });
 }
 
-} // namespace
+}  // namespace
 
 // Step ie changes rows ie+1 .. only, so row ie is final once its step comes:
 // the eliminated band holds every pivot row as the right-hand sides need it.
@@ -401,11 +372,9 @@ int elimina_banda(double *astif)
         erro(11, "GREDOC");
         return -1;
     }
-    for (int i = 0; i < nsvab; i++)
-        diagonal[i] = astif[(long long)i * LBAND];
+    for (int i = 0; i < nsvab; i++) diagonal[i] = astif[(long long)i * LBAND];
     int r = elimina_em_fios(astif, diagonal.data(), fios_para(LBAND));
-    if (r < 0)
-        r = elimina_em_fios(astif, diagonal.data(), 1);
+    if (r < 0) r = elimina_em_fios(astif, diagonal.data(), 1);
     if (r == 0) {
         erro(10, "GREDOC");
         return -1;
@@ -422,20 +391,17 @@ void reduz_carga(const double *astif, double *aslod, const double *pefix)
             double pivot = linha[0], a = aslod[ie];
             for (int ir = ie + 1; ir < fim; ir++) {
                 double factor = linha[nfunc(ie, ir)] / pivot;
-                if (factor != 0)
-                    aslod[ir] = aslod[ir] - factor * a;
+                if (factor != 0) aslod[ir] = aslod[ir] - factor * a;
             }
         } else if (ifpre[ie] == 1) {
-            for (int ir = ie; ir < fim; ir++)
-                aslod[ir] = aslod[ir] - pefix[ie] * linha[nfunc(ie, ir)];
+            for (int ir = ie; ir < fim; ir++) aslod[ir] = aslod[ir] - pefix[ie] * linha[nfunc(ie, ir)];
         }
     }
 }
 
 int gredoc(double *astif, double *aslod, double *pefix)
 {
-    if (elimina_banda(astif) != 0)
-        return -1;
+    if (elimina_banda(astif) != 0) return -1;
     reduz_carga(astif, aslod, pefix);
     return 0;
 }
@@ -448,8 +414,7 @@ void bak_1(double *xdisp, double *react, const double *astif, const double *aslo
         double resid = aslod[n];
         for (int ic = n + 1; ic < tband(n, LBAND, nsvab); ic++)
             resid = resid - linha[nfunc(n, ic)] * xdisp[ic];
-        if (ifpre[n] == 0)
-            xdisp[n] = resid / linha[0];
+        if (ifpre[n] == 0) xdisp[n] = resid / linha[0];
         else if (ifpre[n] == 1) {
             xdisp[n] = pefix[n];
             react[n] = -resid;

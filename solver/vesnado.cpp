@@ -2,17 +2,17 @@
 
 #include <cstdio>
 
-#include "solver/cargas.h"
 #include "kit/erro.h"
 #include "kit/fich.h"
-#include "platform/files.h"
 #include "kit/func.h"
 #include "kit/inimod.h"
 #include "kit/janelas.h"
 #include "kit/mess.h"
+#include "kit/programa.h"
+#include "platform/files.h"
+#include "solver/cargas.h"
 #include "solver/modulo3.h"
 #include "solver/portico.h"
-#include "kit/programa.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "platform/cp860.h"
 #include "kit/janelas.h"
+#include "platform/cp860.h"
 #include "platform/keyboard.h"
 
 const char *consola(const char *cp860)

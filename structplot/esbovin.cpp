@@ -2,17 +2,17 @@
 
 #include <cstring>
 
+#include "kit/janelas.h"
+#include "kit/programa.h"
+#include "platform/files.h"
+#include "platform/graphics.h"
+#include "platform/keyboard.h"
+#include "platform/progend.h"
+#include "plot/mod.h"
 #include "structplot/consola.h"
 #include "structplot/escalas.h"
-#include "platform/files.h"
 #include "structplot/func.h"
-#include "platform/graphics.h"
-#include "kit/janelas.h"
-#include "platform/keyboard.h"
 #include "structplot/mdisk.h"
-#include "plot/mod.h"
-#include "platform/progend.h"
-#include "kit/programa.h"
 
 namespace {
 

@@ -4,13 +4,13 @@
 #include <cmath>
 
 #include "kit/fich.h"
-#include "platform/graphics.h"
 #include "kit/inimod.h"
 #include "kit/janelas.h"
-#include "structplot/mdisk.h"
 #include "kit/mess.h"
 #include "kit/verify.h"
 #include "kit/winout.h"
+#include "platform/graphics.h"
+#include "structplot/mdisk.h"
 
 int maxX, maxY, maxColors;
 double AspectRatio = 1.0;
@@ -117,7 +117,8 @@ void zoom(int tipo, const float *coor, int *x, int *y)
     deltav = pixel(dv);
     for (int n = 0; n < npoin; n++) {
         x[n] = pixel(std::trunc((double(coor[2 * n]) - xmin) * escala) + dh + tx);
-        y[n] = pixel(std::trunc((double(coor[2 * n + 1]) - ymin) * (-AspectRatio * escala)) - dv + totlin - ty);
+        y[n] =
+            pixel(std::trunc((double(coor[2 * n + 1]) - ymin) * (-AspectRatio * escala)) - dv + totlin - ty);
     }
 }
 

@@ -5,12 +5,12 @@
 #include <memory>
 #include <new>
 
-#include "structplot/consola.h"
 #include "kit/erro.h"
-#include "platform/files.h"
 #include "model/gauto.h"
+#include "platform/files.h"
 #include "platform/progend.h"
 #include "platform/tokens.h"
+#include "structplot/consola.h"
 
 int npoin, nelem;
 std::vector<float> coord;
@@ -67,13 +67,14 @@ bool escrita(FILE *f)
     aloca(npoin, nelem);
     for (int k = 0; k < nelem; k++) {
         int b;
-        if (!read_int(f, 1, nelem, b) || lnods[2 * (b - 1)] != 0 || !read_int(f, 1, npoin, lnods[2 * (b - 1)]) ||
-            !read_int(f, 1, npoin, lnods[2 * (b - 1) + 1]))
+        if (!read_int(f, 1, nelem, b) || lnods[2 * (b - 1)] != 0 ||
+            !read_int(f, 1, npoin, lnods[2 * (b - 1)]) || !read_int(f, 1, npoin, lnods[2 * (b - 1) + 1]))
             return false;
     }
     for (int k = 0; k < npoin; k++) {
         int n;
-        if (!read_int(f, 1, npoin, n) || !read_real(f, coord[2 * (n - 1)]) || !read_real(f, coord[2 * (n - 1) + 1]))
+        if (!read_int(f, 1, npoin, n) || !read_real(f, coord[2 * (n - 1)]) ||
+            !read_real(f, coord[2 * (n - 1) + 1]))
             return false;
     }
     return true;

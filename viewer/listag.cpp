@@ -3,10 +3,10 @@
 #include <cstdarg>
 #include <cstdio>
 
-#include "viewer/mlists.h"
 #include "platform/printer.h"
-#include "viewer/server.h"
 #include "platform/tick.h"
+#include "viewer/mlists.h"
+#include "viewer/server.h"
 
 namespace {
 

@@ -72,7 +72,8 @@ void MputOption(const MENU *m, unsigned char op)
 
 void MputBar(const MENU *m, unsigned char op)
 {
-    if (m->mopts[op]->openable) write_at(m, op, 1, m->mopts[op]->optext, m->mcolors.mcpbar, m->mcolors.mcibar);
+    if (m->mopts[op]->openable)
+        write_at(m, op, 1, m->mopts[op]->optext, m->mcolors.mcpbar, m->mcolors.mcibar);
 }
 
 void MhideBar(const MENU *m, unsigned char op) { MputOption(m, op); }
@@ -142,7 +143,8 @@ unsigned char _OpenMenu(MENU *m, unsigned char x, unsigned char y, const char *t
     int width = 0;
     for (int i = 0; i < mh; i++)
         if (GetWidth(opts[i]) > width) width = GetWidth(opts[i]);
-    int win = open_window(y, x, (unsigned char)(mh + 2), (unsigned char)(width + 4), inkc, papc, title, mode, nullptr);
+    int win = open_window(y, x, (unsigned char)(mh + 2), (unsigned char)(width + 4), inkc, papc, title, mode,
+                          nullptr);
     if (win < 0) return MENU_RECUSADO;
     cursor_off();
     *m = MENU{};
@@ -228,7 +230,8 @@ unsigned char _MenuSelect(MENU *m)
             default:
                 if (MenuKey(m, key, cur) == 0) return MENU_ROTINA_ZERO;
             }
-            if (!m->mopts[cur]->openable && (scan == SCAN_HOME || scan == SCAN_DOWN)) simulated = SCAN_DOWN << 8;
+            if (!m->mopts[cur]->openable && (scan == SCAN_HOME || scan == SCAN_DOWN))
+                simulated = SCAN_DOWN << 8;
             if (!m->mopts[cur]->openable && (scan == SCAN_UP || scan == SCAN_END)) simulated = SCAN_UP << 8;
         } else if (ch == 13) {
             m->lstopt = cur;

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "kit/erro.h"
-#include "viewer/listag.h"
 #include "kit/mess.h"
 #include "platform/printer.h"
+#include "viewer/listag.h"
 #include "viewer/server.h"
 
 int Set;

@@ -2,16 +2,16 @@
 
 #include <cstring>
 
-#include "viewer/cardlib.h"
 #include "kit/erro.h"
 #include "kit/fich.h"
-#include "platform/files.h"
 #include "kit/inimod.h"
 #include "kit/janelas.h"
 #include "kit/mess.h"
-#include "viewer/mlists.h"
 #include "kit/programa.h"
 #include "kit/verify.h"
+#include "platform/files.h"
+#include "viewer/cardlib.h"
+#include "viewer/mlists.h"
 #include "viewer/visuali.h"
 #include "viewer/winstr.h"
 

@@ -5,8 +5,8 @@
 
 #include "kit/janelas.h"
 #include "platform/keyboard.h"
-#include "viewer/server.h"
 #include "platform/speaker.h"
+#include "viewer/server.h"
 
 namespace {
 
@@ -74,17 +74,22 @@ void View(int Win)
         switch (key) {
         case 27: return;
         case SCAN_HOME: e = 0; break;
-        case SCAN_PGUP: if (e > 0) e--; break;
+        case SCAN_PGUP:
+            if (e > 0) e--;
+            break;
         case SCAN_END: e = last; break;
         case SCAN_PGDN:
             if (e < last) e++;
             else speaker_bell();
             break;
         case SCAN_LEFT: shift = shift > SHIFT ? shift - SHIFT : 0; break;
-        case SCAN_RIGHT: if (widest > shift + COLS) shift += SHIFT; break;
+        case SCAN_RIGHT:
+            if (widest > shift + COLS) shift += SHIFT;
+            break;
         default: continue;
         }
-        if (e != was_e || shift != was_shift || key == SCAN_HOME) widest = DspLineVClass(Win, pages[e], shift);
+        if (e != was_e || shift != was_shift || key == SCAN_HOME)
+            widest = DspLineVClass(Win, pages[e], shift);
     }
 }
 

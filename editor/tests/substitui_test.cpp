@@ -7,9 +7,9 @@
 
 #include "editor/fich_substitui.h"
 #include "kit/janelas.h"
-#include "platform/keyboard.h"
 #include "kit/mess.h"
 #include "kit/programa.h"
+#include "platform/keyboard.h"
 #include "platform/screen.h"
 #include "platform/tests/tempdir.h"
 

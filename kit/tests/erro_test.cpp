@@ -7,8 +7,8 @@
 #include <cstring>
 #include <string>
 
-#include "kit/tests/ecra_teste.h"
 #include "kit/erro.h"
+#include "kit/tests/ecra_teste.h"
 #include "platform/files.h"
 #include "platform/progend.h"
 
@@ -16,11 +16,7 @@ namespace {
 
 // A report waits for a key; with none queued the run ends inside that wait,
 // which leaves the report on the screen to be read.
-template <class F>
-void until_the_wait(F report)
-{
-    EXPECT_THROW(report(), program_end);
-}
+template <class F> void until_the_wait(F report) { EXPECT_THROW(report(), program_end); }
 
 std::string trim(const std::string &s)
 {

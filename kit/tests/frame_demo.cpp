@@ -8,11 +8,11 @@
 
 #include "kit/fich.h"
 #include "kit/inimod.h"
-#include "platform/keyboard.h"
 #include "kit/mess.h"
+#include "kit/programa.h"
+#include "platform/keyboard.h"
 #include "platform/process.h"
 #include "platform/progend.h"
-#include "kit/programa.h"
 #include "platform/screen.h"
 
 namespace {

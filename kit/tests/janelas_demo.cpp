@@ -4,10 +4,10 @@
 #include <cstdlib>
 
 #include "kit/janelas.h"
-#include "platform/keyboard.h"
 #include "kit/mess.h"
-#include "platform/progend.h"
 #include "kit/programa.h"
+#include "platform/keyboard.h"
+#include "platform/progend.h"
 
 namespace {
 

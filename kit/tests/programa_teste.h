@@ -6,11 +6,11 @@
 #include <string>
 
 #include "kit/janelas.h"
-#include "platform/keyboard.h"
 #include "kit/mess.h"
-#include "platform/progend.h"
 #include "kit/programa.h"
 #include "kit/relogio.h"
+#include "platform/keyboard.h"
+#include "platform/progend.h"
 #include "platform/screen.h"
 #include "platform/tests/tempdir.h"
 #include "platform/tick.h"

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "kit/tests/ecra_teste.h"
 #include "kit/relogio.h"
+#include "kit/tests/ecra_teste.h"
 #include "platform/screen.h"
 #include "platform/tick.h"
 

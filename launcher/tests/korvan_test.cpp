@@ -8,8 +8,8 @@
 #include <string>
 
 #include "kit/janelas.h"
-#include "platform/keyboard.h"
 #include "launcher/korvan.h"
+#include "platform/keyboard.h"
 #include "platform/progend.h"
 #include "platform/screen.h"
 #include "platform/tests/tempdir.h"
@@ -125,7 +125,8 @@ TEST_F(Launcher, ManyPassesNeverRunOutOfWindows)
     for (int i = 0; i < 10; i++) keys += "{Up}{Enter}{Down}{Enter}";  // EXIT, then "Não"
     for (int n = 0; n < 5; n++) keys += option(n) + option(n);
     EXPECT_EQ(run(keys + LEAVE), 0);
-    EXPECT_EQ(log(), "quintaro\nquintaro\nvesnado\nvesnado\norbexa\norbexa\nfendal\nfendal\nlumbrax\nlumbrax\n");
+    EXPECT_EQ(log(),
+              "quintaro\nquintaro\nvesnado\nvesnado\norbexa\norbexa\nfendal\nfendal\nlumbrax\nlumbrax\n");
     // Every window was released: the lowest slot is free again.
     int w = open_window(0, 0, 3, 10, 7, 0, nullptr, 0, nullptr);
     EXPECT_EQ(w, 0);

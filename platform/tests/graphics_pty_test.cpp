@@ -12,10 +12,10 @@
 
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
-#include "platform/tests/ptyoutput.h"
 #include "platform/screen.h"
-#include "platform/tests/tempdir.h"
 #include "platform/terminal.h"
+#include "platform/tests/ptyoutput.h"
+#include "platform/tests/tempdir.h"
 #include "platform/tests/testfont.h"
 #include "platform/tick.h"
 
@@ -54,7 +54,10 @@ protected:
         TempDir::TearDown();
     }
     std::string output(int quiet_ms = 100) { return pty_output(master, quiet_ms); }
-    void type(const std::string &bytes) { ASSERT_EQ(write(master, bytes.data(), bytes.size()), (ssize_t)bytes.size()); }
+    void type(const std::string &bytes)
+    {
+        ASSERT_EQ(write(master, bytes.data(), bytes.size()), (ssize_t)bytes.size());
+    }
 };
 
 bool contains(const std::string &s, const std::string &part) { return s.find(part) != std::string::npos; }
@@ -63,7 +66,9 @@ bool contains(const std::string &s, const std::string &part) { return s.find(par
 
 TEST_F(PictureTerminal, RepliesReachTheQueryAndTypedKeysStayQueued)
 {
-    type("ab\x1b[?2;0;800;600S" "c\x1b[A\x1b[?62;4c" "d");
+    type("ab\x1b[?2;0;800;600S"
+         "c\x1b[A\x1b[?62;4c"
+         "d");
     std::string replies = key_terminal_replies("\x1b[?2;1;0S\x1b[c", 'c', 2000);
     EXPECT_EQ(replies, "\x1b[?2;0;800;600S\x1b[?62;4c");
     EXPECT_TRUE(contains(output(), "\x1b[?2;1;0S\x1b[c"));

@@ -1,4 +1,4 @@
-#include "seismic/orbexa.h"
 #include "platform/progend.h"
+#include "seismic/orbexa.h"
 
 int main(int argc, char **argv) { return run_program(orbexa, argc, argv); }

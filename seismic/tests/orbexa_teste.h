@@ -6,17 +6,16 @@
 #include <string>
 #include <vector>
 
-#include "seismic/calsism.h"
 #include "kit/tests/ecra_teste.h"
 #include "platform/progend.h"
 #include "platform/tests/tempdir.h"
+#include "seismic/calsism.h"
 
 inline std::string aparado(const std::string &s)
 {
     size_t a = s.find_first_not_of(' '), b = s.find_last_not_of(' ');
     return a == std::string::npos ? "" : s.substr(a, b - a + 1);
 }
-
 
 class Analise : public TempDir {
 protected:

@@ -6,8 +6,8 @@
 #include <fstream>
 #include <string>
 
-#include "solver/cargas.h"
 #include "platform/cp860.h"
+#include "solver/cargas.h"
 #include "solver/tests/modelo_teste.h"
 
 inline fs::path dados2() { return fs::path(__FILE__).parent_path() / "data2"; }
@@ -16,8 +16,7 @@ inline fs::path dados2() { return fs::path(__FILE__).parent_path() / "data2"; }
 inline std::string utf8(const std::string &cp860)
 {
     std::string s;
-    for (unsigned char c : cp860)
-        s += cp860_utf8[c];
+    for (unsigned char c : cp860) s += cp860_utf8[c];
     return s;
 }
 
@@ -32,8 +31,7 @@ protected:
 
     void TearDown() override
     {
-        if (lista)
-            std::fclose(lista);
+        if (lista) std::fclose(lista);
         fim_cargas();
         Modelo::TearDown();
     }

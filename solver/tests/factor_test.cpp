@@ -5,10 +5,10 @@
 #include <cstring>
 #include <vector>
 
-#include "solver/band.h"
 #include "kit/erro.h"
-#include "solver/tests/estrutura_teste.h"
+#include "solver/band.h"
 #include "solver/modulo3.h"
+#include "solver/tests/estrutura_teste.h"
 
 namespace {
 
@@ -27,16 +27,14 @@ int gredoc_por_accao(double *astif, double *aslod, double *pefix)
             }
             for (int ir = ie + 1; ir < fim; ir++) {
                 double factor = linha[nfunc(ie, ir)] / pivot;
-                if (factor == 0)
-                    continue;
+                if (factor == 0) continue;
                 double *outra = astif + (long long)ir * LBAND;
                 for (int ic = ir; ic < fim; ic++)
                     outra[nfunc(ir, ic)] = outra[nfunc(ir, ic)] - factor * linha[nfunc(ie, ic)];
                 aslod[ir] = aslod[ir] - factor * aslod[ie];
             }
         } else if (ifpre[ie] == 1) {
-            for (int ir = ie; ir < fim; ir++)
-                aslod[ir] = aslod[ir] - pefix[ie] * linha[nfunc(ie, ir)];
+            for (int ir = ie; ir < fim; ir++) aslod[ir] = aslod[ir] - pefix[ie] * linha[nfunc(ie, ir)];
         }
     }
     return 0;
@@ -46,8 +44,7 @@ int gredoc_por_accao(double *astif, double *aslod, double *pefix)
 int comput_por_accao(const char *fich)
 {
     accao_trab w;
-    if (!reserva_accao(w))
-        return -1;
+    if (!reserva_accao(w)) return -1;
     std::vector<double> ast(size_t(LBAND) * nsvab);
     for (int i = 0; i < nacao; i++) {
         carga_accao(i, w);
@@ -73,13 +70,15 @@ protected:
     {
         corrida c;
         for (const char *ext : {".dat", ".SOL"})
-            fs::copy_file(pasta_dados / (nome + ext), pasta / (nome + ext), fs::copy_options::overwrite_existing);
+            fs::copy_file(pasta_dados / (nome + ext), pasta / (nome + ext),
+                          fs::copy_options::overwrite_existing);
         const char *n = nome.c_str();
         std::string res = nome + ".RES";
         FILE *g = std::fopen(res.c_str(), "w");
         EXPECT_EQ(daecon(n, g), 0);
         EXPECT_EQ(geom_des(coord, lnods, nelem, npoin, nandr, ntram, n), 0);
-        FILE *des = Apoio(Mseccao(eleng, tipo_barra, matno, props, nelem, nprop, nmats, n), nboun, ifpre, nores);
+        FILE *des =
+            Apoio(Mseccao(eleng, tipo_barra, matno, props, nelem, nprop, nmats, n), nboun, ifpre, nores);
         EXPECT_EQ(intsol(g, n), 0);
         std::fclose(g);
         EXPECT_EQ(mariec(n), 0);
@@ -112,7 +111,8 @@ TEST_F(Fator, ListingDrawingAndResultsAreThoseOfThePerActionElimination)
     struct {
         fs::path pasta;
         const char *nome;
-    } casos[] = {{aqui / "data_factor", "FATOR"}, {aqui.parent_path().parent_path() / "examples/DATA", "EXEMPLO"}};
+    } casos[] = {{aqui / "data_factor", "FATOR"},
+                 {aqui.parent_path().parent_path() / "examples/DATA", "EXEMPLO"}};
     for (auto &caso : casos) {
         SCOPED_TRACE(caso.nome);
         corrida antes = corre(caso.pasta, caso.nome, comput_por_accao);
@@ -169,14 +169,16 @@ TEST_F(Fator, EliminatedBandIsTheOneTheCombinedEliminationLeaves)
             int no = p * (vaos + 1) + v + 1;
             coords += std::to_string(no) + "\n" + std::to_string(4 * v) + " " + std::to_string(3 * p) + "\n";
             if (p < pisos)
-                barras += std::to_string(++nb) + "\n" + std::to_string(no) + " " + std::to_string(no + vaos + 1) + "\n";
+                barras += std::to_string(++nb) + "\n" + std::to_string(no) + " " +
+                          std::to_string(no + vaos + 1) + "\n";
             if (p > 0 && v < vaos)
-                barras += std::to_string(++nb) + "\n" + std::to_string(no) + " " + std::to_string(no + 1) + "\n";
+                barras +=
+                    std::to_string(++nb) + "\n" + std::to_string(no) + " " + std::to_string(no + 1) + "\n";
         }
     dat += std::to_string(nos) + " " + std::to_string(nb) + "\n" + barras + coords;
-    dat += std::to_string(vaos + 1) + " 1 3 3 0.2\n0 0\n30000000 0.09 0.000675 " + std::to_string(nb) + "\n0\n";
-    for (int v = 1; v <= vaos + 1; v++)
-        dat += std::to_string(v) + (v % 2 ? " 1 1 1\n" : " 2 1 0\n");
+    dat +=
+        std::to_string(vaos + 1) + " 1 3 3 0.2\n0 0\n30000000 0.09 0.000675 " + std::to_string(nb) + "\n0\n";
+    for (int v = 1; v <= vaos + 1; v++) dat += std::to_string(v) + (v % 2 ? " 1 1 1\n" : " 2 1 0\n");
     escreve(pasta / "FAIXA.dat", dat);
     lista = std::fopen("FAIXA.RES", "w");
     ASSERT_EQ(daecon("FAIXA", lista), 0);
@@ -211,4 +213,4 @@ TEST_F(Fator, PivotFailureIsReportedOnceBeforeAnyAction)
     EXPECT_NE(ecra.find("Pivot incorrecto!"), std::string::npos);
 }
 
-} // namespace
+}  // namespace

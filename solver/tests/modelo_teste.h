@@ -12,12 +12,12 @@
 #include <string>
 
 #include "kit/janelas.h"
-#include "platform/keyboard.h"
 #include "kit/mess.h"
-#include "solver/portico.h"
-#include "platform/progend.h"
 #include "kit/programa.h"
+#include "platform/keyboard.h"
+#include "platform/progend.h"
 #include "platform/screen.h"
+#include "solver/portico.h"
 
 namespace fs = std::filesystem;
 
@@ -36,8 +36,7 @@ inline std::ostream &operator<<(std::ostream &o, const relato &r)
 inline std::string aparado(int linha, int coluna, int n)
 {
     std::string s;
-    for (int i = 0; i < n; i++)
-        s += char(screen_cells()[linha * SCREEN_COLS + coluna + i].chr);
+    for (int i = 0; i < n; i++) s += char(screen_cells()[linha * SCREEN_COLS + coluna + i].chr);
     size_t a = s.find_first_not_of(' '), b = s.find_last_not_of(' ');
     return a == std::string::npos ? "" : s.substr(a, b - a + 1);
 }
@@ -65,8 +64,7 @@ protected:
     void SetUp() override
     {
         screen_start_headless();
-        while (key_queued() > 0)
-            key_read_code();
+        while (key_queued() > 0) key_read_code();
         init_CRT();
         MessWin = FuncWin = -1;
         programa_set(programa::vesnado);

@@ -6,8 +6,8 @@
 #include <functional>
 #include <vector>
 
-#include "solver/tests/estrutura_teste.h"
 #include "bench/portico_regular.h"
+#include "solver/tests/estrutura_teste.h"
 
 namespace {
 
@@ -114,8 +114,7 @@ TEST_F(Precisao, MechanismsAreRefusedAtThePivotTest)
     const std::string todos_fixos = std::to_string(c.vaos + 1) + " 2 3 3 0.200000\n";
     // Every support line "node 1 1 1" given the codes "node 0 0 1".
     auto so_horizontais = [](std::string &dat) {
-        for (size_t i; (i = dat.find(" 1 1 1\n")) != std::string::npos;)
-            dat.replace(i, 7, " 0 0 1\n");
+        for (size_t i; (i = dat.find(" 1 1 1\n")) != std::string::npos;) dat.replace(i, 7, " 0 0 1\n");
     };
     struct {
         const char *caso;
@@ -133,21 +132,20 @@ TEST_F(Precisao, MechanismsAreRefusedAtThePivotTest)
              // The top floor's last column and last beam, both hinged at
              // their end d, the corner node.
              int coluna = (c.vaos + 1) * c.pisos, viga = coluna + c.vaos * c.pisos;
-             tipos(dat, "1\n2 2\n" + std::to_string(coluna) + " 0 0 0.1\n" + std::to_string(viga) + " 0 0 0.1\n");
+             tipos(dat,
+                   "1\n2 2\n" + std::to_string(coluna) + " 0 0 0.1\n" + std::to_string(viga) + " 0 0 0.1\n");
          }},
         {"a storey of columns hinged at both ends",
          [&](std::string &dat, const portico_regular &c) {
              std::string g = "1\n4 " + std::to_string(c.vaos + 1) + "\n";
-             for (int b = 1; b <= c.vaos + 1; b++)
-                 g += std::to_string(b) + " 0 0 0\n";
+             for (int b = 1; b <= c.vaos + 1; b++) g += std::to_string(b) + " 0 0 0\n";
              tipos(dat, g);
          }},
     };
     for (auto &k : casos) {
         SCOPED_TRACE(k.caso);
         EXPECT_EQ(mecanismo(c, k.muda), (relato{"GREDOC", "Pivot incorrecto!"}));
-        if (lista)
-            std::fclose(lista);
+        if (lista) std::fclose(lista);
         lista = nullptr;
         TearDown();
         SetUp();
@@ -202,8 +200,7 @@ TEST_F(Precisao, BandBeyondTheMemoryIsRefusedBeforeItIsAsked)
     // 720 GB, is refused with the memory error and nothing is allocated.
     const int nos = 100000;
     std::string dat = "Longa\n0\n" + std::to_string(nos) + " 1\n1\n1 " + std::to_string(nos) + "\n";
-    for (int n = 1; n <= nos; n++)
-        dat += std::to_string(n) + "\n" + std::to_string(n) + " 0\n";
+    for (int n = 1; n <= nos; n++) dat += std::to_string(n) + "\n" + std::to_string(n) + " 0\n";
     ASSERT_EQ(le(dat + "1 1 3 3 0.2\n0 0\n1000 1 1 1\n0\n1 1 1 1\n"), 0);
     EXPECT_EQ(relato_de([] { mariec("E"); }), (relato{"MARIEC", "Out of Memory!"}));
 }
@@ -225,8 +222,7 @@ TEST_F(Precisao, ThreadsGiveTheOneThreadResultsBitForBit)
                                         {setno, setno + size_t(nacao) * nboun * 3},
                                         {ffact, ffact + size_t(nacao) * nelem * 6}};
         for (int k = 0; k < 3; k++) {
-            if (fios == 1)
-                uma[k] = agora[k];
+            if (fios == 1) uma[k] = agora[k];
             EXPECT_EQ(std::memcmp(agora[k].data(), uma[k].data(), uma[k].size() * sizeof(double)), 0) << k;
         }
         std::fclose(lista);
@@ -244,10 +240,9 @@ TEST_F(Precisao, ThreadsRefuseAMechanismAsOneThreadDoes)
     const portico_regular c{85, 4, 0};
     const int coluna = (c.vaos + 1) * c.pisos, viga = coluna + c.vaos * c.pisos;
     std::string colunas = "1\n4 " + std::to_string(c.vaos + 1) + "\n";
-    for (int b = 1; b <= c.vaos + 1; b++)
-        colunas += std::to_string(b) + " 0 0 0\n";
-    const std::string casos[] = {colunas,
-                                 "1\n2 2\n" + std::to_string(coluna) + " 0 0 0.1\n" + std::to_string(viga) + " 0 0 0.1\n"};
+    for (int b = 1; b <= c.vaos + 1; b++) colunas += std::to_string(b) + " 0 0 0\n";
+    const std::string casos[] = {colunas, "1\n2 2\n" + std::to_string(coluna) + " 0 0 0.1\n" +
+                                              std::to_string(viga) + " 0 0 0.1\n"};
     for (const auto &grupos : casos)
         for (int fios : {1, 2, 3, 8}) {
             SCOPED_TRACE(grupos.substr(0, 12) + std::to_string(fios));
@@ -255,12 +250,11 @@ TEST_F(Precisao, ThreadsRefuseAMechanismAsOneThreadDoes)
             relato r = mecanismo(c, [&](std::string &dat, const portico_regular &) { tipos(dat, grupos); });
             fios_eliminacao = 0;
             EXPECT_EQ(r, (relato{"GREDOC", "Pivot incorrecto!"}));
-            if (lista)
-                std::fclose(lista);
+            if (lista) std::fclose(lista);
             lista = nullptr;
             TearDown();
             SetUp();
         }
 }
 
-} // namespace
+}  // namespace

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "structplot/escalas.h"
-#include "structplot/esbovin.h"
-#include "platform/graphics.h"
-#include "structplot/mdisk.h"
 #include "kit/tests/programa_teste.h"
+#include "platform/graphics.h"
 #include "platform/tests/testfont.h"
+#include "structplot/esbovin.h"
+#include "structplot/escalas.h"
+#include "structplot/mdisk.h"
 
 class Esbovin : public ProgramaTeste {
 protected:

@@ -26,8 +26,8 @@ void frame(int top, int left, int height, int width, unsigned char color)
         for (int c = left; c < left + width; c++) {
             bool edge_r = r == top || r == top + height - 1, edge_c = c == left || c == left + width - 1;
             const char *ch = edge_r && edge_c ? (r == top ? (c == left ? "╔" : "╗") : (c == left ? "╚" : "╝"))
-                           : edge_r           ? "═"
-                           : edge_c           ? "║"
+                             : edge_r         ? "═"
+                             : edge_c         ? "║"
                                               : " ";
             put(r, c, ch, color);
         }

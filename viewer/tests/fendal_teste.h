@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "kit/relogio.h"
 #include "kit/tests/ecra_teste.h"
 #include "platform/progend.h"
-#include "kit/relogio.h"
 #include "platform/tests/tempdir.h"
 #include "platform/tick.h"
 #include "solver/vesnado.h"
