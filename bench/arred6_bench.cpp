@@ -10,6 +10,8 @@
 #include <random>
 #include <vector>
 
+using namespace vesnado;
+
 namespace {
 
 float by_text(float v)

@@ -27,6 +27,8 @@
 #include "solver/modulo3.h"
 #include "solver/portico.h"
 
+using namespace vesnado;
+
 namespace fs = std::filesystem;
 
 namespace {

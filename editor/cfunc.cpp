@@ -7,6 +7,8 @@
 #include "kit/mess.h"
 #include "kit/verify.h"
 
+namespace quintaro {
+
 namespace {
 
 // The extent popup of a uniform load on a bar with rigid zones: the code is
@@ -165,3 +167,5 @@ void c_func(FILE *f, int ke, int tipof, const estrutura &e)
     }
     close_window(w);
 }
+
+}  // namespace quintaro

@@ -7,6 +7,8 @@
 
 #include "editor/estrutura.h"
 
+namespace quintaro {
+
 void c_func(FILE *f, int ke, int tipof, const estrutura &e);
 void c_func1(FILE *f, int ke, int tipof, const estrutura &e);
 
@@ -24,3 +26,5 @@ void barra_valor(FILE *f, int w, const estrutura &e, const char *titulo, const c
 // An entry of one bar, a value not 0 and its distance l1 from end e, on the
 // flexible length (types 4 and 5): "%d %f %f".
 void barra_posicao(FILE *f, int w, const estrutura &e, const char *titulo, const char *valor);
+
+}  // namespace quintaro

@@ -7,6 +7,8 @@
 #include "kit/verify.h"
 #include "kit/winout.h"
 
+namespace quintaro {
+
 namespace {
 
 struct direccao {
@@ -99,3 +101,5 @@ void c_func1(FILE *f, int ke, int tipof, const estrutura &e)
     }
     close_window(w);
 }
+
+}  // namespace quintaro

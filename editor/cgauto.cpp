@@ -17,6 +17,8 @@
 #include "platform/files.h"
 #include "platform/tokens.h"
 
+namespace quintaro {
+
 namespace {
 
 constexpr int MAXIMO = 32767;  // the editor's 16-bit counts
@@ -293,3 +295,5 @@ int c_gauto(const char *nome, FILE *&f, const char *ficheiro)
     cursor_on();
     return alteracoes(f, ficheiro, p);
 }
+
+}  // namespace quintaro

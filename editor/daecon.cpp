@@ -20,6 +20,8 @@
 #include "kit/winout.h"
 #include "platform/files.h"
 
+namespace quintaro {
+
 namespace {
 
 constexpr int TITULO_MAX = 41;
@@ -28,7 +30,7 @@ constexpr int TITULO_MAX = 41;
 struct ficheiros {
     FILE *f = nullptr, *fa = nullptr;  // structure file, configuration
     char dat[16], cfg[16];
-    bool falhou() const { return ::falhou(f, dat) || ::falhou(fa, cfg); }
+    bool falhou() const { return quintaro::falhou(f, dat) || quintaro::falhou(fa, cfg); }
 };
 
 // Asks the title until one is typed and confirmed; false after Escape.
@@ -186,7 +188,7 @@ bool apoios(ficheiros &e, int nboun)
         if (verify() != 0) continue;
         apoiado[no - 1] = true;
         std::fprintf(e.f, "%d %d %d %d\n", no, cod[0], cod[1], cod[2]);
-        if (::falhou(e.f, e.dat)) return sai_janela(w), false;
+        if (quintaro::falhou(e.f, e.dat)) return sai_janela(w), false;
         i++;
     }
     close_window(w);
@@ -245,3 +247,5 @@ void c_daecon(const char *nome)
     suces(e.dat);
     if (nova_geometria) SendMess(" Atenção : as cargas do ficheiro .SOL são da geometria anterior!");
 }
+
+}  // namespace quintaro

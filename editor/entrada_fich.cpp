@@ -4,6 +4,8 @@
 #include "kit/func.h"
 #include "platform/files.h"
 
+namespace quintaro {
+
 FILE *entrada_abre(fich_entrada &e, const char *fich, const char *label)
 {
     std::snprintf(e.nome, sizeof e.nome, "%s", fich);
@@ -30,3 +32,5 @@ int entrada_fecha(fich_entrada &e, bool completo, const char *label)
     suces(e.nome);
     return 0;
 }
+
+}  // namespace quintaro

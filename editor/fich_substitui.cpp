@@ -7,6 +7,8 @@
 #include "kit/mess.h"
 #include "platform/files.h"
 
+namespace quintaro {
+
 namespace {
 
 void nome_guardado(const char *ficheiro, char *buf, size_t size)
@@ -99,3 +101,5 @@ bool fecha(FILE *f, const char *ficheiro)
     if (!bom) erro_fich(ficheiro, "QUINTARO");
     return bom;
 }
+
+}  // namespace quintaro

@@ -17,6 +17,8 @@
 #include "kit/winout.h"
 #include "platform/files.h"
 
+namespace quintaro {
+
 namespace {
 
 constexpr int NOME_ACCAO = 24, NOME_COMB = 23;
@@ -285,3 +287,5 @@ void entrada_solicitacoes(char *nome)
     estrutura e;
     if (le_estrutura(nome, e, "C_INTSOL") == 0 && verify_substitui(nome, 2) == 0) c_intsol(nome, e);
 }
+
+}  // namespace quintaro

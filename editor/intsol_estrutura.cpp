@@ -13,6 +13,8 @@
 #include "platform/files.h"
 #include "platform/tokens.h"
 
+namespace quintaro {
+
 namespace {
 
 // Counts above this are more than the solver holds.
@@ -199,3 +201,5 @@ int le_estrutura(const char *nome, estrutura &e, const char *label)
 }
 
 bool na_barra(float a, float l) { return a >= 0 && a <= l + 1e-5f * l + 1e-6f; }
+
+}  // namespace quintaro

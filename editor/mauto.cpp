@@ -7,6 +7,8 @@
 #include "kit/janelas.h"
 #include "kit/verify.h"
 
+namespace quintaro {
+
 namespace {
 
 int abre(unsigned char h, const char *title) { return open_window(12, 3, h, 50, 15, 1, title, 3, nullptr); }
@@ -106,3 +108,5 @@ int mauto(FILE *f, const char *ficheiro)
     if (contagens(f, ficheiro) != 0 || barras(f, ficheiro) != 0 || nos(f, ficheiro) != 0) return -1;
     return 0;
 }
+
+}  // namespace quintaro

@@ -7,6 +7,8 @@
 #include "kit/verify.h"
 #include "kit/winout.h"
 
+namespace quintaro {
+
 namespace {
 
 const char *const textos_tipo[10] = {
@@ -78,3 +80,5 @@ int cargas_tipo(int *ntipo)
         }
     }
 }
+
+}  // namespace quintaro

@@ -7,6 +7,8 @@
 #include "kit/winout.h"
 #include "platform/keyboard.h"
 
+namespace quintaro {
+
 namespace {
 
 void mostra(int wj, int row, int v)
@@ -175,3 +177,5 @@ int sai_janela(int w)
     close_window(w);
     return -1;
 }
+
+}  // namespace quintaro

@@ -16,6 +16,8 @@
 #include "platform/files.h"
 #include "platform/tokens.h"
 
+namespace quintaro {
+
 int npoin, nelem;
 std::vector<int> Tipo;
 std::vector<float> coord;
@@ -162,3 +164,5 @@ int quintaro(int, char **)
     fim_tudo();
     return 0;
 }
+
+}  // namespace quintaro

@@ -13,6 +13,8 @@
 #include "kit/winout.h"
 #include "platform/files.h"
 
+namespace quintaro {
+
 namespace {
 
 const char *const FORMAS[] = {"  Rectangular  ", "  Secção em T  ", "     A e I     "};
@@ -277,3 +279,5 @@ int l_seccoes(FILE *f, int nmats, int nelem, int nprop, const char *nome, const 
     if (!fecha(s, sec)) return -1;
     return r;
 }
+
+}  // namespace quintaro

@@ -11,6 +11,8 @@
 #include "kit/janelas.h"
 #include "kit/verify.h"
 
+namespace quintaro {
+
 namespace {
 
 constexpr unsigned char CINZENTO = 7;
@@ -277,3 +279,5 @@ void c_sismoE(FILE *f, int nandr)
     std::fprintf(f, "%c\n%d %d\n", 'A' + zona, terreno, tipo);
     if (tipo == 3) std::fprintf(f, "%f\n", lado);
 }
+
+}  // namespace quintaro

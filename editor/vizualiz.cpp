@@ -12,6 +12,8 @@
 #include "platform/files.h"
 #include "platform/process.h"
 
+namespace quintaro {
+
 namespace {
 
 bool oferta()
@@ -68,3 +70,5 @@ int vizualiza(int tipo, const char *nome, FILE *&f)
     }
     return 0;
 }
+
+}  // namespace quintaro

@@ -11,6 +11,8 @@
 #include "kit/verify.h"
 #include "platform/process.h"
 
+namespace korvan {
+
 namespace {
 
 const char opcoes[7][40] = {
@@ -84,3 +86,5 @@ int korvan(int, char **)
     fim_tudo();
     return 0;
 }
+
+}  // namespace korvan

@@ -25,6 +25,8 @@
 #include "plotter/mod1.h"
 #include "plotter/mod7.h"
 
+namespace lumbrax {
+
 namespace {
 
 // Screen positions of the undisplaced nodes.
@@ -281,3 +283,5 @@ int lumbrax(int, char **)
     fim(0);
     return 0;
 }
+
+}  // namespace lumbrax

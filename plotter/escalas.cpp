@@ -12,6 +12,8 @@
 #include "plotter/draw.h"
 #include "plotter/mdisk.h"
 
+namespace lumbrax {
+
 int MaxX, MaxY, MaxColors;
 double AspectRatio = 1.0;
 double escala, escad;
@@ -218,3 +220,5 @@ void escalas(const float *coord, int *X, int *Y)
     sai_texto();
     zoom(1, coord, X, Y);
 }
+
+}  // namespace lumbrax

@@ -7,6 +7,8 @@
 #pragma once
 #include "plot/mod.h"
 
+namespace lumbrax {
+
 // The graphics mode, set when graphics open.
 extern int MaxX, MaxY, MaxColors;
 extern double AspectRatio;
@@ -69,3 +71,5 @@ void escalas(const float *coord, int *X, int *Y);
 // Asks for one value greater than 0 and at most ESCALA_MAX; *erro -1 after
 // Escape (the value is then 0 and to be ignored), else 0.
 float get_valor(const char *label, int *erro);
+
+}  // namespace lumbrax

@@ -20,6 +20,8 @@
 #include "platform/graphics.h"
 #include "platform/tokens.h"
 
+namespace lumbrax {
+
 int nelem, npoin, nandr, ntram, nmats, nprop, nboun, nacao, ncomb;
 std::vector<int> lnods, matno, nores, ifpre, newx, newy;
 std::vector<float> coord, props, led, deslx, desly, sfelem, facom;
@@ -493,3 +495,5 @@ void liberta(int etapa)
     if (etapa <= 3) led = props = {}, matno = {};
     if (etapa <= 2) lnods = {}, coord = {};
 }
+
+}  // namespace lumbrax

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <vector>
 
+namespace lumbrax {
+
 extern int nelem, npoin, nandr, ntram, nmats, nprop, nboun, nacao, ncomb;
 extern std::vector<int> lnods;    // 2 x nelem: nodes (1-based) at node 1, node 2
 extern std::vector<float> coord;  // 2 x npoin: x, y
@@ -65,3 +67,5 @@ bool resultados_antigos(const char *nome);
 bool procura_registo(FILE *f, int i, int n);
 // Releases what the stages up to etapa allocated (0 and 1: everything).
 void liberta(int etapa);
+
+}  // namespace lumbrax

@@ -7,6 +7,8 @@
 #include "plot/mod.h"
 #include "plotter/escalas.h"
 
+namespace lumbrax {
+
 namespace {
 
 void texto_topo_esquerda()
@@ -153,3 +155,5 @@ void cotagem(int nelem, const int *lnods, const float *coord, const int *X, cons
         gprintf(&x, &y, "%5.3f", c_eleng(b, lnods, coord));
     }
 }
+
+}  // namespace lumbrax

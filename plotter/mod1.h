@@ -4,6 +4,8 @@
 // displaced nodes); each routine draws over what is there.
 #pragma once
 
+namespace lumbrax {
+
 // Horizontal and vertical bars, each rigid end zone a box in colour 2. A bar
 // whose ends fall on one pixel is drawn without zones; inclined bars are not
 // drawn.
@@ -22,3 +24,5 @@ void apoio_simples(int s, double factor, double angulo, int cor, const int *X, c
 void cotagem(int nelem, const int *lnods, const float *coord, const int *X, const int *Y);
 // Length of bar b (0-based) in structure units.
 double c_eleng(int b, const int *lnods, const float *coord);
+
+}  // namespace lumbrax

@@ -15,6 +15,8 @@
 #include "plotter/mdisk.h"
 #include "plotter/mod1.h"
 
+namespace lumbrax {
+
 namespace {
 
 constexpr int MAX_CONTA = 1 << 20;
@@ -290,3 +292,5 @@ int calc_E_N_C(float *maxN1, float *maxN2, float *minN1, float *minN2, int b)
     }
     return 0;
 }
+
+}  // namespace lumbrax

@@ -15,6 +15,8 @@
 #include "plotter/mod1.h"
 #include "plotter/mod2.h"
 
+namespace lumbrax {
+
 ponto ponto_em(const eixo_px &e, int j, int o)
 {
     return {e.x0 + e.ux * j - e.uy * o, e.y0 + e.uy * j + e.ux * o};
@@ -276,3 +278,5 @@ void barra_N(int tipo, double escala_d, int b)
     rotulo(40 + le - 15, p1.y + (N1 <= 0 ? -20 : 20), "%6.3f", N1);
     rotulo(p2.x - 15, p2.y + (N2 <= 0 ? -20 : 20), tipo == ACCAO ? "%6.3f" : "%6.2f", N2);
 }
+
+}  // namespace lumbrax

@@ -11,6 +11,8 @@
 #include "plotter/mod2.h"
 #include "plotter/mod3.h"
 
+namespace lumbrax {
+
 std::vector<int> calc_no(const float *coord, int npoin, int nandr)
 {
     std::vector<int> nos;
@@ -181,7 +183,7 @@ void ini_andar(const std::vector<int> &vigas, int cota)
         int y = Mlin / 2;
         gfx_draw_line(p.a, y, p.b, y);
         rotulo((p.a + p.b) / 2 - 8, y + 10, "%2d", p.barra + 1);
-        if (cota) ::cota((p.a + p.b) / 2 - 8, Mlin - 60, "%6.3f", p.L, p.a, p.b, false);
+        if (cota) lumbrax::cota((p.a + p.b) / 2 - 8, Mlin - 60, "%6.3f", p.L, p.a, p.b, false);
     }
 }
 
@@ -237,3 +239,5 @@ void andar_N(int tipo, double escala_d, const std::vector<int> &vigas, int cota)
         envolvente(p.b - 40, m_dir, qd.y);
     }
 }
+
+}  // namespace lumbrax

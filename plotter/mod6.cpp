@@ -13,6 +13,8 @@
 #include "plotter/mod2.h"
 #include "plotter/mod3.h"
 
+namespace lumbrax {
+
 namespace {
 
 // A bar that takes loads: its axis from node 1, its pixel length and rigid
@@ -218,3 +220,5 @@ void visuali_sec(int *X, int *Y)
     visuali_seccoes(X, Y);
     fecha_vista_toda(antes, X, Y);
 }
+
+}  // namespace lumbrax

@@ -21,6 +21,8 @@
 #include "plotter/mod5.h"
 #include "plotter/mod6.h"
 
+namespace lumbrax {
+
 namespace {
 
 constexpr int ESC = 27;
@@ -374,3 +376,5 @@ void combinacoes(int *X, int *Y)
             if (c == 'E') andar_andar(ENVOLVENTE, X, Y);
         });
 }
+
+}  // namespace lumbrax

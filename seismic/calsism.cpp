@@ -12,6 +12,8 @@
 #include "seismic/sismo.h"
 #include "seismic/vento.h"
 
+namespace orbexa {
+
 int nandr;
 float htotal;
 std::vector<float> hp, fx, fy;
@@ -97,3 +99,5 @@ void calc_orbexa(const char *nome)
     fx = {};
     fy = {};
 }
+
+}  // namespace orbexa

@@ -8,6 +8,8 @@
 #include "kit/erro.h"
 #include "platform/tokens.h"
 
+namespace orbexa {
+
 namespace {
 
 bool recusa(const char *rotulo)
@@ -60,3 +62,5 @@ bool aloca(std::vector<float> &a, int n, const char *rotulo)
         return false;
     }
 }
+
+}  // namespace orbexa

@@ -2,6 +2,8 @@
 
 #include "seismic/calsism.h"
 
+namespace orbexa {
+
 namespace {
 
 // A heading of its own: a one-line table with the text right-aligned in 30
@@ -119,3 +121,5 @@ void quadro_accao(float psi1, float psi2, float psi3, FILE *f)
                  "VALORES DE COMBINAÇÃO : ", psi1, psi2, psi3);
     linha(f, 1);
 }
+
+}  // namespace orbexa

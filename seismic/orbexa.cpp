@@ -11,6 +11,8 @@
 #include "kit/verify.h"
 #include "seismic/calsism.h"
 
+namespace orbexa {
+
 namespace {
 
 constexpr int NOME_MAX = 41;
@@ -70,3 +72,5 @@ int orbexa(int, char **)
         }
     }
 }
+
+}  // namespace orbexa

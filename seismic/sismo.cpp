@@ -10,6 +10,8 @@
 #include "seismic/modulo1.h"
 #include "seismic/vento.h"
 
+namespace orbexa {
+
 namespace {
 
 // Basic coefficient by terrain type: coef * sqrt(f) below the bound, the
@@ -88,3 +90,5 @@ float calc_beta(float freq, char zona, int tipo, FILE *fr)
     quadro_betaf(beta, b0, freq, alfa, fr);
     return beta;
 }
+
+}  // namespace orbexa

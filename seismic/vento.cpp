@@ -9,6 +9,8 @@
 #include "seismic/fich_sis.h"
 #include "seismic/modulo1.h"
 
+namespace orbexa {
+
 namespace {
 
 // External coefficients (x, y) by rows of h/b and columns of a/b; each
@@ -110,3 +112,5 @@ int calc_vento(FILE *f, FILE *fr)
     quadro_accao(0.4f, 0.2f, 0.0f, fr);
     return 0;
 }
+
+}  // namespace orbexa

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <limits>
 
+namespace vesnado {
+
 // The text record is "%f" of the real promoted to double, read back with
 // "%f" into a float; this gives the same bits without going through text.
 //
@@ -27,3 +29,5 @@ float arred6(float v)
     double n = std::rint(double(a) * 1e6);
     return std::copysign(float(n) / 1e6f, v);
 }
+
+}  // namespace vesnado

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstdlib>
 
+namespace vesnado {
+
 namespace {
 
 // The axial terms every type shares.
@@ -134,3 +136,5 @@ int comp_band(const int *lnods, int nelem, int ndofn)
     }
     return ndofn * (maior + 1);
 }
+
+}  // namespace vesnado

@@ -10,6 +10,8 @@
 #include <cstdio>
 #include <cstring>
 
+namespace vesnado {
+
 namespace {
 
 using u128 = unsigned __int128;
@@ -136,3 +138,5 @@ char *cientifico(char *p, double v)
     *p++ = x < 0 ? '-' : '+';
     return digitos(p, uint64_t(x < 0 ? -x : x), 2);
 }
+
+}  // namespace vesnado

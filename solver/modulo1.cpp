@@ -3,6 +3,8 @@
 
 #include "solver/portico.h"
 
+namespace vesnado {
+
 namespace {
 
 // Three entries a line: ends an incomplete last line with the empty columns.
@@ -117,3 +119,5 @@ void quadro_apoio(FILE *f, const int *codigo)
     if (nboun % 2 == 1) std::fputs("  ║                                      ║\n", f);
     linha(f, 6);
 }
+
+}  // namespace vesnado

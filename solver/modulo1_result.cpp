@@ -8,6 +8,8 @@
 #include "solver/modulo1.h"
 #include "solver/portico.h"
 
+namespace vesnado {
+
 namespace {
 
 // An exact zero is listed without a sign, whatever sign the arithmetic left
@@ -162,3 +164,5 @@ void quadro_aux(FILE *f, const char *texto, const double *m)
     }
     linha(f, 1);
 }
+
+}  // namespace vesnado

@@ -6,6 +6,8 @@
 #include "platform/files.h"
 #include "solver/formato.h"
 
+namespace vesnado {
+
 namespace {
 
 void nome_des(char *fich, size_t n, const char *nome) { std::snprintf(fich, n, "%.8s.DES", nome); }
@@ -80,3 +82,5 @@ void Dcomsol(FILE *dess, int npoin, int nelem, const double *D, const double *S)
     for (int n = 0; n < npoin; n++) registo(D + 3 * n + 1, 2);
     for (int b = 0; b < nelem; b++) registo(S + 6 * b, 6);
 }
+
+}  // namespace vesnado

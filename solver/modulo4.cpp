@@ -5,6 +5,8 @@
 
 #include "solver/modulo1_result.h"
 
+namespace vesnado {
+
 void ini_max(double *maxp, double *maxn, int nelem)
 {
     std::fill(maxp, maxp + 6 * nelem, 0.0);
@@ -16,3 +18,5 @@ void poe_max(const double *maxp, const double *maxn, FILE *fp)
     quadro_aux(fp, "ESFORÇOS MÁXIMOS - POSITIVOS", maxp);
     quadro_aux(fp, "ESFORÇOS MÁXIMOS - NEGATIVOS", maxn);
 }
+
+}  // namespace vesnado

@@ -18,6 +18,8 @@
 #include "platform/tokens.h"
 #include "solver/modulo1.h"
 
+namespace vesnado {
+
 int npoin, nelem, nboun, nmats, nprop, noutp, ntram, nandr, ntipos;
 int nnode, ndofn, nevab, nsvab, LBAND;
 float poisson;
@@ -316,3 +318,5 @@ void liberta_modelo()
     poisson = 0;
     title[0] = '\0';
 }
+
+}  // namespace vesnado

@@ -3,6 +3,8 @@
 #pragma once
 #include <cstdio>
 
+namespace vesnado {
+
 // Counts. ntram and nandr are 0 for a typed geometry; nnode = 2, ndofn = 3,
 // nevab = 6, nsvab = 3 x npoin; LBAND is the half-bandwidth set by mariec.
 extern int npoin, nelem, nboun, nmats, nprop, noutp, ntram, nandr, ntipos;
@@ -77,3 +79,5 @@ int gredoc(double *astif, double *aslod, double *pefix);
 // displacements and the reactions of the restrained degrees of freedom.
 void bak_1(double *xdisp, double *react, const double *astif, const double *aslod, const int *ifpre,
            const double *pefix);
+
+}  // namespace vesnado

@@ -16,6 +16,8 @@
 #include "solver/modulo4.h"
 #include "solver/portico.h"
 
+namespace vesnado {
+
 namespace {
 
 // Allocates every vector to n zeros; false after a failed allocation.
@@ -250,3 +252,5 @@ int comsol(const char *fich, FILE *dess)
     combinacoes(g, d, tr, s);
     return 0;
 }
+
+}  // namespace vesnado

@@ -17,6 +17,8 @@
 #include "solver/modulo1_result.h"
 #include "solver/portico.h"
 
+namespace vesnado {
+
 int nacao, ifcar, nrsol, ifcom, ncomb;
 double *ffact, *fqact, *setno;
 float *facom;
@@ -581,3 +583,5 @@ int intsol(FILE *g, const char *nome)
     }
     return le_cargas(f.get(), g);
 }
+
+}  // namespace vesnado

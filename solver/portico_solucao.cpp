@@ -21,6 +21,8 @@
 #include "solver/band.h"
 #include "solver/portico.h"
 
+namespace vesnado {
+
 namespace {
 
 float *mat_T, *mat_KT;  // nelem x 36 each, row by row
@@ -421,3 +423,5 @@ void bak_1(double *xdisp, double *react, const double *astif, const double *aslo
         }
     }
 }
+
+}  // namespace vesnado

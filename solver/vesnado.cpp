@@ -14,6 +14,8 @@
 #include "solver/modulo3.h"
 #include "solver/portico.h"
 
+namespace vesnado {
+
 namespace {
 
 constexpr int NOME_MAX = 41;
@@ -89,3 +91,5 @@ int vesnado(int, char **)
     fim_tudo();
     return 0;
 }
+
+}  // namespace vesnado

@@ -14,6 +14,8 @@
 #include "structplot/func.h"
 #include "structplot/mdisk.h"
 
+namespace esbovin {
+
 namespace {
 
 const char *const TITULO = "KORVAN   Ver. 3.02       1993 ";
@@ -87,3 +89,5 @@ int esbovin(int argc, char **argv)
     cls();
     return 0;
 }
+
+}  // namespace esbovin

@@ -12,6 +12,8 @@
 #include "platform/graphics.h"
 #include "structplot/mdisk.h"
 
+namespace esbovin {
+
 int maxX, maxY, maxColors;
 double AspectRatio = 1.0;
 float xmin, ymin, compx, compy;
@@ -168,3 +170,5 @@ void ESCALAS(const float *coor, int *x, int *y)
     gfx_graphics_mode();
     zoom(1, coor, x, y);
 }
+
+}  // namespace esbovin

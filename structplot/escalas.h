@@ -7,6 +7,8 @@
 #pragma once
 #include "plot/mod.h"
 
+namespace esbovin {
+
 // The graphics mode, set when graphics open.
 extern int maxX, maxY, maxColors;
 extern double AspectRatio;
@@ -28,3 +30,5 @@ void zoom(int tipo, const float *coor, int *x, int *y);
 void inicio_d();
 // The zoom dialog in text mode, then the mapping of kind 1.
 void ESCALAS(const float *coor, int *x, int *y);
+
+}  // namespace esbovin

@@ -3,6 +3,8 @@
 #include "platform/graphics.h"
 #include "plot/mod.h"
 
+namespace esbovin {
+
 void estrutura(const int *lnod, const int *x, const int *y, int a_nelem)
 {
     gfx_set_text_align(GFX_LEFT, GFX_TOP);
@@ -35,3 +37,5 @@ void num_barras(const int *lnod, const int *x, const int *y, int a_nelem)
         gprintf(&px, &py, "%2d", b + 1);
     }
 }
+
+}  // namespace esbovin

@@ -12,6 +12,8 @@
 #include "platform/tokens.h"
 #include "structplot/consola.h"
 
+namespace esbovin {
+
 int npoin, nelem;
 std::vector<float> coord;
 std::vector<int> lnods, X, Y;
@@ -111,3 +113,5 @@ void liberta()
     Y = {};
     npoin = nelem = 0;
 }
+
+}  // namespace esbovin

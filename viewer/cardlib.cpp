@@ -7,6 +7,8 @@
 #include "platform/keyboard.h"
 #include "viewer/winstr.h"
 
+namespace fendal {
+
 namespace {
 
 constexpr unsigned char NO_CARD = 255;
@@ -315,3 +317,5 @@ FIELD *FieldInfo(unsigned char FieldN)
     const CARD *c = CardId();
     return c && FieldN < c->Cfields ? c->Celems[FieldN] : nullptr;
 }
+
+}  // namespace fendal

@@ -8,6 +8,8 @@
 #include "viewer/mlists.h"
 #include "viewer/server.h"
 
+namespace fendal {
+
 namespace {
 
 constexpr unsigned char CONDENSED_ON = 15, CONDENSED_OFF = 18, FORM_FEED = 12;
@@ -99,3 +101,5 @@ void ListFilePrn(const char *Name)
     std::fclose(fp);
     fp = nullptr;
 }
+
+}  // namespace fendal

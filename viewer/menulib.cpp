@@ -5,6 +5,8 @@
 #include "kit/janelas.h"
 #include "platform/keyboard.h"
 
+namespace fendal {
+
 namespace {
 
 // The widest text the screen holds inside a frame and the bar's margins.
@@ -281,3 +283,5 @@ void _CloseMenu(MENU *m)
 unsigned char _MenuCoption(MENU *m) { return is_open(m) ? m->lstopt : MENU_NO_OPTION; }
 
 void MenuInit() { init_CRT(); }
+
+}  // namespace fendal

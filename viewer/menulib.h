@@ -4,6 +4,8 @@
 // in the caller's MENU record; a record that was never opened is all zeros.
 #pragma once
 
+namespace fendal {
+
 constexpr int MENU_OPTIONS = 30;    // options a menu can hold
 constexpr int MENU_SHORTCUTS = 20;  // extra key bindings
 constexpr unsigned MENU_FREE_KEY = 65535;
@@ -80,3 +82,5 @@ unsigned char _MenuCoption(MENU *m);
 // The number of enabled options, counted from the options themselves.
 int menabops(const MENU *m);
 void MenuInit();
+
+}  // namespace fendal

@@ -8,6 +8,8 @@
 #include "viewer/listag.h"
 #include "viewer/server.h"
 
+namespace fendal {
+
 int Set;
 
 namespace {
@@ -72,3 +74,5 @@ unsigned char Lists()
     _CloseMenu(&ListMnu);
     return 1;
 }
+
+}  // namespace fendal

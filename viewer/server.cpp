@@ -15,6 +15,8 @@
 #include "viewer/visuali.h"
 #include "viewer/winstr.h"
 
+namespace fendal {
+
 FILE *fp;
 char Dir[14];
 
@@ -117,3 +119,5 @@ int fendal(int, char **)
     dos_chdir(DirH.c_str());
     return 0;
 }
+
+}  // namespace fendal

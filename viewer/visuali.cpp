@@ -8,6 +8,8 @@
 #include "platform/speaker.h"
 #include "viewer/server.h"
 
+namespace fendal {
+
 namespace {
 
 constexpr int ROWS = 11, COLS = 78;  // the view window's interior
@@ -109,3 +111,5 @@ unsigned char Visualiza()
     fp = nullptr;
     return 1;
 }
+
+}  // namespace fendal

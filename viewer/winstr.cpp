@@ -7,6 +7,8 @@
 #include "platform/keyboard.h"
 #include "platform/speaker.h"
 
+namespace fendal {
+
 namespace {
 
 // No keyboard toggle here: the editor keeps its own, flipped by Insert.
@@ -186,3 +188,5 @@ int wgetstr(int win, char *str, int xpos, int ypos, const char *fmt, unsigned ch
         }
     }
 }
+
+}  // namespace fendal

@@ -5,6 +5,8 @@
 #include "editor/fich_substitui.h"
 #include "editor/tests/editor_teste.h"
 
+using namespace quintaro;
+
 namespace {
 
 using namespace teclas;

@@ -8,6 +8,8 @@
 #include "editor/entrada_fich.h"
 #include "editor/tests/entrada_teste.h"
 
+using namespace quintaro;
+
 namespace {
 
 // Two bars on three nodes, clamped at both ends: bar 1 plain, 4 m; bar 2

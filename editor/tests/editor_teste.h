@@ -16,6 +16,8 @@
 #include "platform/cp860.h"
 #include "platform/screen.h"
 
+namespace quintaro {
+
 namespace fs = std::filesystem;
 
 inline fs::path exemplos()
@@ -140,3 +142,5 @@ inline std::string portal(const std::string &antes = "", const std::string &extr
 const std::string AVISO = "{Esc}";
 
 }  // namespace teclas
+
+}  // namespace quintaro

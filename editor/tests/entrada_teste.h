@@ -2,6 +2,8 @@
 #pragma once
 #include "editor/tests/editor_teste.h"
 
+namespace quintaro {
+
 using namespace teclas;
 
 // Option k of a popup whose bar starts on its first line.
@@ -16,3 +18,5 @@ struct Entrada : Editor {
     bool completa(const std::string &keys) { return corre(keys + SAIR) == 0 && key_queued() == 0; }
     bool existe(const std::string &nome) { return fs::exists(data / nome); }
 };
+
+}  // namespace quintaro

@@ -2,6 +2,8 @@
 // shipped files byte for byte.
 #include "editor/tests/editor_teste.h"
 
+using namespace quintaro;
+
 namespace {
 
 using namespace teclas;

@@ -9,6 +9,8 @@
 
 #include "editor/tests/editor_teste.h"
 
+using namespace quintaro;
+
 namespace {
 
 using namespace teclas;

@@ -4,6 +4,8 @@
 
 #include "editor/tests/entrada_teste.h"
 
+using namespace quintaro;
+
 namespace {
 
 struct Sismo : Entrada {

@@ -13,6 +13,8 @@
 #include "platform/screen.h"
 #include "platform/tests/tempdir.h"
 
+using namespace quintaro;
+
 namespace {
 
 namespace fs = std::filesystem;

@@ -14,6 +14,8 @@
 #include "platform/screen.h"
 #include "platform/tests/tempdir.h"
 
+using namespace korvan;
+
 namespace {
 
 class Launcher : public TempDir {
@@ -41,7 +43,7 @@ protected:
     {
         EXPECT_TRUE(key_push_notation(keys));
         try {
-            return korvan(0, nullptr);
+            return korvan::korvan(0, nullptr);
         } catch (const program_end &) {
             return -1;
         }

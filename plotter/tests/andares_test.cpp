@@ -6,6 +6,8 @@
 
 #include "plotter/mod5.h"
 
+using namespace lumbrax;
+
 namespace {
 
 struct porticos {

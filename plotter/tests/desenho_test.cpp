@@ -18,6 +18,8 @@
 #include "plotter/mod1.h"
 #include "plotter/tests/solucao_teste.h"
 
+using namespace lumbrax;
+
 namespace {
 
 std::set<std::pair<int, int>> lit()

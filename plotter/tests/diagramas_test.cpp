@@ -19,6 +19,8 @@
 #include "plotter/mod6.h"
 #include "plotter/tests/solucao_teste.h"
 
+using namespace lumbrax;
+
 namespace {
 
 // One bar of 4 m with 10 kN/m on it, simply supported: M1 = 0, T1 = 20.

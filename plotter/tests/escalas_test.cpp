@@ -6,6 +6,8 @@
 
 #include "plotter/escalas.h"
 
+using namespace lumbrax;
+
 namespace {
 
 struct caso_extensao {

@@ -20,6 +20,8 @@
 #include "plotter/mdisk.h"
 #include "plotter/tests/portico_teste.h"
 
+using namespace lumbrax;
+
 namespace {
 
 std::string ecra()
@@ -75,7 +77,7 @@ protected:
         EXPECT_TRUE(key_push_notation(teclas));
         int status;
         try {
-            status = lumbrax(0, nullptr);
+            status = lumbrax::lumbrax(0, nullptr);
         } catch (const program_end &e) {
             status = e.status;
             if (e.line) linha = e.line;

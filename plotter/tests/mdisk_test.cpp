@@ -17,6 +17,8 @@
 #include "plotter/mdisk.h"
 #include "plotter/tests/portico_teste.h"
 
+using namespace lumbrax;
+
 namespace {
 
 class Carga : public TempDir {

@@ -15,6 +15,8 @@
 #include "plotter/mod7.h"
 #include "plotter/tests/solucao_teste.h"
 
+using namespace lumbrax;
+
 namespace {
 
 class Menus : public Solucao {

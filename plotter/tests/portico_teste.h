@@ -2,6 +2,8 @@
 // and its loads file, for the plotter's tests.
 #pragma once
 
+namespace lumbrax {
+
 // A cantilever of two bars (nodes 1-2-3), fixed at node 1, two actions.
 inline const char *const DES = "2 3 0 0\n"
                                "1 2\n2 3\n"
@@ -33,3 +35,5 @@ inline const char *const SOL = "2\n"
                                "1\n2\n"
                                "ELU_1\n1.350000 1.500000 \n"
                                "ELU_2\n1.000000 0.000000 \n";
+
+}  // namespace lumbrax

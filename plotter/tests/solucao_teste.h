@@ -20,6 +20,8 @@
 #include "plotter/escalas.h"
 #include "plotter/mdisk.h"
 
+namespace lumbrax {
+
 // The drawing description of a frame of one material with the given rigid
 // zones (two a bar), supports (node index, three codes) and, for each action,
 // the six end forces of every bar as the solver writes them (nothing moves).
@@ -116,3 +118,5 @@ protected:
         ASSERT_EQ(chdir("../FONTES"), 0);
     }
 };
+
+}  // namespace lumbrax

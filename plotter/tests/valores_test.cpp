@@ -11,6 +11,8 @@
 #include "plotter/tests/portico_teste.h"
 #include "plotter/tests/solucao_teste.h"
 
+using namespace lumbrax;
+
 namespace {
 
 struct caso {

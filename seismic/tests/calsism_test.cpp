@@ -7,6 +7,8 @@
 
 #include "seismic/tests/orbexa_teste.h"
 
+using namespace orbexa;
+
 namespace {
 
 // A data file as the editor writes it: "%f" reals, one blank after each.

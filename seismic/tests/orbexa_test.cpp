@@ -9,6 +9,8 @@
 #include "seismic/orbexa.h"
 #include "seismic/tests/orbexa_teste.h"
 
+using namespace orbexa;
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -25,7 +27,7 @@ protected:
         fs::create_directory("DATA");
         write_file("DATA/PORT3.SIS", PORT3);
     }
-    int corre(const std::string &teclas) { return ProgramaTeste::corre(orbexa, teclas); }
+    int corre(const std::string &teclas) { return ProgramaTeste::corre(orbexa::orbexa, teclas); }
     // Whether the screen shows texto (code page 860).
     static bool no_ecra(const std::string &texto)
     {

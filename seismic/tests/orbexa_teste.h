@@ -11,6 +11,8 @@
 #include "platform/tests/tempdir.h"
 #include "seismic/calsism.h"
 
+namespace orbexa {
+
 inline std::string aparado(const std::string &s)
 {
     size_t a = s.find_first_not_of(' '), b = s.find_last_not_of(' ');
@@ -57,3 +59,5 @@ inline std::vector<std::string> linhas(const std::string &texto)
     for (std::string l; std::getline(in, l);) v.push_back(l);
     return v;
 }
+
+}  // namespace orbexa

@@ -3,6 +3,8 @@
 
 #include "solver/tests/estrutura_teste.h"
 
+using namespace vesnado;
+
 using Accao = Estrutura;
 
 TEST_F(Accao, VigaEncastradaNasDuasPontas)

@@ -11,6 +11,8 @@
 #include <sstream>
 #include <string>
 
+using namespace vesnado;
+
 namespace {
 
 // What the stored record gives: the text written and read back.

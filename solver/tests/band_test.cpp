@@ -4,6 +4,8 @@
 
 #include "solver/band.h"
 
+using namespace vesnado;
+
 namespace {
 
 // One bar of length l (flexible length for types 1 to 4) with rigid zones

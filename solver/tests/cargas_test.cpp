@@ -5,6 +5,8 @@
 
 #include "solver/tests/estrutura_teste.h"
 
+using namespace vesnado;
+
 namespace {
 
 struct caso_vao {

@@ -10,6 +10,8 @@
 #include "solver/cargas.h"
 #include "solver/tests/modelo_teste.h"
 
+namespace vesnado {
+
 inline fs::path dados2() { return fs::path(__FILE__).parent_path() / "data2"; }
 
 // A text of the program (code page 860) as the screen text shows it (UTF-8).
@@ -75,3 +77,5 @@ protected:
     static const double *reac(int i, int s) { return setno + (size_t(i) * nboun + s) * 3; }
     static const double *esf(int i, int bar) { return ffact + (size_t(i) * nelem + bar) * 6; }
 };
+
+}  // namespace vesnado

@@ -10,6 +10,8 @@
 #include "solver/modulo3.h"
 #include "solver/tests/estrutura_teste.h"
 
+using namespace vesnado;
+
 namespace {
 
 // The earlier elimination: band and right-hand side reduced together, row by

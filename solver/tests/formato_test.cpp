@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+using namespace vesnado;
+
 namespace {
 
 // The three formats of the results tables, by the library and by formato.

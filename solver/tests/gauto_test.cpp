@@ -10,6 +10,8 @@
 #include "model/gauto.h"
 #include "solver/tests/modelo_teste.h"
 
+using namespace vesnado;
+
 namespace {
 
 using par = std::pair<int, int>;

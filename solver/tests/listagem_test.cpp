@@ -7,6 +7,8 @@
 #include "solver/modulo1_result.h"
 #include "solver/tests/estrutura_teste.h"
 
+using namespace vesnado;
+
 namespace {
 
 // The listing text written after position inicio, and the structure's

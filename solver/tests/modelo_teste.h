@@ -19,6 +19,8 @@
 #include "platform/screen.h"
 #include "solver/portico.h"
 
+namespace vesnado {
+
 namespace fs = std::filesystem;
 
 // The label on the Func line and the message on the Message line (code-page
@@ -100,3 +102,5 @@ inline std::string troca(std::string texto, const std::string &de, const std::st
     EXPECT_NE(p, std::string::npos) << de;
     return p == std::string::npos ? texto : texto.replace(p, de.size(), para);
 }
+
+}  // namespace vesnado

@@ -6,6 +6,8 @@
 #include "solver/modulo1.h"
 #include "solver/tests/modelo_teste.h"
 
+using namespace vesnado;
+
 namespace {
 
 std::string vezes(int n, const char *s)

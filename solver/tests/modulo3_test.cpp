@@ -2,6 +2,8 @@
 #include "solver/modulo3.h"
 #include "solver/tests/estrutura_teste.h"
 
+using namespace vesnado;
+
 using Desenho = Estrutura;
 
 TEST_F(Desenho, ConsolaDeUmaBarraComDuasAccoes)

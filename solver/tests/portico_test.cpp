@@ -6,6 +6,8 @@
 
 #include "solver/tests/modelo_teste.h"
 
+using namespace vesnado;
+
 namespace {
 
 std::string p7() { return conteudo(fs::path(__FILE__).parent_path() / "data/P7.dat"); }

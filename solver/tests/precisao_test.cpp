@@ -9,6 +9,8 @@
 #include "bench/portico_regular.h"
 #include "solver/tests/estrutura_teste.h"
 
+using namespace vesnado;
+
 namespace {
 
 class Precisao : public Estrutura {

@@ -8,6 +8,8 @@
 
 #include "solver/tests/estrutura_teste.h"
 
+using namespace vesnado;
+
 namespace {
 
 std::string fixture(const std::string &nome) { return conteudo(dados2() / nome); }

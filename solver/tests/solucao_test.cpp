@@ -7,6 +7,8 @@
 #include "solver/band.h"
 #include "solver/tests/modelo_teste.h"
 
+using namespace vesnado;
+
 namespace {
 
 struct no_t {

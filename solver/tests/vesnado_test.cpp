@@ -11,6 +11,8 @@
 #include "solver/tests/estrutura_teste.h"
 #include "solver/vesnado.h"
 
+using namespace vesnado;
+
 namespace {
 
 fs::path exemplos() { return fs::path(__FILE__).parent_path().parent_path().parent_path() / "examples/DATA"; }
@@ -151,7 +153,7 @@ protected:
         novo_processo();
         EXPECT_TRUE(key_push_notation(teclas));
         try {
-            return vesnado(0, nullptr);
+            return vesnado::vesnado(0, nullptr);
         } catch (const program_end &fim) {
             return fim.status;
         }

@@ -12,6 +12,8 @@
 #include "structplot/func.h"
 #include "structplot/tests/esbovin_teste.h"
 
+using namespace esbovin;
+
 namespace {
 
 using pixels = std::vector<unsigned char>;

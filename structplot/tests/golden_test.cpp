@@ -10,6 +10,8 @@
 
 #include "structplot/tests/esbovin_teste.h"
 
+using namespace esbovin;
+
 namespace {
 
 const char FONTE_SUITE[] = "/usr/share/consolefonts/Lat15-VGA8.psf.gz";

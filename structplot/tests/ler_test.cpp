@@ -7,6 +7,8 @@
 
 #include "structplot/tests/esbovin_teste.h"
 
+using namespace esbovin;
+
 namespace {
 
 std::string exemplo()

@@ -7,6 +7,8 @@
 #include "viewer/cardlib.h"
 #include "viewer/winstr.h"
 
+using namespace fendal;
+
 namespace {
 
 // A card at row 2, column 0: its interior row r is screen row 3 + r and its

@@ -6,6 +6,8 @@
 #include "viewer/server.h"
 #include "viewer/tests/fendal_teste.h"
 
+using namespace fendal;
+
 namespace {
 
 class Fendal : public ViewerDir {
@@ -22,7 +24,7 @@ protected:
         unsetenv("KORVAN_PRINTER");
         ViewerDir::TearDown();
     }
-    int run(const std::string &keys) { return corre(fendal, keys); }
+    int run(const std::string &keys) { return corre(fendal::fendal, keys); }
     std::string printed() { return read_file(dir + "/saida.prn"); }
     // The directory shown in the VIEW card.
     static std::string view_card_dir() { return text_at(15, 23, 12); }

@@ -11,6 +11,8 @@
 #include "viewer/server.h"
 #include "viewer/tests/fendal_teste.h"
 
+using namespace fendal;
+
 namespace {
 
 const std::string HT(77, "═"[0]);

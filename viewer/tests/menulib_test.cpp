@@ -4,6 +4,8 @@
 #include "kit/tests/ecra_teste.h"
 #include "viewer/menulib.h"
 
+using namespace fendal;
+
 namespace {
 
 std::string ran;                          // the options whose routines ran, in order

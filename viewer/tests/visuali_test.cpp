@@ -8,6 +8,8 @@
 #include "viewer/tests/fendal_teste.h"
 #include "viewer/visuali.h"
 
+using namespace fendal;
+
 namespace {
 
 constexpr int ROWS = 11, COLS = 78, HALF = 39;
@@ -22,7 +24,7 @@ protected:
         int win = open_window(9, 0, 13, 80, 0, 7, " VIEW ", 0, nullptr);
         wtcolor(win, 1, 7);
         EXPECT_TRUE(key_push_notation(keys + "{Esc}"));
-        ::View(win);
+        fendal::View(win);
         EXPECT_EQ(key_queued(), 0) << keys;
         std::vector<std::string> rows;
         for (int r = 0; r < ROWS; r++) rows.push_back(text_at(10 + r, 1, COLS));
