@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "kit/erro.h"
+#include "kit/fich.h"
 #include "model/gauto.h"
 #include "platform/files.h"
 #include "platform/tokens.h"
@@ -185,13 +186,8 @@ int le_ficheiro(FILE *f, estrutura &e)
 
 int le_estrutura(const char *nome, estrutura &e, const char *label)
 {
-    char fich[16];
-    std::snprintf(fich, sizeof fich, "%.8s.dat", nome);
-    std::unique_ptr<FILE, fecha> f(dos_open(fich, "r"));
-    if (!f) {
-        erro_fich(fich, label);
-        return -1;
-    }
+    std::unique_ptr<FILE, fecha> f(abre_fich(nome, "dat", "r", label));
+    if (!f) return -1;
     estrutura lida;
     int r = le_ficheiro(f.get(), lida);
     if (r == 1) erro(3, label);

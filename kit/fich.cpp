@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "kit/erro.h"
+#include "kit/func.h"
 #include "kit/inimod.h"
 #include "kit/janelas.h"
 #include "kit/programa.h"
@@ -151,4 +153,14 @@ int verify_substitui(char *nome, int ext)
     char ficheiro[16];
     if (!existente(nome, ext, ficheiro, sizeof ficheiro)) return 0;
     return pergunta_substituir(ficheiro) ? 0 : -1;
+}
+
+std::string nome_fich(const char *nome, const char *ext) { return formata("%.8s.%s", nome, ext); }
+
+FILE *abre_fich(const char *nome, const char *ext, const char *modo, const char *rotina)
+{
+    std::string fich = nome_fich(nome, ext);
+    FILE *f = dos_open(fich.c_str(), modo);
+    if (!f) erro_fich(fich.c_str(), rotina);
+    return f;
 }

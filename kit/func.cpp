@@ -1,6 +1,7 @@
 #include "kit/func.h"
 
 #include <cstdio>
+#include <vector>
 
 #include "kit/janelas.h"
 #include "kit/mess.h"
@@ -17,6 +18,35 @@ void troca(char *s, char de, char para)
 }
 
 }  // namespace
+
+std::string formata_va(const char *fmt, va_list ap)
+{
+    va_list again;
+    va_copy(again, ap);
+    char small[256];
+    int n = std::vsnprintf(small, sizeof small, fmt, ap);
+    std::string s;
+    if (n < 0) {
+        // Only a format the C library cannot write; nothing to show.
+    } else if (n < int(sizeof small)) {
+        s.assign(small, n);
+    } else {
+        std::vector<char> big(size_t(n) + 1);
+        std::vsnprintf(big.data(), big.size(), fmt, again);
+        s.assign(big.data(), n);
+    }
+    va_end(again);
+    return s;
+}
+
+std::string formata(const char *fmt, ...)
+{
+    va_list ap;
+    va_start(ap, fmt);
+    std::string s = formata_va(fmt, ap);
+    va_end(ap);
+    return s;
+}
 
 void beep()
 {

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <new>
 
+#include "kit/func.h"
 #include "platform/keyboard.h"
 #include "platform/progend.h"
 
@@ -419,12 +420,11 @@ void wputs(int num, const char *str)
 
 void wprintf(int num, const char *fmt, ...)
 {
-    char buf[LINE_MAX];
     va_list ap;
     va_start(ap, fmt);
-    std::vsnprintf(buf, sizeof buf, fmt, ap);
+    std::string s = formata_va(fmt, ap);
     va_end(ap);
-    wputs(num, buf);
+    wputs(num, s.c_str());
 }
 
 void wcls(int num)

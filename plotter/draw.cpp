@@ -10,6 +10,7 @@
 
 #include "kit/erro.h"
 #include "kit/fich.h"
+#include "kit/func.h"
 #include "kit/inimod.h"
 #include "kit/janelas.h"
 #include "kit/programa.h"
@@ -133,8 +134,8 @@ int menu(int estado)
 {
     moldura(TITULO, nome_accao, estado, ncomb != 0 ? TECLAS_COMB : TECLAS);
     if (estado == 1) {
-        caixa_esquerda(formato("Escala G :%7.3f", escala), false);
-        caixa_meio(formato("Esc .D :%8.3f", escad));
+        caixa_esquerda(formata("Escala G :%7.3f", escala), false);
+        caixa_meio(formata("Esc .D :%8.3f", escad));
     }
     caixa_accao();
     return tecla_menu();

@@ -15,6 +15,7 @@
 #include <string>
 
 #include "kit/erro.h"
+#include "kit/fich.h"
 #include "kit/func.h"
 #include "platform/files.h"
 #include "platform/graphics.h"
@@ -246,10 +247,8 @@ void larga_aux()
 
 int ini_fich(const char *nome)
 {
-    char ficheiro[16];
-    std::snprintf(ficheiro, sizeof ficheiro, "%.8s.DES", nome);
-    FILE *f = dos_open(ficheiro, "r");
-    if (!f) return erro_ficheiro(ficheiro, "INI_FICH");
+    FILE *f = abre_fich(nome, "DES", "r", "INI_FICH");
+    if (!f) return -1;
     int a, b;
     bool ok = read_int(f, 1, MAX_CONTA, nelem) && read_int(f, 1, MAX_CONTA, npoin) &&
               read_int(f, 0, MAX_CONTA, a) && read_int(f, 0, MAX_CONTA, b);
@@ -262,12 +261,10 @@ int file_draw(const char *nome, FILE **sol)
     *sol = nullptr;
     FILE *d = dos_open("aux_D", "w");
     if (!d) return erro_ficheiro("AUX_D", "FILE_D");
-    char ficheiro[16];
-    std::snprintf(ficheiro, sizeof ficheiro, "%.8s.SOL", nome);
-    FILE *f = dos_open(ficheiro, "r");
+    FILE *f = abre_fich(nome, "SOL", "r", "FILE_D");
     if (!f) {
         std::fclose(d);
-        return erro_ficheiro(ficheiro, "FILE_D");
+        return -1;
     }
     bool ok = read_int(f, 1, MAX_CONTA, nacao);
     std::string s;
@@ -419,10 +416,8 @@ int file_drawS(FILE *des)
 
 int l_desenho(const char *nome)
 {
-    char ficheiro[16];
-    std::snprintf(ficheiro, sizeof ficheiro, "%.8s.DES", nome);
-    FILE *f = dos_open(ficheiro, "r");
-    if (!f) return erro_ficheiro(ficheiro, "LE_DES");
+    FILE *f = abre_fich(nome, "DES", "r", "LE_DES");
+    if (!f) return -1;
     struct fecho {
         FILE *f;
         ~fecho() { std::fclose(f); }
@@ -475,13 +470,10 @@ int get_comb(int i, char *nome, float *fact)
 
 bool resultados_antigos(const char *nome)
 {
-    char des[16], sol_f[16], dat[16];
-    std::snprintf(des, sizeof des, "%.8s.DES", nome);
-    std::snprintf(sol_f, sizeof sol_f, "%.8s.SOL", nome);
-    std::snprintf(dat, sizeof dat, "%.8s.dat", nome);
     timespec t_des, t;
-    if (!dos_mtime(des, &t_des)) return false;
-    return (dos_mtime(sol_f, &t) && depois(t, t_des)) || (dos_mtime(dat, &t) && depois(t, t_des));
+    if (!dos_mtime(nome_fich(nome, "DES").c_str(), &t_des)) return false;
+    return (dos_mtime(nome_fich(nome, "SOL").c_str(), &t) && depois(t, t_des)) ||
+           (dos_mtime(nome_fich(nome, "dat").c_str(), &t) && depois(t, t_des));
 }
 
 void liberta(int etapa)

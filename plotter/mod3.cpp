@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <new>
 
+#include "kit/func.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
 #include "platform/progend.h"
@@ -48,12 +49,11 @@ void diagrama_N(const eixo_px &e, int de, int ate, double N1, double N2, double 
 
 void rotulo(int x, int y, const char *fmt, ...)
 {
-    char texto[141];
     va_list ap;
     va_start(ap, fmt);
-    std::vsnprintf(texto, sizeof texto, fmt, ap);
+    std::string texto = formata_va(fmt, ap);
     va_end(ap);
-    gprintf(&x, &y, "%s", texto);
+    gprintf(&x, &y, "%s", texto.c_str());
 }
 
 void cota(int x, int y, const char *fmt, double v, int x0, int x1, bool ambos)

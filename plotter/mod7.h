@@ -26,7 +26,6 @@ void moldura(const char *titulo, const char *nome, int estado, const char *tecla
 // The boxes along the top of a frame, each its rectangle and its text
 // centred: the left one (a little wider in the bar and storey menus), the
 // middle one, the right one with the current action.
-std::string formato(const char *fmt, ...) __attribute__((format(printf, 1, 2)));
 void caixa_esquerda(const std::string &t, bool barra_andar);
 void caixa_meio(const std::string &t);
 void caixa_accao();

@@ -34,9 +34,7 @@ void resolucao(int menu)
         if (verify_fich(nome, 3) == -1) {
             calc_orbexa(nome);
         } else {
-            char dados[16];
-            std::snprintf(dados, sizeof dados, "%.8s.SIS", nome);
-            erro_fich(dados, "ORBEXA");
+            erro_fich(nome_fich(nome, "SIS").c_str(), "ORBEXA");
         }
     }
     cursor_off();

@@ -11,6 +11,7 @@
 #include <new>
 
 #include "kit/erro.h"
+#include "kit/fich.h"
 #include "kit/func.h"
 #include "model/gauto.h"
 #include "platform/files.h"
@@ -236,13 +237,8 @@ int le_estrutura(FILE *f, FILE *g)
 
 int daecon(const char *nomed, FILE *g)
 {
-    char nome[16];
-    std::snprintf(nome, sizeof nome, "%.8s.dat", nomed);
-    FILE *f = dos_open(nome, "r");
-    if (!f) {
-        erro_fich(nome, "DAECON");
-        return -1;
-    }
+    FILE *f = abre_fich(nomed, "dat", "r", "DAECON");
+    if (!f) return -1;
     int r = le_estrutura(f, g);
     std::fclose(f);
     return r;

@@ -9,6 +9,7 @@
 #include <new>
 
 #include "kit/erro.h"
+#include "kit/fich.h"
 #include "kit/func.h"
 #include "platform/files.h"
 #include "platform/memavail.h"
@@ -574,13 +575,8 @@ int ini_f(FILE *f)
 int intsol(FILE *g, const char *nome)
 {
     fim_cargas();
-    char fich[16];
-    std::snprintf(fich, sizeof fich, "%.8s.SOL", nome);
-    fich_ptr f(dos_open(fich, "r"));
-    if (!f) {
-        erro_fich(fich, "INTSOL");
-        return -1;
-    }
+    fich_ptr f(abre_fich(nome, "SOL", "r", "INTSOL"));
+    if (!f) return -1;
     return le_cargas(f.get(), g);
 }
 

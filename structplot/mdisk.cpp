@@ -6,6 +6,7 @@
 #include <new>
 
 #include "kit/erro.h"
+#include "kit/fich.h"
 #include "model/gauto.h"
 #include "platform/files.h"
 #include "platform/progend.h"
@@ -87,13 +88,8 @@ bool escrita(FILE *f)
 void l_desenho(const char *tipo, const char *nfich)
 {
     if (dos_chdir("DATA") != 0) end_program(1, consola("\nImpossível Aceder a Directoria DATA \n"));
-    char nome[16];
-    std::snprintf(nome, sizeof nome, "%.8s.dat", nfich);
-    ficheiro f(dos_open(nome, "r"), std::fclose);
-    if (!f) {
-        erro_fich(nome, "QUINTARO");
-        termina();
-    }
+    ficheiro f(abre_fich(nfich, "dat", "r", "QUINTARO"), std::fclose);
+    if (!f) termina();
     char titulo[TAM_TITULO];
     int inget;
     bool bom = read_word(f.get(), titulo, sizeof titulo) && read_int(f.get(), -32768, 32767, inget) &&

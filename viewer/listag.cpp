@@ -3,6 +3,7 @@
 #include <cstdarg>
 #include <cstdio>
 
+#include "kit/func.h"
 #include "platform/printer.h"
 #include "platform/tick.h"
 #include "viewer/mlists.h"
@@ -41,12 +42,11 @@ void ListLine()
 
 void LptPrint(const char *fmt, ...)
 {
-    char buf[800];
     va_list ap;
     va_start(ap, fmt);
-    std::vsnprintf(buf, sizeof buf, fmt, ap);
+    std::string s = formata_va(fmt, ap);
     va_end(ap);
-    for (const char *p = buf; *p; p++) printer_put((unsigned char)*p);
+    for (char c : s) printer_put((unsigned char)c);
 }
 
 void List_titulo(int pag, const char *Name)
