@@ -5,6 +5,7 @@
 
 #include "kit/janelas.h"
 #include "kit/winout.h"
+#include "model/real.h"
 #include "platform/keyboard.h"
 
 namespace quintaro {
@@ -131,23 +132,12 @@ bool campo_real(int w, int y, int x, const char *label, bool (*aceita)(float), b
     return true;
 }
 
-namespace {
-
-// The value as the files hold it, written with "%f" and read back: a
-// value too small for six decimals is written as 0, which the readers of
-// the file would then refuse or misread.
-float escrito(float v)
-{
-    char b[64];
-    std::snprintf(b, sizeof b, "%f", double(v));
-    return std::strtof(b, nullptr);
-}
-
-}  // namespace
-
+// Judged as the file will hold the value: one too small for the form of a
+// real in a file would be written as 0, which the readers would then refuse
+// or misread.
 bool qualquer(float) { return true; }
-bool nao_zero(float v) { return escrito(v) != 0; }
-bool positivo(float v) { return escrito(v) > 0; }
+bool nao_zero(float v) { return real_lido(v) != 0; }
+bool positivo(float v) { return real_lido(v) > 0; }
 bool nao_negativo(float v) { return v >= 0; }
 
 int escolhe(int y, int x, int h, int l, const char *title, int type, const char *const *opcoes, int n)
