@@ -111,3 +111,11 @@ void erro_fich(const char *a_name, const char *name_f)
     }
     blank_lines();
 }
+
+int codigo_de(const falha_fich &f) { return formas().defeitos[int(f.tipo)]; }
+
+int reporta(const falha_fich &f)
+{
+    erro(codigo_de(f), f.rotina);
+    return -1;
+}

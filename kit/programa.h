@@ -36,6 +36,9 @@ struct formas_programa {
     const char *fich_fmt2;  // alterna, janela: (error text)
     aviso fich_som;
     bool fich_larga;  // the window is released, its picture left on the screen
+
+    int defeitos[4];  // code of each kind of defeito (kit/erro.h) a reader finds; 0 where the
+                      // program reads none
 };
 
 const formas_programa &formas();

@@ -1,7 +1,10 @@
 // One seismic or wind analysis: the head of the structure's data file, the
 // storey arrays, and the hand-over to the wind or the seismic analysis.
 #pragma once
+#include <optional>
 #include <vector>
+
+#include "kit/erro.h"
 
 namespace orbexa {
 
@@ -14,5 +17,13 @@ extern std::vector<float> fx, fy;  // storey forces in x and y (kN)
 // success notice only when the force table was written, every failure
 // reported with its own numbered error.
 void calc_orbexa(const char *nome);
+
+// A refusal of the data file reported: the number of the error shown, 0
+// when there was none.
+int recusa(const std::optional<falha_fich> &f);
+// Forces that are all finite numbers, or error 4 under rotulo.
+bool finitos(const float *v, int n, const char *rotulo);
+// Sizes a to n zeros; false after error 3 when memory runs out.
+bool aloca(std::vector<float> &a, int n, const char *rotulo);
 
 }  // namespace orbexa
