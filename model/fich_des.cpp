@@ -3,7 +3,6 @@
 #include <cmath>
 #include <new>
 
-#include "model/fich_sol.h"
 #include "model/formato.h"
 #include "platform/tokens.h"
 
@@ -122,15 +121,34 @@ std::optional<falha_fich> le_des_modelo(FILE *f, modelo_des &m)
     });
 }
 
-std::optional<falha_fich> le_des_accao(FILE *f, const modelo_des &m, float *desl, float *esf)
+std::optional<falha_fich> le_des_accao(FILE *f, int npoin, int nelem, float *desl, float *esf)
 {
-    return reais(f, desl, 2 * size_t(m.npoin)) && reais(f, esf, 6 * size_t(m.nelem)) ? resultado{} : mal();
+    return reais(f, desl, 2 * size_t(npoin)) && reais(f, esf, 6 * size_t(nelem)) ? resultado{} : mal();
 }
 
 std::optional<falha_fich> le_des_fim(FILE *f)
 {
     char c[2];
     return read_word(f, c, sizeof c) ? mal() : resultado{};
+}
+
+limites_cargas limites_des(const modelo_des &m)
+{
+    limites_cargas lim;
+    lim.nelem = m.nelem;
+    lim.npoin = m.npoin;
+    lim.l.resize(size_t(m.nelem));
+    for (int b = 0; b < m.nelem; b++) {
+        float l = comprimento(m, b);
+        int t = m.tipo_barra[b];
+        lim.l[b] = t >= 1 && t <= 4 ? l - m.led[2 * b] - m.led[2 * b + 1] : l;
+    }
+    lim.nores = m.nores;
+    lim.ifpre.assign(3 * size_t(m.npoin), 0);
+    for (int s = 0; s < m.nboun; s++)
+        for (int k = 0; k < 3; k++) lim.ifpre[3 * size_t(m.nores[s]) + k] = m.ifpre[3 * size_t(s) + k];
+    lim.temperatura = m.nprop == 4;
+    return lim;
 }
 
 void des_geometria(FILE *f, const float *coord, const int *lnods, int nelem, int npoin, int nandr, int ntram)

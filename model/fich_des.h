@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "kit/erro.h"
+#include "model/fich_sol.h"
 
 // Records 1 to 9 as read.
 struct modelo_des {
@@ -38,9 +39,13 @@ std::optional<falha_fich> le_des_modelo(FILE *f, modelo_des &m);
 // Records 10 and 11 of the next action: desl (2 x npoin) the vertical and
 // horizontal displacement of each node, esf (6 x nelem) the end forces of
 // each bar, both as the file holds them.
-std::optional<falha_fich> le_des_accao(FILE *f, const modelo_des &m, float *desl, float *esf);
+std::optional<falha_fich> le_des_accao(FILE *f, int npoin, int nelem, float *desl, float *esf);
 // Nothing is left after the last action.
 std::optional<falha_fich> le_des_fim(FILE *f);
+// What the loads of the structure described are checked against: the
+// flexible lengths formed as the solver forms them, the supports, the
+// thermal coefficient.
+limites_cargas limites_des(const modelo_des &m);
 
 // The records as the solver writes them, from its model: records 1 to 3
 // (coord npoin x 2, lnods nelem x 2), 4 to 7 (eleng nelem x 3: flexible

@@ -1,6 +1,7 @@
 #include "plotter/mod2.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -30,7 +31,7 @@ bool le_entrada(FILE *f, int tipo, carga &c)
         return true;
     };
     switch (tipo) {
-    case 1: return read_int(f, 1, nelem, c.barra) && read_int(f, -32768, 32767, c.codigo) && reais(1);
+    case 1: return read_int(f, 1, nelem, c.barra) && read_int(f, INT_MIN, INT_MAX, c.codigo) && reais(1);
     case 2: return read_int(f, 1, nelem, c.barra) && reais(4);
     case 3:
     case 9: return read_int(f, 1, nelem, c.barra) && reais(1);

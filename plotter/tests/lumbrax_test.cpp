@@ -148,7 +148,7 @@ TEST_F(Lumbrax, FailuresBeforeGraphicsEndWithStatus1)
              write_file("DATA/P.DES",
                         std::string(DES).substr(0, std::string(DES).find("0.000000 0.000000 \n0.001")));
          },
-         "P{Enter}", "{Enter}{Enter}", "LÊ_DES : System Error: Fatal !"},
+         "P{Enter}", "{Enter}", "LÊ_DES : System Error: Fatal !"},
         {"no FONTES folder", [] { std::filesystem::remove_all("FONTES"); }, "P{Enter}", "{Enter}",
          " LUMBRAX : File [        FONTES ]"},
     };

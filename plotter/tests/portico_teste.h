@@ -4,12 +4,13 @@
 
 namespace lumbrax {
 
-// A cantilever of two bars (nodes 1-2-3), fixed at node 1, two actions.
+// A cantilever of two bars (nodes 1-2-3), fixed at node 1, two actions; the
+// material has a thermal coefficient for the temperature change of action 2.
 inline const char *const DES = "2 3 0 0\n"
                                "1 2\n2 3\n"
                                "0.000000 0.000000\n0.000000 3.000000\n4.000000 3.000000\n"
-                               "1 3\n"
-                               "1 30000000.000000 0.120000 0.001600 \n"
+                               "1 4\n"
+                               "1 30000000.000000 0.120000 0.001600 0.000010 \n"
                                "1 1 \n"
                                "0 0 0.000000 0.000000\n1 1 0.200000 0.100000\n"
                                "1\n"

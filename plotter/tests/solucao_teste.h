@@ -109,11 +109,6 @@ protected:
         write_file("DATA/" + std::string(nome) + ".SOL", sol);
         ASSERT_EQ(chdir("DATA"), 0);
         ASSERT_EQ(ini_fich(nome), 0);
-        FILE *s;
-        ASSERT_EQ(file_draw(nome, &s), 0);
-        if (s) {
-            ASSERT_EQ(file_comb(s), 0);
-        }
         ASSERT_EQ(l_desenho(nome), 0);
         ASSERT_EQ(chdir("../FONTES"), 0);
     }
