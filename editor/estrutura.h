@@ -16,8 +16,5 @@ struct estrutura {
 // Reads "%.8s.dat" of structure nome into e. 0; -1 after erro_fich (no file)
 // or erro(3, label) (a file the solver would refuse or could not finish).
 int le_estrutura(const char *nome, estrutura &e, const char *label);
-// True when a position a along a flexible length l is on the bar; the margin
-// takes the rounding of a length formed from the coordinates.
-bool na_barra(float a, float l);
 
 }  // namespace quintaro
