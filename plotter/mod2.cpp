@@ -162,7 +162,9 @@ double efeito_carga(int tipo, const carga &c, double x, const vao &v)
     }
 }
 
-int zona_px(double comprimento, double d) { return d > 0 ? pixel(comprimento / d) : 0; }
+// A zone below 0 (none of the files read has one) is none: the views index
+// the values of a bar from its zones.
+int zona_px(double comprimento, double d) { return d > 0 ? std::max(pixel(comprimento / d), 0) : 0; }
 
 barra_xy calc_xy(int b, const int *X, const int *Y)
 {
