@@ -112,7 +112,11 @@ void erro_fich(const char *a_name, const char *name_f)
     blank_lines();
 }
 
-int codigo_de(const falha_fich &f) { return formas().defeitos[int(f.tipo)]; }
+int codigo_de(const falha_fich &f)
+{
+    const int *c = formas().defeitos;
+    return c ? c[int(f.tipo)] : 0;
+}
 
 int reporta(const falha_fich &f)
 {

@@ -37,8 +37,8 @@ struct formas_programa {
     aviso fich_som;
     bool fich_larga;  // the window is released, its picture left on the screen
 
-    int defeitos[4];  // code of each kind of defeito (kit/erro.h) a reader finds; 0 where the
-                      // program reads none
+    const int *defeitos;  // code of each kind of defeito (kit/erro.h) a reader finds; null in
+                          // a program that reads no data file
 };
 
 const formas_programa &formas();

@@ -7,23 +7,9 @@
 #include <cstdio>
 #include <string>
 
+#include "model/tests/ficheiro_teste.h"
+
 namespace {
-
-std::string texto_de(FILE *f)
-{
-    std::string s(size_t(std::ftell(f)), '\0');
-    std::rewind(f);
-    s.resize(std::fread(s.data(), 1, s.size(), f));
-    return s;
-}
-
-FILE *ficheiro(const std::string &texto)
-{
-    FILE *f = std::tmpfile();
-    std::fputs(texto.c_str(), f);
-    std::rewind(f);
-    return f;
-}
 
 // A portal of three bars: columns of 3 m, a beam of 4 m with rigid zones of
 // 0.5 and 0.25 (type 1); supports at nodes 1 and 4, the second free to turn.

@@ -8,17 +8,7 @@
 #include <cstdio>
 #include <string>
 
-namespace {
-
-std::string texto_de(FILE *f)
-{
-    std::string s(size_t(std::ftell(f)), '\0');
-    std::rewind(f);
-    s.resize(std::fread(s.data(), 1, s.size(), f));
-    return s;
-}
-
-}  // namespace
+#include "model/tests/ficheiro_teste.h"
 
 TEST(FichSis, AWindFileOfThreeStoreysIsSevenLinesReadBackWhole)
 {

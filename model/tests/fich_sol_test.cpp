@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <string>
 
+#include "model/tests/ficheiro_teste.h"
+
 namespace {
 
 // Two bars of flexible lengths 4 and 3 on three nodes; node 1 (index 0)
@@ -30,9 +32,7 @@ struct lido {
 
 lido le(const std::string &texto, const limites_cargas &lim)
 {
-    FILE *f = std::tmpfile();
-    std::fputs(texto.c_str(), f);
-    std::rewind(f);
+    FILE *f = ficheiro(texto);
     lido r;
     r.falha = le_sol(f, lim, "ROTINA", r.c);
     std::fclose(f);
@@ -67,9 +67,7 @@ std::string escreve(const cargas_sol &c)
             sol_fim_linha(f);
         }
     }
-    std::string s(size_t(std::ftell(f)), '\0');
-    std::rewind(f);
-    s.resize(std::fread(s.data(), 1, s.size(), f));
+    std::string s = texto_de(f);
     std::fclose(f);
     return s;
 }

@@ -89,15 +89,9 @@ protected:
     bool na_suite() const { return dos_getcwd() == std::filesystem::canonical(suite).string(); }
     // DATA holds the shipped example as the built solver solves it, and the
     // plotter draws it.
-    void resolve_exemplo()
+    void exemplo_resolvido()
     {
-        std::filesystem::copy_file(EXEMPLOS "/EXEMPLO.dat", "DATA/EXEMPLO.dat");
-        std::filesystem::copy_file(EXEMPLOS "/EXEMPLO.SOL", "DATA/EXEMPLO.SOL");
-        write_file("teclas", "EXEMPLO{Enter}{Esc}{Esc}");
-        ASSERT_EQ(
-            std::system("env -u KORVAN_TERMINAL -u KORVAN_CLOCK -u KORVAN_SCREEN KORVAN_KEYS=teclas " VESNADO
-                        " > /dev/null 2>&1"),
-            0);
+        ASSERT_TRUE(resolve_exemplo());
         ASSERT_EQ(corre("EXEMPLO{Enter} F "), 0) << "the example as solved";
     }
     // The example's files as they stand are refused with the report mostra
@@ -198,7 +192,7 @@ TEST_F(Lumbrax, FailuresBeforeGraphicsEndWithStatus1)
 // program with status 1 after the one report of the damage.
 TEST_F(Lumbrax, EveryDamagedRecordOfTheSolvedExampleIsRefused)
 {
-    resolve_exemplo();
+    exemplo_resolvido();
     const std::string des = read_file("DATA/EXEMPLO.DES");
 
     std::vector<std::string> copias;
@@ -238,7 +232,7 @@ TEST_F(Lumbrax, EveryDamagedRecordOfTheSolvedExampleIsRefused)
 // the plotter reports each as the fatal read error of its loads reader.
 TEST_F(Lumbrax, EveryDamagedLoadsFileOfTheExampleIsRefused)
 {
-    resolve_exemplo();
+    exemplo_resolvido();
     for (const sol_danificado &c : SOL_DANIFICADOS) {
         write_file("DATA/EXEMPLO.SOL", sol_de(c));
         recusado("FILE_D : System Error: Fatal !", c.caso);

@@ -204,13 +204,7 @@ std::vector<float> reais(const std::string &linha)
 // 1000 bytes each, hold their true sizes.
 TEST_F(Carga, TheShippedExampleSolvedByTheSolverLoadsWhole)
 {
-    std::filesystem::create_directory("DATA");
-    std::filesystem::copy_file(EXEMPLOS "/EXEMPLO.dat", "DATA/EXEMPLO.dat");
-    std::filesystem::copy_file(EXEMPLOS "/EXEMPLO.SOL", "DATA/EXEMPLO.SOL");
-    write_file("teclas", "EXEMPLO{Enter}{Esc}{Esc}");
-    std::string corre = "env -u KORVAN_TERMINAL -u KORVAN_CLOCK -u KORVAN_SCREEN KORVAN_KEYS=teclas " VESNADO
-                        " > /dev/null 2>&1";
-    ASSERT_EQ(std::system(corre.c_str()), 0);
+    ASSERT_TRUE(resolve_exemplo());
     ASSERT_EQ(chdir("DATA"), 0);
     ASSERT_EQ(ini_fich("EXEMPLO"), 0);
     ASSERT_EQ(l_desenho("EXEMPLO"), 0);

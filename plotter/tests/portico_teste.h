@@ -1,8 +1,24 @@
 // A small solved structure as the solver leaves it: its drawing description
 // and its loads file, for the plotter's tests.
 #pragma once
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 
 namespace lumbrax {
+
+// The shipped example solved by the built solver in DATA of the current
+// folder: its drawing description beside its loads; true when it solved.
+inline bool resolve_exemplo()
+{
+    std::filesystem::create_directories("DATA");
+    for (const char *f : {"EXEMPLO.dat", "EXEMPLO.SOL"})
+        std::filesystem::copy_file(std::string(EXEMPLOS "/") + f, std::string("DATA/") + f,
+                                   std::filesystem::copy_options::overwrite_existing);
+    std::ofstream("teclas") << "EXEMPLO{Enter}{Esc}{Esc}";
+    return std::system("env -u KORVAN_TERMINAL -u KORVAN_CLOCK -u KORVAN_SCREEN KORVAN_KEYS=teclas " VESNADO
+                       " > /dev/null 2>&1") == 0;
+}
 
 // A cantilever of two bars (nodes 1-2-3), fixed at node 1, two actions; the
 // material has a thermal coefficient for the temperature change of action 2.

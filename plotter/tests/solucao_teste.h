@@ -19,6 +19,7 @@
 #include "platform/tests/graphicsdir.h"
 #include "plotter/escalas.h"
 #include "plotter/mdisk.h"
+#include "plotter/tests/portico_teste.h"
 
 namespace lumbrax {
 
@@ -93,13 +94,7 @@ protected:
     // The shipped example solved by the built solver, then loaded.
     void carrega_exemplo()
     {
-        std::filesystem::copy_file(EXEMPLOS "/EXEMPLO.dat", "DATA/EXEMPLO.dat");
-        std::filesystem::copy_file(EXEMPLOS "/EXEMPLO.SOL", "DATA/EXEMPLO.SOL");
-        write_file("teclas", "EXEMPLO{Enter}{Esc}{Esc}");
-        ASSERT_EQ(
-            std::system("env -u KORVAN_TERMINAL -u KORVAN_CLOCK -u KORVAN_SCREEN KORVAN_KEYS=teclas " VESNADO
-                        " > /dev/null 2>&1"),
-            0);
+        ASSERT_TRUE(resolve_exemplo());
         carrega("EXEMPLO", read_file("DATA/EXEMPLO.DES"), read_file("DATA/EXEMPLO.SOL"));
     }
     // Loads structure nome of DATA and stands in FONTES.
