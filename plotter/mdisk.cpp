@@ -211,9 +211,9 @@ std::string copia_accao(const accao_sol &a)
 }
 
 // The loads of "%.8s.SOL", checked against lim, copied to aux_D; the
-// combinations into comb. 0, -1 after a file error, 1 after the report of a
-// damaged file.
-int file_draw(const char *nome, const limites_cargas &lim, std::vector<combinacao_sol> &comb)
+// combinations into combinacoes. 0, -1 after a file error, 1 after the
+// report of a damaged file.
+int file_draw(const char *nome, const limites_cargas &lim, std::vector<combinacao_sol> &combinacoes)
 {
     FILE *d = dos_open("aux_D", "w");
     if (!d) return erro_ficheiro("AUX_D", "FILE_D");
@@ -238,22 +238,17 @@ int file_draw(const char *nome, const limites_cargas &lim, std::vector<combinaca
     escrito = fecha(d) && escrito;
     if (!escrito) return erro_ficheiro("AUX_D", "FILE_D");
     if (nacao > 0) nome_de(nome_accao, c.accoes[0].nome.c_str());
-    comb = std::move(c.combinacoes);
-    ncomb = int(comb.size());
+    combinacoes = std::move(c.combinacoes);
+    ncomb = int(combinacoes.size());
     return 0;
 }
 
-// The combinations copied to aux_CB, the first into nome_comb and facom. 0,
-// or 1 after its report.
-int file_comb(const std::vector<combinacao_sol> &lista)
+// The combinations copied to aux_CB, the first into nome_comb and facom (its
+// factors taken from lista). 0, or 1 after its report.
+int file_comb(std::vector<combinacao_sol> &lista)
 {
     FILE *c = dos_open("aux_CB", "w");
     if (!c) return erro_ficheiro("AUX_C", "LUMBRAX"), 1;
-    if (!aloca(facom, nacao)) {
-        std::fclose(c);
-        erro(4, "LUMBRAX");
-        return 1;
-    }
     bool escrito = true;
     for (int k = 0; escrito && k < ncomb; k++) {
         std::string s = lista[size_t(k)].nome + '\n';
@@ -264,7 +259,7 @@ int file_comb(const std::vector<combinacao_sol> &lista)
     escrito = fecha(c) && escrito;
     if (!escrito) return erro_ficheiro("AUX_C", "LUMBRAX"), 1;
     nome_de(nome_comb, lista[0].nome.c_str());
-    facom = lista[0].facom;
+    facom = std::move(lista[0].facom);
     comb = 1;
     return 0;
 }
@@ -298,12 +293,7 @@ int file_drawS(FILE *des)
     std::vector<float> desl, esf;
     std::optional<falha_fich> e;
     bool escrito = true;
-    try {
-        desl.resize(2 * size_t(npoin));
-        esf.resize(6 * size_t(nelem));
-    } catch (const std::bad_alloc &) {
-        e = falha_fich{defeito::memoria, "LÊ_DES"};
-    }
+    if (!aloca(desl, 2LL * npoin) || !aloca(esf, 6LL * nelem)) e = falha_fich{defeito::memoria, "LÊ_DES"};
     for (int i = 0; !e && escrito && i < nacao; i++) {
         e = le_des_accao(des, npoin, nelem, desl.data(), esf.data());
         std::string r;
@@ -328,16 +318,11 @@ int carrega(FILE *des, const char *nome)
 {
     modelo_des m;
     if (std::optional<falha_fich> e = le_des_modelo(des, m)) return reporta(*e), 1;
-    std::vector<combinacao_sol> comb;
-    if (int r = file_draw(nome, limites_des(m), comb)) return r;
-    if (ncomb > 0 && file_comb(comb) != 0) return 1;
-    try {
-        sfelem.assign(6 * size_t(m.nelem), 0.0f);
-        deslx.assign(size_t(m.npoin), 0.0f);
-        desly.assign(size_t(m.npoin), 0.0f);
-        newx.assign(size_t(m.npoin), 0);
-        newy.assign(size_t(m.npoin), 0);
-    } catch (const std::bad_alloc &) {
+    std::vector<combinacao_sol> combinacoes;
+    if (int r = file_draw(nome, limites_des(m), combinacoes)) return r;
+    if (ncomb > 0 && file_comb(combinacoes) != 0) return 1;
+    if (!aloca(sfelem, 6LL * m.nelem) || !aloca(deslx, m.npoin) || !aloca(desly, m.npoin) ||
+        !aloca(newx, m.npoin) || !aloca(newy, m.npoin)) {
         erro(4, "LÊ_DES");
         return 1;
     }

@@ -11,7 +11,6 @@
 #include "kit/fich.h"
 #include "kit/func.h"
 #include "model/fich_sol.h"
-#include "platform/files.h"
 #include "solver/band.h"
 #include "solver/modulo1_result.h"
 #include "solver/portico.h"
