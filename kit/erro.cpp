@@ -111,15 +111,3 @@ void erro_fich(const char *a_name, const char *name_f)
     }
     blank_lines();
 }
-
-int codigo_de(const falha_fich &f)
-{
-    const int *c = formas().defeitos;
-    return c ? c[int(f.tipo)] : 0;
-}
-
-int reporta(const falha_fich &f)
-{
-    erro(codigo_de(f), f.rotina);
-    return -1;
-}

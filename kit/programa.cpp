@@ -39,12 +39,6 @@ constexpr const char *erros_korvan[] = {" System Error: Fatal !", " Ficheiro .DA
 constexpr const char *erros_lumbrax[] = {"%s : System Error: Fatal !", "%s : Divisão por zero!",
                                          "%s : Mal introdução dados!", "%s : Out of Memory!"};
 
-// The code of each kind of defeito (kit/erro.h) a reader of a data file
-// finds, in the programs that read them.
-constexpr int defeitos_leitores[] = {3, 8, 9, 11};  // the editor and the solver
-constexpr int defeitos_orbexa[] = {4, 4, 4, 3};
-constexpr int defeitos_lumbrax[] = {1, 1, 1, 4};
-
 template <int N> constexpr int count(const char *const (&)[N]) { return N; }
 
 constexpr forma_janela sem_janela = {0, 0, 0, 0, nullptr};
@@ -61,28 +55,25 @@ constexpr const char *FICH_JANELA_LIVRE = "%8s : File [ %13s ] ";
 constexpr formas_programa tabela[] = {
     // korvan
     {true, MESS_CORTADA, true, true, true, modo_erro::linhas, erros_korvan, count(erros_korvan), aviso::tom,
-     sem_janela, modo_fich::linha, "ERRO: %20s in File [ %13.13s ] ", nullptr, aviso::tom, false, nullptr},
+     sem_janela, modo_fich::linha, "ERRO: %20s in File [ %13.13s ] ", nullptr, aviso::tom, false},
     // quintaro
     {true, MESS_LIVRE, false, false, false, modo_erro::linhas, erros_quintaro, count(erros_quintaro),
-     aviso::sino, sem_janela, modo_fich::janela, FICH_JANELA, FICH_ERRO, aviso::nenhum, true,
-     defeitos_leitores},
+     aviso::sino, sem_janela, modo_fich::janela, FICH_JANELA, FICH_ERRO, aviso::nenhum, true},
     // vesnado
     {true, MESS_CORTADA, true, true, false, modo_erro::linhas, erros_vesnado, count(erros_vesnado),
-     aviso::sino, sem_janela, modo_fich::alterna, FICH_FICHEIRO, FICH_ERRO, aviso::nenhum, false,
-     defeitos_leitores},
+     aviso::sino, sem_janela, modo_fich::alterna, FICH_FICHEIRO, FICH_ERRO, aviso::nenhum, false},
     // orbexa
     {true, MESS_LIVRE, false, false, false, modo_erro::linhas, erros_orbexa, count(erros_orbexa), aviso::sino,
-     sem_janela, modo_fich::janela, FICH_JANELA, FICH_ERRO, aviso::nenhum, false, defeitos_orbexa},
+     sem_janela, modo_fich::janela, FICH_JANELA, FICH_ERRO, aviso::nenhum, false},
     // fendal
     {true, MESS_CORTADA, true, true, false, modo_erro::linhas, erros_fendal, count(erros_fendal), aviso::tom,
-     sem_janela, modo_fich::linha, "ERRO: %25s , FILE: [ %s ]", nullptr, aviso::nenhum, false, nullptr},
+     sem_janela, modo_fich::linha, "ERRO: %25s , FILE: [ %s ]", nullptr, aviso::nenhum, false},
     // lumbrax
     {false, MESS_CORTADA, true, false, false, modo_erro::janela, erros_lumbrax, count(erros_lumbrax),
-     aviso::nenhum, janela_erro, modo_fich::janela, FICH_JANELA_LIVRE, FICH_ERRO, aviso::nenhum, false,
-     defeitos_lumbrax},
+     aviso::nenhum, janela_erro, modo_fich::janela, FICH_JANELA_LIVRE, FICH_ERRO, aviso::nenhum, false},
     // esbovin
     {true, MESS_LIVRE, true, false, false, modo_erro::nenhum, nullptr, 0, aviso::nenhum, sem_janela,
-     modo_fich::janela, FICH_JANELA_LIVRE, FICH_ERRO, aviso::nenhum, false, nullptr},
+     modo_fich::janela, FICH_JANELA_LIVRE, FICH_ERRO, aviso::nenhum, false},
 };
 static_assert(sizeof tabela / sizeof tabela[0] == (int)programa::esbovin + 1);
 

@@ -36,9 +36,6 @@ struct formas_programa {
     const char *fich_fmt2;  // alterna, janela: (error text)
     aviso fich_som;
     bool fich_larga;  // the window is released, its picture left on the screen
-
-    const int *defeitos;  // code of each kind of defeito (kit/erro.h) a reader finds; null in
-                          // a program that reads no data file
 };
 
 const formas_programa &formas();

@@ -8,11 +8,13 @@
 
 namespace {
 
-using resultado = std::optional<falha_fich>;
+using resultado = recusa;
+
+constexpr int MAL = 3, MEMORIA = 11;
 
 const char *const ROTINA = "LÊ_DES";
 
-resultado mal() { return falha_fich{defeito::dados, ROTINA}; }
+resultado mal() { return resultado{MAL, ROTINA}; }
 
 bool reais(FILE *f, float *v, size_t n)
 {
@@ -97,13 +99,13 @@ template <class F> resultado protegido(F leitura)
     try {
         return leitura() ? resultado{} : mal();
     } catch (const std::bad_alloc &) {
-        return falha_fich{defeito::memoria, ROTINA};
+        return resultado{MEMORIA, ROTINA};
     }
 }
 
 }  // namespace
 
-std::optional<falha_fich> le_des_contagens(FILE *f, modelo_des &m)
+recusa le_des_contagens(FILE *f, modelo_des &m)
 {
     return read_int(f, 1, MAX_CONTA_DES, m.nelem) && read_int(f, 1, MAX_CONTA_DES, m.npoin) &&
                    read_int(f, 0, MAX_CONTA_DES, m.nandr) && read_int(f, 0, MAX_CONTA_DES, m.ntram)
@@ -111,7 +113,7 @@ std::optional<falha_fich> le_des_contagens(FILE *f, modelo_des &m)
                : mal();
 }
 
-std::optional<falha_fich> le_des_modelo(FILE *f, modelo_des &m)
+recusa le_des_modelo(FILE *f, modelo_des &m)
 {
     m = {};
     if (resultado e = le_des_contagens(f, m)) return e;
@@ -121,12 +123,12 @@ std::optional<falha_fich> le_des_modelo(FILE *f, modelo_des &m)
     });
 }
 
-std::optional<falha_fich> le_des_accao(FILE *f, int npoin, int nelem, float *desl, float *esf)
+recusa le_des_accao(FILE *f, int npoin, int nelem, float *desl, float *esf)
 {
     return reais(f, desl, 2 * size_t(npoin)) && reais(f, esf, 6 * size_t(nelem)) ? resultado{} : mal();
 }
 
-std::optional<falha_fich> le_des_fim(FILE *f)
+recusa le_des_fim(FILE *f)
 {
     char c[2];
     return read_word(f, c, sizeof c) ? mal() : resultado{};

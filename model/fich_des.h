@@ -4,11 +4,10 @@
 // diagram plotter reads it, every value checked as its drawing relies on it.
 #pragma once
 #include <cstdio>
-#include <optional>
 #include <vector>
 
-#include "kit/erro.h"
 #include "model/fich_sol.h"
+#include "model/recusa.h"
 
 // Records 1 to 9 as read.
 struct modelo_des {
@@ -26,22 +25,22 @@ struct modelo_des {
 // Counts the solver writes.
 constexpr int MAX_CONTA_DES = 1 << 20;
 
-// Every failure is "LÊ_DES" with defeito dados (a value missing, not a whole
-// token of its kind or out of its range: a count, a node, bar or material
-// number, a bar type, a support code other than 0 and 1, a real that is not
-// a finite 4-byte number, a bar of no length or beyond the range of a real,
-// a rigid zone below 0 or rigid zones longer than their bar), or memoria.
+// Every refusal is "LÊ_DES": 3 a value missing, not a whole token of its
+// kind or out of its range (a count, a node, bar or material number, a bar
+// type, a support code other than 0 and 1, a real that is not a finite
+// 4-byte number, a bar of no length or beyond the range of a real, a rigid
+// zone below 0 or rigid zones longer than their bar); 11 too little memory.
 
 // Record 1 alone.
-std::optional<falha_fich> le_des_contagens(FILE *f, modelo_des &m);
+recusa le_des_contagens(FILE *f, modelo_des &m);
 // Records 1 to 9.
-std::optional<falha_fich> le_des_modelo(FILE *f, modelo_des &m);
+recusa le_des_modelo(FILE *f, modelo_des &m);
 // Records 10 and 11 of the next action: desl (2 x npoin) the vertical and
 // horizontal displacement of each node, esf (6 x nelem) the end forces of
 // each bar, both as the file holds them.
-std::optional<falha_fich> le_des_accao(FILE *f, int npoin, int nelem, float *desl, float *esf);
+recusa le_des_accao(FILE *f, int npoin, int nelem, float *desl, float *esf);
 // Nothing is left after the last action.
-std::optional<falha_fich> le_des_fim(FILE *f);
+recusa le_des_fim(FILE *f);
 // What the loads of the structure described are checked against: the
 // flexible lengths formed as the solver forms them, the supports, the
 // thermal coefficient.

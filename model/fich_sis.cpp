@@ -9,9 +9,11 @@
 
 namespace {
 
-using resultado = std::optional<falha_fich>;
+using resultado = recusa;
 
-resultado mal(const char *rotina) { return falha_fich{defeito::dados, rotina}; }
+constexpr int MAL = 3, MEMORIA = 11;
+
+resultado mal(const char *rotina) { return resultado{MAL, rotina}; }
 
 bool positivo(FILE *f, float &v) { return read_real(f, v) && v > 0; }
 
@@ -37,24 +39,24 @@ template <class F> resultado le(const char *rotina, F leitura)
     try {
         return leitura() ? resultado{} : mal(rotina);
     } catch (const std::bad_alloc &) {
-        return falha_fich{defeito::memoria, rotina};
+        return resultado{MEMORIA, rotina};
     }
 }
 
 }  // namespace
 
-std::optional<falha_fich> le_sis_cabeca(FILE *f, andares_sis &a)
+recusa le_sis_cabeca(FILE *f, andares_sis &a)
 {
     return le("ORBEXA", [&] { return read_int(f, 1, 32767, a.nandr) && positivo(f, a.htotal); });
 }
 
-std::optional<falha_fich> le_sis_andares(FILE *f, andares_sis &a)
+recusa le_sis_andares(FILE *f, andares_sis &a)
 {
     return le("ORBEXA", [&] { return positivos(f, a.hp, a.nandr) && read_int(f, 0, 1, a.analise); });
 }
 
 // The editor keeps Lx not below Ly: the wind table is read that way.
-std::optional<falha_fich> le_sis_vento(FILE *f, vento_sis &v)
+recusa le_sis_vento(FILE *f, vento_sis &v)
 {
     return le("VENTO", [&] {
         return positivo(f, v.lx) && positivo(f, v.ly) && zona(f, "AB", v.zona) &&
@@ -62,12 +64,12 @@ std::optional<falha_fich> le_sis_vento(FILE *f, vento_sis &v)
     });
 }
 
-std::optional<falha_fich> le_sis_metodo(FILE *f, sismo_sis &s)
+recusa le_sis_metodo(FILE *f, sismo_sis &s)
 {
     return le("SISMO", [&] { return read_int(f, 0, 1, s.metodo); });
 }
 
-std::optional<falha_fich> le_sis_estatico(FILE *f, int nandr, sismo_sis &s)
+recusa le_sis_estatico(FILE *f, int nandr, sismo_sis &s)
 {
     return le("SISMO", [&] {
         return positivos(f, s.g, nandr) && zona(f, "ABCD", s.zona) && read_int(f, 1, 3, s.terreno) &&

@@ -4,10 +4,9 @@
 // whole token of its kind in its range; the editor writes it record by record.
 #pragma once
 #include <cstdio>
-#include <optional>
 #include <vector>
 
-#include "kit/erro.h"
+#include "model/recusa.h"
 
 // Lines 1 to 4: storeys, total height, storey heights, the analysis.
 struct andares_sis {
@@ -32,17 +31,17 @@ struct sismo_sis {
     float lado = 0;        // storey width of type 3
 };
 
-// Each reader reads its lines from where the previous one stopped and gives
-// nothing, or what was wrong: defeito dados (a value missing, not a whole
-// token of its kind or out of its range: heights, widths and weights not
-// above 0, a zone letter other than those of the analysis, in either case),
-// or memoria, under the label of the part: "ORBEXA" for lines 1 to 4,
-// "VENTO" and "SISMO" for the rest.
-std::optional<falha_fich> le_sis_cabeca(FILE *f, andares_sis &a);   // lines 1 and 2
-std::optional<falha_fich> le_sis_andares(FILE *f, andares_sis &a);  // lines 3 and 4
-std::optional<falha_fich> le_sis_vento(FILE *f, vento_sis &v);
-std::optional<falha_fich> le_sis_metodo(FILE *f, sismo_sis &s);               // seismic line 5
-std::optional<falha_fich> le_sis_estatico(FILE *f, int nandr, sismo_sis &s);  // lines 6 to 9, static method
+// Each reader reads its lines from where the previous one stopped. A
+// refusal is 3 for a value missing, not a whole token of its kind or out of
+// its range (heights, widths and weights not above 0, a zone letter other
+// than those of the analysis, in either case), 11 for too little memory,
+// under the label of the part: "ORBEXA" for lines 1 to 4, "VENTO" and
+// "SISMO" for the rest.
+recusa le_sis_cabeca(FILE *f, andares_sis &a);   // lines 1 and 2
+recusa le_sis_andares(FILE *f, andares_sis &a);  // lines 3 and 4
+recusa le_sis_vento(FILE *f, vento_sis &v);
+recusa le_sis_metodo(FILE *f, sismo_sis &s);               // seismic line 5
+recusa le_sis_estatico(FILE *f, int nandr, sismo_sis &s);  // lines 6 to 9, static method
 
 // The records as the editor writes them: lines 1 and 2; one value a storey
 // (lines 3 and 6); a code "%d\n" (the analysis, the method, the roughness);

@@ -9,9 +9,10 @@
 
 namespace {
 
-using resultado = std::optional<falha_fich>;
+using resultado = recusa;
 
 constexpr int TAM_NOME = 25;  // a name and its end
+constexpr int MAL = 3, CARGA = 8, ASSENTAMENTO = 9, MEMORIA = 11;
 
 // The file being read, what it is checked against and the label of its
 // reports.
@@ -21,8 +22,8 @@ struct leitor {
     const char *rotina;
     long max;  // no count of the file is above its size in bytes
 
-    resultado mal() const { return falha_fich{defeito::dados, rotina}; }
-    resultado errada() const { return falha_fich{defeito::carga, rotina}; }
+    resultado mal() const { return {MAL, rotina}; }
+    resultado errada() const { return {CARGA, rotina}; }
 };
 
 // A whole integer token of the int range: the range of its field is checked
@@ -77,7 +78,7 @@ resultado assentamento(const leitor &r, int no, int comp)
     bool apoio = false;
     for (int s : r.lim.nores) apoio = apoio || s == no;
     if (!apoio) return r.errada();
-    if (r.lim.ifpre[size_t(3) * no + comp] != 1) return falha_fich{defeito::assentamento, r.rotina};
+    if (r.lim.ifpre[size_t(3) * no + comp] != 1) return {ASSENTAMENTO, r.rotina};
     return {};
 }
 
@@ -164,7 +165,7 @@ resultado le_cargas(const leitor &r, cargas_sol &c)
     if (!le_contagem(r, nacao)) return r.mal();
     // The actions' tables too large for the memory are refused before
     // anything is asked for.
-    if (!fits_in_memory(double(nacao) * r.lim.memoria_accao)) return falha_fich{defeito::memoria, r.rotina};
+    if (!fits_in_memory(double(nacao) * r.lim.memoria_accao)) return {MEMORIA, r.rotina};
     c.accoes.resize(size_t(nacao));
     for (accao_sol &a : c.accoes)
         if (resultado e = le_accao(r, a)) return e;
@@ -182,7 +183,7 @@ int reais_carga(int ntcar)
 
 bool na_barra(float a, float l) { return a >= 0 && a <= l + 1e-5f * l + 1e-6f; }
 
-std::optional<falha_fich> le_sol(FILE *f, const limites_cargas &lim, const char *rotina, cargas_sol &c)
+recusa le_sol(FILE *f, const limites_cargas &lim, const char *rotina, cargas_sol &c)
 {
     c = {};
     leitor r{f, lim, rotina, tamanho(f)};
@@ -190,7 +191,7 @@ std::optional<falha_fich> le_sol(FILE *f, const limites_cargas &lim, const char 
         return le_cargas(r, c);
     } catch (const std::bad_alloc &) {
         c = {};
-        return falha_fich{defeito::memoria, rotina};
+        return {MEMORIA, rotina};
     }
 }
 

@@ -4,11 +4,10 @@
 // stands; the writers give each record its format.
 #pragma once
 #include <cstdio>
-#include <optional>
 #include <string>
 #include <vector>
 
-#include "kit/erro.h"
+#include "model/recusa.h"
 
 // Load types: 1 uniform, 2 trapezoidal, 3 triangular, 4 point force and
 // 5 moment on a bar, 6 fixed-end forces given directly, 7 force on a node,
@@ -58,14 +57,14 @@ int reais_carga(int ntcar);
 // takes the rounding of a length formed from the coordinates.
 bool na_barra(float a, float l);
 
-// Reads the whole loads file f into c. Nothing, or what was wrong under the
-// label rotina: a value missing or not a whole token of its kind, a count the
-// file cannot hold (dados); a type outside 1 to 10, a bar or node that does
-// not exist, a position off the flexible length, a trapezoid without length
-// or resultant, a settlement off the supports, a temperature change without
-// the thermal coefficient (carga); a settlement in a free direction
-// (assentamento); more actions than the memory holds (memoria).
-std::optional<falha_fich> le_sol(FILE *f, const limites_cargas &lim, const char *rotina, cargas_sol &c);
+// Reads the whole loads file f into c. A refusal, under the label rotina:
+// 3 a value missing or not a whole token of its kind, a count the file
+// cannot hold; 8 a type outside 1 to 10, a bar or node that does not exist,
+// a position off the flexible length, a trapezoid without length or
+// resultant, a settlement off the supports, a temperature change without the
+// thermal coefficient; 9 a settlement in a free direction; 11 more actions
+// than the memory holds.
+recusa le_sol(FILE *f, const limites_cargas &lim, const char *rotina, cargas_sol &c);
 
 // The records as the editor writes them: a count "%d\n" (records 1, 3, 6, 7,
 // 9 and 10), a name "%s\n" (2 and 11), a group "%d %d\n" (4), an entry of

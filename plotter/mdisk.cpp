@@ -77,6 +77,14 @@ template <class T> bool aloca(std::vector<T> &v, long long n)
 
 bool le_nome(FILE *f, char *nome) { return read_word(f, nome, TAM_NOME); }
 
+// A refusal of a data file in this program's numbering: out of memory, or a
+// file that cannot be used (the fatal error); gives 1.
+int recusado(const recusa &r)
+{
+    erro(r.codigo == 11 ? 4 : 1, r.rotina);
+    return 1;
+}
+
 void nome_de(char *destino, const char *nome)
 {
     std::snprintf(destino, TAM_NOME, "%s", nome);
@@ -167,9 +175,9 @@ int ini_fich(const char *nome)
     FILE *f = abre_fich(nome, "DES", "r", "INI_FICH");
     if (!f) return -1;
     modelo_des m;
-    std::optional<falha_fich> e = le_des_contagens(f, m);
+    recusa r = le_des_contagens(f, m);
     std::fclose(f);
-    if (e) return reporta(*e), 1;
+    if (r) return recusado(r);
     nelem = m.nelem;
     npoin = m.npoin;
     return 0;
@@ -223,11 +231,11 @@ int file_draw(const char *nome, const limites_cargas &lim, std::vector<combinaca
         return -1;
     }
     cargas_sol c;
-    std::optional<falha_fich> e = le_sol(f, lim, "FILE_D", c);
+    recusa r = le_sol(f, lim, "FILE_D", c);
     std::fclose(f);
-    if (e) {
+    if (r) {
         std::fclose(d);
-        return reporta(*e), 1;
+        return recusado(r);
     }
     nacao = int(c.accoes.size());
     std::string s;
@@ -291,9 +299,9 @@ int file_drawS(FILE *des)
     FILE *s = dos_open("aux_S", "w");
     if (!s) return erro_ficheiro("AUX_S", "FILE_DS");
     std::vector<float> desl, esf;
-    std::optional<falha_fich> e;
+    recusa e;
     bool escrito = true;
-    if (!aloca(desl, 2LL * npoin) || !aloca(esf, 6LL * nelem)) e = falha_fich{defeito::memoria, "LÊ_DES"};
+    if (!aloca(desl, 2LL * npoin) || !aloca(esf, 6LL * nelem)) e = {11, "LÊ_DES"};
     for (int i = 0; !e && escrito && i < nacao; i++) {
         e = le_des_accao(des, npoin, nelem, desl.data(), esf.data());
         std::string r;
@@ -310,14 +318,14 @@ int file_drawS(FILE *des)
     }
     if (!e && escrito) e = le_des_fim(des);
     escrito = fecha(s) && escrito;
-    if (e) return reporta(*e), 1;
+    if (e) return recusado(e);
     return escrito ? 0 : erro_ficheiro("AUX_S", "FILE_DS");
 }
 
 int carrega(FILE *des, const char *nome)
 {
     modelo_des m;
-    if (std::optional<falha_fich> e = le_des_modelo(des, m)) return reporta(*e), 1;
+    if (recusa r = le_des_modelo(des, m)) return recusado(r);
     std::vector<combinacao_sol> combinacoes;
     if (int r = file_draw(nome, limites_des(m), combinacoes)) return r;
     if (ncomb > 0 && file_comb(combinacoes) != 0) return 1;
@@ -329,7 +337,7 @@ int carrega(FILE *des, const char *nome)
     toma_modelo(m);
     if (int r = file_drawS(des)) return r;
     sol = 1;
-    if (get_accao(0, 0) != 0) return reporta(falha_fich{defeito::dados, "LÊ_DES"}), 1;
+    if (get_accao(0, 0) != 0) return recusado({3, "LÊ_DES"});
     return 0;
 }
 

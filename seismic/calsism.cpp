@@ -31,7 +31,7 @@ int analisa(FILE *f, FILE *fr, int *tipo)
     cursor_off();
     int w = open_window(11, 3, 4, 52, 15, 1, " ORBEXA ", 3, nullptr);
     andares_sis a;
-    if (int r = recusa(le_sis_cabeca(f, a))) {
+    if (int r = recusada(le_sis_cabeca(f, a))) {
         close_window(w);
         return r;
     }
@@ -42,7 +42,7 @@ int analisa(FILE *f, FILE *fr, int *tipo)
     wgotoxy(w, 1, 1);
     wprintf(w, "Altura Total da Estrutura = %5.2f", htotal);
     key_read_code();
-    int r = !aloca(fx, nandr, "ORBEXA") || !aloca(fy, nandr, "ORBEXA") ? 3 : recusa(le_sis_andares(f, a));
+    int r = !aloca(fx, nandr, "ORBEXA") || !aloca(fy, nandr, "ORBEXA") ? 3 : recusada(le_sis_andares(f, a));
     close_window(w);
     if (r) return r;
     hp = std::move(a.hp);
@@ -56,11 +56,12 @@ int analisa(FILE *f, FILE *fr, int *tipo)
 
 }  // namespace
 
-int recusa(const std::optional<falha_fich> &f)
+int recusada(const recusa &r)
 {
-    if (!f) return 0;
-    reporta(*f);
-    return codigo_de(*f);
+    if (!r) return 0;
+    int codigo = r.codigo == 11 ? 3 : 4;
+    erro(codigo, r.rotina);
+    return codigo;
 }
 
 bool finitos(const float *v, int n, const char *rotulo)

@@ -1,10 +1,9 @@
 // One seismic or wind analysis: the head of the structure's data file, the
 // storey arrays, and the hand-over to the wind or the seismic analysis.
 #pragma once
-#include <optional>
 #include <vector>
 
-#include "kit/erro.h"
+#include "model/recusa.h"
 
 namespace orbexa {
 
@@ -18,9 +17,9 @@ extern std::vector<float> fx, fy;  // storey forces in x and y (kN)
 // reported with its own numbered error.
 void calc_orbexa(const char *nome);
 
-// A refusal of the data file reported: the number of the error shown, 0
-// when there was none.
-int recusa(const std::optional<falha_fich> &f);
+// A refusal of the data file reported in this program's numbering (4 for a
+// value, 3 for memory): the number of the error shown, 0 when there was none.
+int recusada(const recusa &r);
 // Forces that are all finite numbers, or error 4 under rotulo.
 bool finitos(const float *v, int n, const char *rotulo);
 // Sizes a to n zeros; false after error 3 when memory runs out.

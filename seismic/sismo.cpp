@@ -27,7 +27,7 @@ const float ALFA[4] = {1.0f, 0.7f, 0.5f, 0.3f};  // zones A to D
 int calc_sismo(FILE *f, FILE *fr)
 {
     sismo_sis s;
-    if (int r = recusa(le_sis_metodo(f, s))) return r;
+    if (int r = recusada(le_sis_metodo(f, s))) return r;
     quadro_metodo(s.metodo, fr);
     if (s.metodo == 0) {
         erro(7, "SISMO");
@@ -42,7 +42,7 @@ int calc_sismoe(FILE *f, FILE *fr, sismo_sis &s)
     if (!aloca(hto, nandr, "SISMO")) return 3;
     cursor_off();
     calc_hto(hto.data(), hp.data());
-    if (int r = recusa(le_sis_estatico(f, nandr, s))) return r;
+    if (int r = recusada(le_sis_estatico(f, nandr, s))) return r;
     const std::vector<float> &g = s.g;
     float freq = calc_freqe(s.tipo, s.lado);
     // A width so large that the frequency leaves the range of a real.

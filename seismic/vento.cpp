@@ -81,7 +81,7 @@ int calc_vento(FILE *f, FILE *fr)
         return 3;
     cursor_off();
     vento_sis v;
-    if (int r = recusa(le_sis_vento(f, v))) return r;
+    if (int r = recusada(le_sis_vento(f, v))) return r;
     float lx = v.lx, ly = v.ly;
     char zona = v.zona;
     int tipo = v.rugosidade;

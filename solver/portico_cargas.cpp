@@ -475,7 +475,10 @@ int intsol(FILE *g, const char *nome)
     {
         fich_ptr f(abre_fich(nome, "SOL", "r", "INTSOL"));
         if (!f) return -1;
-        if (std::optional<falha_fich> e = le_sol(f.get(), limites(), "INTSOL", c)) return reporta(*e);
+        if (recusa r = le_sol(f.get(), limites(), "INTSOL", c)) {
+            erro(r.codigo, r.rotina);
+            return -1;
+        }
     }
     return aplica(c, g);
 }

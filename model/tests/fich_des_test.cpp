@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <string>
 
-#include "model/tests/ficheiro_teste.h"
+#include "platform/tests/memfile.h"
 
 namespace {
 
@@ -22,34 +22,31 @@ const int IFPRE[] = {1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 1, 1}, NORES[] = {0, 3};
 
 std::string portal(int accoes)
 {
-    FILE *f = std::tmpfile();
-    des_geometria(f, COORD, LNODS, 3, 4, 1, 1);
-    des_materiais(f, ELENG, TIPOS, MATNO, PROPS, 3, 4, 2);
-    des_apoios(f, 2, IFPRE, NORES);
-    double D[12], S[18];
-    for (int a = 0; a < accoes; a++) {
-        for (int k = 0; k < 12; k++) D[k] = 0.001 * (k + 1) * (a + 1);
-        for (int k = 0; k < 18; k++) S[k] = -1.5 * (k + 1) * (a + 1);
-        des_accao(f, 4, 3, D, S);
-    }
-    std::string s = texto_de(f);
-    std::fclose(f);
-    return s;
+    return written_by([&](FILE *f) {
+        des_geometria(f, COORD, LNODS, 3, 4, 1, 1);
+        des_materiais(f, ELENG, TIPOS, MATNO, PROPS, 3, 4, 2);
+        des_apoios(f, 2, IFPRE, NORES);
+        double D[12], S[18];
+        for (int a = 0; a < accoes; a++) {
+            for (int k = 0; k < 12; k++) D[k] = 0.001 * (k + 1) * (a + 1);
+            for (int k = 0; k < 18; k++) S[k] = -1.5 * (k + 1) * (a + 1);
+            des_accao(f, 4, 3, D, S);
+        }
+    });
 }
 
-std::optional<falha_fich> le_tudo(const std::string &texto, int accoes, modelo_des &m,
-                                  std::vector<float> &desl, std::vector<float> &esf)
+recusa le_tudo(const std::string &texto, int accoes, modelo_des &m, std::vector<float> &desl,
+               std::vector<float> &esf)
 {
-    FILE *f = ficheiro(texto);
-    std::optional<falha_fich> e = le_des_modelo(f, m);
-    for (int a = 0; !e && a < accoes; a++) {
-        desl.assign(2 * size_t(m.npoin), 0);
-        esf.assign(6 * size_t(m.nelem), 0);
-        e = le_des_accao(f, m.npoin, m.nelem, desl.data(), esf.data());
-    }
-    if (!e) e = le_des_fim(f);
-    std::fclose(f);
-    return e;
+    return read_from(texto, [&](FILE *f) {
+        recusa e = le_des_modelo(f, m);
+        for (int a = 0; !e && a < accoes; a++) {
+            desl.assign(2 * size_t(m.npoin), 0);
+            esf.assign(6 * size_t(m.nelem), 0);
+            e = le_des_accao(f, m.npoin, m.nelem, desl.data(), esf.data());
+        }
+        return e ? e : le_des_fim(f);
+    });
 }
 
 }  // namespace
@@ -113,9 +110,9 @@ TEST(FichDes, RecordsNoSolverWritesAreRefused)
     for (const auto &c : casos) {
         modelo_des m;
         std::vector<float> desl, esf;
-        std::optional<falha_fich> e = le_tudo(c.texto, 1, m, desl, esf);
+        recusa e = le_tudo(c.texto, 1, m, desl, esf);
         ASSERT_TRUE(e) << c.caso;
-        EXPECT_EQ(e->tipo, defeito::dados) << c.caso;
-        EXPECT_STREQ(e->rotina, "LÊ_DES") << c.caso;
+        EXPECT_EQ(e.codigo, 3) << c.caso;
+        EXPECT_STREQ(e.rotina, "LÊ_DES") << c.caso;
     }
 }

@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <string>
 
-#include "model/tests/ficheiro_teste.h"
+#include "platform/tests/memfile.h"
 
 namespace {
 
@@ -26,50 +26,46 @@ limites_cargas portico(bool temperatura = false)
 }
 
 struct lido {
-    std::optional<falha_fich> falha;
+    recusa r;
     cargas_sol c;
 };
 
 lido le(const std::string &texto, const limites_cargas &lim)
 {
-    FILE *f = ficheiro(texto);
     lido r;
-    r.falha = le_sol(f, lim, "ROTINA", r.c);
-    std::fclose(f);
+    r.r = read_from(texto, [&](FILE *f) { return le_sol(f, lim, "ROTINA", r.c); });
     return r;
 }
 
 // The file again from what the reader gave, through the writers.
 std::string escreve(const cargas_sol &c)
 {
-    FILE *f = std::tmpfile();
-    sol_contagem(f, int(c.accoes.size()));
-    for (const accao_sol &a : c.accoes) {
-        sol_nome(f, a.nome.c_str());
-        sol_contagem(f, int(a.grupos.size()));
-        for (const grupo_cargas &g : a.grupos) {
-            sol_grupo(f, g.ntcar, g.kelem);
-            for (const entrada_carga &e : g.entradas) sol_entrada(f, g.ntcar, e);
+    return written_by([&](FILE *f) {
+        sol_contagem(f, int(c.accoes.size()));
+        for (const accao_sol &a : c.accoes) {
+            sol_nome(f, a.nome.c_str());
+            sol_contagem(f, int(a.grupos.size()));
+            for (const grupo_cargas &g : a.grupos) {
+                sol_grupo(f, g.ntcar, g.kelem);
+                for (const entrada_carga &e : g.entradas) sol_entrada(f, g.ntcar, e);
+            }
         }
-    }
-    sol_contagem(f, c.ifcar);
-    if (c.ifcar != 0) {
-        sol_contagem(f, int(c.neetm.size()));
-        for (int flag : c.neetm) sol_selecao(f, flag);
-        sol_fim_linha(f);
-    }
-    sol_contagem(f, c.ifcom);
-    if (c.ifcom != 0) {
-        sol_contagem(f, int(c.combinacoes.size()));
-        for (const combinacao_sol &m : c.combinacoes) {
-            sol_nome(f, m.nome.c_str());
-            for (float v : m.facom) sol_factor(f, v);
+        sol_contagem(f, c.ifcar);
+        if (c.ifcar != 0) {
+            sol_contagem(f, int(c.neetm.size()));
+            for (int flag : c.neetm) sol_selecao(f, flag);
             sol_fim_linha(f);
         }
-    }
-    std::string s = texto_de(f);
-    std::fclose(f);
-    return s;
+        sol_contagem(f, c.ifcom);
+        if (c.ifcom != 0) {
+            sol_contagem(f, int(c.combinacoes.size()));
+            for (const combinacao_sol &m : c.combinacoes) {
+                sol_nome(f, m.nome.c_str());
+                for (float v : m.facom) sol_factor(f, v);
+                sol_fim_linha(f);
+            }
+        }
+    });
 }
 
 // Every type as the editor writes it: a count of type 10 that is not its
@@ -97,7 +93,7 @@ const char *const TODOS = "2\n"
 TEST(FichSol, EveryTypeIsGivenAsTheFileHoldsItAndWrittenBackTheSame)
 {
     lido r = le(TODOS, portico(true));
-    ASSERT_FALSE(r.falha);
+    ASSERT_FALSE(r.r);
     const cargas_sol &c = r.c;
     ASSERT_EQ(c.accoes.size(), 2u);
     EXPECT_EQ(c.accoes[0].nome, "PESO_PROPRIO");
@@ -137,50 +133,50 @@ TEST(FichSol, PositionsAlongTheFlexibleLength)
     EXPECT_FALSE(na_barra(-0.000001f, 4));
 }
 
-TEST(FichSol, DamagedFilesAreRefusedWithWhatIsWrongUnderTheLabelGiven)
+TEST(FichSol, DamagedFilesAreRefusedWithTheirErrorUnderTheLabelGiven)
 {
     const std::string fim = "0\n0\n";
     const struct {
         const char *caso;
         std::string texto;
-        defeito tipo;
+        int codigo;
     } casos[] = {
-        {"empty", "", defeito::dados},
-        {"a count past the file's size", "100\nA\n0\n" + fim, defeito::dados},
-        {"a partial integer", "1\nA\n1\n4 1\n1.5 1.0 1.0\n" + fim, defeito::dados},
-        {"a name missing", "1\n", defeito::dados},
-        {"an entry short of a value", "1\nA\n1\n4 1\n1 1.0\n" + fim, defeito::dados},
-        {"a negative group count", "1\nA\n-1\n" + fim, defeito::dados},
-        {"a negative entry count", "1\nA\n1\n3 -1\n" + fim, defeito::dados},
-        {"no combinations flag", "1\nA\n0\n0\n", defeito::dados},
-        {"a factor missing", "1\nA\n0\n0\n1\n1\nC\n", defeito::dados},
-        {"type 0", "1\nA\n1\n0 1\n1 1.0\n" + fim, defeito::carga},
-        {"type 11", "1\nA\n1\n11 1\n1 1.0\n" + fim, defeito::carga},
-        {"bar 3", "1\nA\n1\n3 1\n3 1.0\n" + fim, defeito::carga},
-        {"node 4", "1\nA\n1\n7 1\n4 1 1.0\n" + fim, defeito::carga},
-        {"component 0", "1\nA\n1\n7 1\n1 0 1.0\n" + fim, defeito::carga},
-        {"a point load past the flexible length", "1\nA\n1\n4 1\n1 1.0 4.001\n" + fim, defeito::carga},
-        {"a moment before the bar", "1\nA\n1\n5 1\n2 1.0 -0.5\n" + fim, defeito::carga},
-        {"a trapezoid of no length", "1\nA\n1\n2 1\n1 1.0 2.0 0.5 0.0\n" + fim, defeito::carga},
-        {"a trapezoid of no resultant", "1\nA\n1\n2 1\n1 1.0 -1.0 0.5 1.0\n" + fim, defeito::carga},
-        {"a trapezoid past the end", "1\nA\n1\n2 1\n2 1.0 1.0 2.0 1.5\n" + fim, defeito::carga},
-        {"a settlement at a node without support", "1\nA\n1\n8 1\n2 2 1.0\n" + fim, defeito::carga},
-        {"a settlement in a free direction", "1\nA\n1\n8 1\n3 1 0.1\n" + fim, defeito::assentamento},
-        {"a temperature change without the coefficient", "1\nA\n1\n9 1\n1 20.0\n" + fim, defeito::carga},
-        {"even with no entries", "1\nA\n1\n9 0\n" + fim, defeito::carga},
+        {"empty", "", 3},
+        {"a count past the file's size", "100\nA\n0\n" + fim, 3},
+        {"a partial integer", "1\nA\n1\n4 1\n1.5 1.0 1.0\n" + fim, 3},
+        {"a name missing", "1\n", 3},
+        {"an entry short of a value", "1\nA\n1\n4 1\n1 1.0\n" + fim, 3},
+        {"a negative group count", "1\nA\n-1\n" + fim, 3},
+        {"a negative entry count", "1\nA\n1\n3 -1\n" + fim, 3},
+        {"no combinations flag", "1\nA\n0\n0\n", 3},
+        {"a factor missing", "1\nA\n0\n0\n1\n1\nC\n", 3},
+        {"type 0", "1\nA\n1\n0 1\n1 1.0\n" + fim, 8},
+        {"type 11", "1\nA\n1\n11 1\n1 1.0\n" + fim, 8},
+        {"bar 3", "1\nA\n1\n3 1\n3 1.0\n" + fim, 8},
+        {"node 4", "1\nA\n1\n7 1\n4 1 1.0\n" + fim, 8},
+        {"component 0", "1\nA\n1\n7 1\n1 0 1.0\n" + fim, 8},
+        {"a point load past the flexible length", "1\nA\n1\n4 1\n1 1.0 4.001\n" + fim, 8},
+        {"a moment before the bar", "1\nA\n1\n5 1\n2 1.0 -0.5\n" + fim, 8},
+        {"a trapezoid of no length", "1\nA\n1\n2 1\n1 1.0 2.0 0.5 0.0\n" + fim, 8},
+        {"a trapezoid of no resultant", "1\nA\n1\n2 1\n1 1.0 -1.0 0.5 1.0\n" + fim, 8},
+        {"a trapezoid past the end", "1\nA\n1\n2 1\n2 1.0 1.0 2.0 1.5\n" + fim, 8},
+        {"a settlement at a node without support", "1\nA\n1\n8 1\n2 2 1.0\n" + fim, 8},
+        {"a settlement in a free direction", "1\nA\n1\n8 1\n3 1 0.1\n" + fim, 9},
+        {"a temperature change without the coefficient", "1\nA\n1\n9 1\n1 20.0\n" + fim, 8},
+        {"even with no entries", "1\nA\n1\n9 0\n" + fim, 8},
     };
     for (const auto &c : casos) {
         lido r = le(c.texto, portico());
-        ASSERT_TRUE(r.falha) << c.caso;
-        EXPECT_EQ(r.falha->tipo, c.tipo) << c.caso;
-        EXPECT_STREQ(r.falha->rotina, "ROTINA") << c.caso;
+        ASSERT_TRUE(r.r) << c.caso;
+        EXPECT_EQ(r.r.codigo, c.codigo) << c.caso;
+        EXPECT_STREQ(r.r.rotina, "ROTINA") << c.caso;
     }
     // Accepted: a combinations flag without combinations, a count of type
     // 10 that is not 1, temperatures with the coefficient, a settlement in a
     // restrained direction.
     for (const char *texto :
          {"1\nA\n0\n0\n1\n0\n", "1\nA\n1\n10 -3\n5.0\n0\n0\n", "1\nA\n1\n8 1\n3 2 4.0\n0\n0\n"})
-        EXPECT_FALSE(le(texto, portico(true)).falha) << texto;
+        EXPECT_FALSE(le(texto, portico(true)).r) << texto;
 }
 
 TEST(FichSol, TablesLargerThanTheMemoryAreRefusedBeforeTheActionsAreRead)
@@ -188,7 +184,7 @@ TEST(FichSol, TablesLargerThanTheMemoryAreRefusedBeforeTheActionsAreRead)
     limites_cargas lim = portico();
     lim.memoria_accao = 1e30;
     lido r = le("1\nA\n0\n0\n0\n", lim);
-    ASSERT_TRUE(r.falha);
-    EXPECT_EQ(r.falha->tipo, defeito::memoria);
+    ASSERT_TRUE(r.r);
+    EXPECT_EQ(r.r.codigo, 11);
     EXPECT_TRUE(r.c.accoes.empty());
 }

@@ -161,7 +161,7 @@ TEST_F(Recusa, EveryDamagedLoadsFileOfTheExampleIsRefused)
         SCOPED_TRACE(c.caso);
         std::string sol = sol_de(c);
         ASSERT_NE(sol, "");
-        EXPECT_EQ(le_caso(dat, sol), c.tipo == defeito::carga ? CARGA : SOL_MAL);
+        EXPECT_EQ(le_caso(dat, sol), c.codigo == 8 ? CARGA : SOL_MAL);
         TearDown();
         SetUp();
     }

@@ -2,9 +2,10 @@
 # The layers of the tree, checked on every include of a header of ours:
 # platform uses nothing of ours; the kit uses the platform; model/ and plot/
 # use the kit and the platform; a program uses those and its own folder, never
-# another program's. A test folder may use the fixtures of the layers its
-# folder uses. Prints every include that crosses a layer the wrong way and
-# fails if there is one.
+# another program's. A test folder may use its layer's fixtures and those of
+# the platform's and kit's tests, and above the kit those of the model's.
+# Prints every include that crosses a layer the wrong way and fails if there
+# is one.
 set -u
 top=${1:-$(cd "$(dirname "$0")/../.." && pwd)}
 cd "$top" || exit 2
@@ -26,8 +27,10 @@ while IFS= read -r file; do
     dir=${file%%/*}
     layers=$(allowed "$dir")
     case $file in
-    */tests/*) for l in $layers; do layers="$layers $l/tests"; done ;;
+    */tests/*) layers="$layers platform/tests kit/tests $dir/tests" ;;
     esac
+    # Every program's tests read the model's table of structure files.
+    [[ $file == */tests/* && " $layers " == *" model "* ]] && layers="$layers model/tests"
     # The viewer's tests solve the example with the solver's library.
     [[ $file == viewer/tests/* ]] && layers="$layers solver"
     # The solver's tests solve the benchmark's generated frames.
