@@ -1,6 +1,4 @@
 #include <gtest/gtest.h>
-#include <fcntl.h>
-#include <pty.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -12,7 +10,6 @@
 #include "kit/relogio.h"
 #include "kit/tests/ecra_teste.h"
 #include "platform/screen.h"
-#include "platform/terminal.h"
 #include "platform/tests/ptyoutput.h"
 #include "platform/tick.h"
 
@@ -134,12 +131,8 @@ struct RelogioTerminal : Relogio {
     int master = -1, slave = -1;
     void SetUp() override
     {
-        unsetenv("KORVAN_TERMINAL");
-        winsize ws = {25, 80, 0, 0};
-        ASSERT_EQ(openpty(&master, &slave, nullptr, nullptr, &ws), 0);
-        fcntl(master, F_SETFL, O_NONBLOCK);
         std::string error;
-        ASSERT_TRUE(screen_start_terminal(slave, slave, &error)) << error;
+        ASSERT_TRUE(pty_terminal(&master, &slave, &error)) << error;
         tick_detach();
         clock_mark_clear();
         wreset();

@@ -35,15 +35,11 @@ protected:
     void SetUp() override
     {
         TempDir::SetUp();
-        unsetenv("KORVAN_TERMINAL");
         unsetenv("KORVAN_CLOCK");
         unsetenv("KORVAN_PNG");
         unsetenv("KORVAN_GRAPHICS");
-        winsize ws = {25, 80, 0, 0};
-        ASSERT_EQ(openpty(&master, &slave, nullptr, nullptr, &ws), 0);
-        fcntl(master, F_SETFL, O_NONBLOCK);
         std::string error;
-        ASSERT_TRUE(screen_start_terminal(slave, slave, &error)) << error;
+        ASSERT_TRUE(pty_terminal(&master, &slave, &error)) << error;
         write_file(GFX_FONT_FILE, psf1_font());
         output();
     }
@@ -61,6 +57,19 @@ protected:
     void type(const std::string &bytes)
     {
         ASSERT_EQ(write(master, bytes.data(), bytes.size()), (ssize_t)bytes.size());
+    }
+    // The replies of a terminal whose graphics area is width x height
+    // pixels, to the graphics geometry and attributes asked together.
+    void area_reply(int width, int height)
+    {
+        type("\x1b[?2;0;" + std::to_string(width) + ";" + std::to_string(height) + "S");
+        type(SIXEL_ATTRIBUTES);
+    }
+    // A sixel terminal's replies as graphics open and first show a picture.
+    void sixel_replies(int width, int height)
+    {
+        type(SIXEL_ATTRIBUTES);
+        area_reply(width, height);
     }
 };
 
@@ -145,9 +154,7 @@ TEST_F(PictureTerminal, RepliesReachTheQueryAndTypedKeysStayQueued)
 
 TEST_F(PictureTerminal, AutoChoosesSixelWhenTheAttributesListIt)
 {
-    type(SIXEL_ATTRIBUTES);
-    type("\x1b[?2;0;1024;768S");
-    type(SIXEL_ATTRIBUTES);
+    sixel_replies(1024, 768);
     ASSERT_TRUE(gfx_open()) << gfx_error_text(gfx_error_take());
     gfx_draw_line(0, 0, 639, 479);
     type("q");
@@ -182,9 +189,7 @@ TEST_F(PictureTerminal, AutoChoosesSixelWhenTheAttributesListIt)
 // lines cross, one pixel of each, the higher colour number wins.
 TEST_F(PictureTerminal, AnAreaSmallerThanThePictureGetsItScaledDownToFit)
 {
-    type(SIXEL_ATTRIBUTES);
-    type("\x1b[?2;0;480;325S");
-    type(SIXEL_ATTRIBUTES);
+    sixel_replies(480, 325);
     ASSERT_TRUE(gfx_open()) << gfx_error_text(gfx_error_take());
     gfx_draw_line(0, 100, 639, 100);
     gfx_set_ink(12);
@@ -230,9 +235,7 @@ std::string unwrapped(const std::string &shown, size_t *widest)
 // rows leaves 399 x 312 above the last row, for a picture of 399 x 299.
 TEST_F(PictureTerminal, BelowFiveEighthsANoticeBrokenBetweenWordsUntilTheAreaGrows)
 {
-    type(SIXEL_ATTRIBUTES);
-    type("\x1b[?2;0;399;325S");
-    type(SIXEL_ATTRIBUTES);
+    sixel_replies(399, 325);
     setenv("KORVAN_GRAPHICS", "sixel", 1);
     ASSERT_TRUE(gfx_open());
     screen_render();
@@ -245,15 +248,13 @@ TEST_F(PictureTerminal, BelowFiveEighthsANoticeBrokenBetweenWordsUntilTheAreaGro
                       "400 x 300 (de 640 x 480 para o tamanho real). Aumente o terminal para o ver."));
     EXPECT_LE(widest, 80u);
     EXPECT_GT(widest, 60u);
-    type("\x1b[?2;0;400;325S");
-    type(SIXEL_ATTRIBUTES);
+    area_reply(400, 325);
     raise(SIGWINCH);  // the terminal was enlarged by a pixel
     screen_render();
     sixel_picture least = sixel_decode(output());
     EXPECT_EQ(least.width, 400);
     EXPECT_EQ(least.height, 300);
-    type("\x1b[?2;0;720;520S");
-    type(SIXEL_ATTRIBUTES);
+    area_reply(720, 520);
     raise(SIGWINCH);  // 500 pixels above its last row: the whole picture
     screen_render();
     EXPECT_TRUE(contains(output(), SIXEL_START));

@@ -41,6 +41,26 @@ near() {
     done
 }
 white="255 255 255" black="0 0 0"
+# xterm_demo XTERM-OPTIONS...: the demo in xterm -ti vt340 on a private
+# display, once its first picture is presented; win names the window.
+xterm_demo() {
+    need xterm xdotool import
+    start_x
+    xterm -ti vt340 -b 0 -bw 0 "$@" -e sh -c "cd '$work' && KORVAN_PNG=png '$demo' 2>err; echo \$? > status" &
+    pids+=($!)
+    until_ok 20 test -f "$work/png/korvan-0001.png" || fail "no picture presented"
+    win=""
+    find_window() { win=$(xdotool search --onlyvisible --class xterm 2>/dev/null | head -1); [ -n "$win" ]; }
+    until_ok 20 find_window || fail "no xterm window"
+}
+# q typed as from the keyboard (xterm ignores keys sent to its window) ends
+# the demo with status 0.
+xterm_demo_ends() {
+    xdotool windowfocus "$win" 2>/dev/null
+    xdotool key q
+    until_ok 20 test -s "$work/status" || fail "the demo did not end"
+    [ "$(cat "$work/status")" = 0 ] || fail "status $(cat "$work/status"): $(cat "$work/err")"
+}
 # shown_at WINDOW SIZE CHECK...: the window's screenshot is SIZE and every
 # "X Y R G B" check holds.
 shown_at() {
@@ -127,48 +147,30 @@ sdl-600x400)
     "$run" wait "$sock" '^status=0$' 20 || fail "the demo did not end on Escape in its window"
     ;;
 sixel)
-    need xterm xdotool import
-    start_x
     # xterm's default font is 6 x 13: 120 x 40 cells hold 640 x 480 pixels.
-    xterm -ti vt340 -geometry 120x40+0+0 -b 0 -bw 0 -xrm 'XTerm*maxGraphicSize: 1024x1024' \
-        -e sh -c "cd '$work' && KORVAN_PNG=png '$demo' 2>err; echo \$? > status" &
-    pids+=($!)
-    until_ok 20 test -f "$work/png/korvan-0001.png" || fail "no picture presented"
-    win=""
-    find_window() { win=$(xdotool search --onlyvisible --class xterm 2>/dev/null | head -1); [ -n "$win" ]; }
-    until_ok 20 find_window || fail "no xterm window"
+    xterm_demo -geometry 120x40+0+0 -xrm 'XTerm*maxGraphicSize: 1024x1024'
     # The terminal's colours come from percentages: allow a step of rounding.
     shot() {
         import -window "$win" -crop 640x480+0+0 +repage "$work/shot.png" 2>/dev/null &&
             same_picture "$work/shot.png" "$work/png/korvan-0001.png" 1%
     }
     until_ok 20 shot || fail "the sixel picture differs in $(differing "$work/shot.png" "$work/png/korvan-0001.png" 1%) pixels"
-    # Keys typed as from the keyboard (xterm ignores keys sent to its
-    # window): t shows the text screen, any key the picture again.
+    # Keys typed as from the keyboard: t shows the text screen, any key the
+    # picture again.
     xdotool windowfocus "$win" 2>/dev/null
     xdotool key t
     until_ok 20 eval '! shot' || fail "the picture stayed in text mode"
     xdotool key x
     until_ok 20 shot || fail "the picture after text mode differs"
-    xdotool key q
-    until_ok 20 test -s "$work/status" || fail "the demo did not end"
-    [ "$(cat "$work/status")" = 0 ] || fail "status $(cat "$work/status"): $(cat "$work/err")"
+    xterm_demo_ends
     ;;
 sixel-80x25)
-    need xterm xdotool import
-    start_x
     # The default font's cells are 6 x 13: a graphics area of 480 x 325, and
     # no sixels in the last text row, so the picture comes at 416 x 312, 13/20
     # of the raster. Picture column x covers the raster's columns x * 20 / 13
     # up to (x + 1) * 20 / 13, rows likewise. A black background shows where
     # the picture ends.
-    xterm -ti vt340 -geometry 80x25+0+0 -b 0 -bw 0 -bg black -fg white \
-        -e sh -c "cd '$work' && KORVAN_PNG=png '$demo' 2>err; echo \$? > status" &
-    pids+=($!)
-    until_ok 20 test -f "$work/png/korvan-0001.png" || fail "no picture presented"
-    win=""
-    find_window() { win=$(xdotool search --onlyvisible --class xterm 2>/dev/null | head -1); [ -n "$win" ]; }
-    until_ok 20 find_window || fail "no xterm window"
+    xterm_demo -geometry 80x25+0+0 -bg black -fg white
     # (0, 100) and (415, 100): the frame's sides, raster columns 0 and 638-639;
     # (200, 9): its top, raster row 13; (200, 311): the status line's bottom,
     # raster rows 478-479; (33, 33): the blue box at raster (50, 50); (124, 33):
@@ -181,10 +183,7 @@ sixel-80x25)
     # of the pixels 261-358 x 224-228 lit, as the letters' strokes merge.
     lit=$(convert "$work/shot.png" -crop 98x5+261+224 +repage -threshold 50% -format '%[fx:int(mean*490)]' info:)
     [ "$lit" -ge 150 ] && [ "$lit" -le 400 ] || fail "the text is lost: $lit of 490 pixels lit"
-    xdotool windowfocus "$win" 2>/dev/null
-    xdotool key q
-    until_ok 20 test -s "$work/status" || fail "the demo did not end"
-    [ "$(cat "$work/status")" = 0 ] || fail "status $(cat "$work/status"): $(cat "$work/err")"
+    xterm_demo_ends
     ;;
 *)
     echo "usage: $0 PATH-TO-picturedemo png|sdl|sdl-600x400|sixel|sixel-80x25" >&2
