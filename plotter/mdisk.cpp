@@ -11,6 +11,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <memory>
 #include <new>
 #include <string>
 
@@ -343,13 +344,13 @@ int carrega(FILE *des, const char *nome)
 
 }  // namespace
 
+// The description stays open through the loading, and is closed on every
+// way out of it, a report that ends the program included.
 int l_desenho(const char *nome)
 {
-    FILE *f = abre_fich(nome, "DES", "r", "LE_DES");
+    std::unique_ptr<FILE, int (*)(FILE *)> f(abre_fich(nome, "DES", "r", "LE_DES"), std::fclose);
     if (!f) return -1;
-    int r = carrega(f, nome);
-    std::fclose(f);
-    return r;
+    return carrega(f.get(), nome);
 }
 
 int get_accao(int flag, int i) { return get_accao(flag, i, sfelem.data(), deslx.data(), desly.data()); }
