@@ -198,9 +198,10 @@ recusa le_ficheiro(FILE *f, modelo &m, parte p)
     m.tipo_barra.assign(m.nelem, 0);
     m.eleng.assign(3 * size_t(m.nelem), 0.0f);
     if (so_grelha) return {};
-    if (p == parte::tudo)
+    bool resto = p == parte::tudo || (p == parte::geometria && !at_end(f));
+    if (resto)
         if (recusa r = le_resto(f, m)) return r;
-    return glengh(m, p == parte::tudo);
+    return glengh(m, resto);
 }
 
 }  // namespace

@@ -43,9 +43,12 @@ struct modelo {
     std::vector<int> nores;         // nboun: supported node (0-based), in file order
 };
 
-// How much of the file a program reads: the geometry (records 1 to 3), of a
-// generated one its regular grid alone (what the editor has written before
-// the changes: the structure plotter's "ini"); the geometry; the whole file.
+// How much of the file a program reads. grelha: of a generated geometry its
+// regular grid alone, nothing after it (what the editor has written before
+// the changes: the structure plotter's "ini"); of a typed one the geometry.
+// geometria: the geometry (records 1 to 3), and all of the file when more
+// follows it, so that a structure being entered can be drawn and a whole
+// one is checked as the solver checks it. tudo: the whole file.
 enum class parte { grelha, geometria, tudo };
 
 // Reads the structure file f into m. A refusal carries the numbered error
