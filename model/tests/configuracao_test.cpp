@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -13,6 +12,7 @@
 #include "model/configuracao.h"
 #include "model/seccoes.h"
 #include "model/tests/estruturas_teste.h"
+#include "platform/tests/memfile.h"
 
 namespace {
 
@@ -25,24 +25,9 @@ std::string exemplo(const char *ficheiro)
     return s.str();
 }
 
-template <class T, class L> recusa le(std::string texto, T &v, L leitor)
+template <class T, class L> recusa le(const std::string &texto, T &v, L leitor)
 {
-    FILE *f = fmemopen(texto.data(), texto.size(), "r");
-    recusa r = leitor(f, v);
-    std::fclose(f);
-    return r;
-}
-
-template <class F> std::string escrito(F escreve)
-{
-    char *texto = nullptr;
-    size_t n = 0;
-    FILE *f = open_memstream(&texto, &n);
-    escreve(f);
-    std::fclose(f);
-    std::string s(texto, n);
-    std::free(texto);
-    return s;
+    return read_from(texto, [&](FILE *f) { return leitor(f, v); });
 }
 
 TEST(Configuracao, TheExampleIsReadAndWrittenBack)
@@ -60,7 +45,7 @@ TEST(Configuracao, TheExampleIsReadAndWrittenBack)
     ASSERT_EQ(c.tipos.size(), 1u);
     ASSERT_EQ(c.tipos[0].barras.size(), 14u);
     EXPECT_EQ(c.tipos[0].barras[3].area, 0.104167f);
-    std::string de_novo = escrito([&](FILE *f) {
+    std::string de_novo = written_by([&](FILE *f) {
         escreve_titulo(f, "Portico_2_tramos_x_3_andares_-_exemplo");
         escreve_inget(f, c.inget);
         escreve_cfg_contagens(f, c.nelem, c.npoin);
@@ -118,7 +103,7 @@ TEST(Seccoes, TheExampleIsReadAndWrittenBack)
     EXPECT_EQ(s[1].dim[1], 0.5f);
     EXPECT_EQ(s[1].rec, 0.03f);
     EXPECT_EQ(s[1].nbarras, 5);
-    std::string de_novo = escrito([&](FILE *f) {
+    std::string de_novo = written_by([&](FILE *f) {
         escreve_nseccoes(f, int(s.size()));
         for (const seccao &t : s) escreve_seccao(f, t);
     });
@@ -134,7 +119,7 @@ TEST(Seccoes, ATSectionHasFourDimensions)
     EXPECT_EQ(n_dimensoes(s[0].forma), 4);
     EXPECT_EQ(altura(s[0]), 1);
     EXPECT_EQ(s[0].nbarras, 3);
-    EXPECT_EQ(escrito([&](FILE *f) {
+    EXPECT_EQ(written_by([&](FILE *f) {
                   escreve_nseccoes(f, 1);
                   escreve_seccao(f, s[0]);
               }),

@@ -4,33 +4,17 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 
 #include "model/estrutura.h"
 #include "model/tests/estruturas_teste.h"
+#include "platform/tests/memfile.h"
 
 namespace {
 
-recusa le(std::string texto, modelo &m, parte p = parte::tudo)
+recusa le(const std::string &texto, modelo &m, parte p = parte::tudo)
 {
-    FILE *f = fmemopen(texto.data(), texto.size(), "r");
-    recusa r = le_estrutura(f, m, p);
-    std::fclose(f);
-    return r;
-}
-
-// What f wrote, through an in-memory file.
-template <class F> std::string escrito(F escreve)
-{
-    char *texto = nullptr;
-    size_t n = 0;
-    FILE *f = open_memstream(&texto, &n);
-    escreve(f);
-    std::fclose(f);
-    std::string s(texto, n);
-    std::free(texto);
-    return s;
+    return read_from(texto, [&](FILE *f) { return le_estrutura(f, m, p); });
 }
 
 TEST(Estrutura, TypedPortalFillsTheModel)
@@ -164,7 +148,7 @@ TEST(Estrutura, RecordWritersGiveBackTheFileTheReaderTakes)
 {
     modelo p;
     ASSERT_FALSE(le(PORTAL_TESTE, p));
-    std::string portal = escrito([&](FILE *f) {
+    std::string portal = written_by([&](FILE *f) {
         escreve_titulo(f, "Portico_de_ensaio");
         escreve_inget(f, 0);
         escreve_contagens(f, p.npoin, p.nelem);
@@ -185,16 +169,11 @@ TEST(Estrutura, RecordWritersGiveBackTheFileTheReaderTakes)
     modelo g;
     ASSERT_FALSE(le(GERADO_TESTE, g));
     const descricao &d = g.gerador;
-    std::string gerado = escrito([&](FILE *f) {
+    std::string gerado = written_by([&](FILE *f) {
         escreve_titulo(f, "Portico_gerado");
         escreve_inget(f, 1);
         escreve_grelha(f, d.g);
-        escreve_vaos(f, d.g.ntram, d.x0, d.vaos);
-        escreve_vaos(f, d.g.nandr, d.y0, d.alturas);
-        escreve_alteracoes(f, d.g);
-        escreve_retirada(f, d.retiradas[0]);
-        escreve_no_inserido(f, d.nos[0]);
-        escreve_barra_inserida(f, d.barras[0]);
+        escreve_descricao_teste(f, d);
         escreve_dados(f, g.nboun, g.nmats, g.nprop, g.noutp, g.poisson);
         escreve_material(f, 0, g.Tipo_sec[0], g.props.data(), g.nprop, g.neetm[0]);
         escreve_ntipos(f, 0);

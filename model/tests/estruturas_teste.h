@@ -4,10 +4,13 @@
 // numbered error and routine), which every program must give in its own
 // terms.
 #pragma once
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "model/gauto.h"
 
 // A typed portal of 4 nodes and 3 bars: column 1 (nodes 1-2, 3 m), beam 2
 // (2-3, 4 m, of material 2, type 1 with rigid zones of 0.2 and 0.3 m: a
@@ -33,6 +36,18 @@ inline const std::string GERADO_TESTE = "Portico_gerado\n1\n2 1 1 1 1\n"
                                         "1 1 1\n2 1 1\n6 12.000000 0.000000\n4 6 7\n"
                                         "3 1 3 3 0.250000\n0 0\n30000000.000000 0.090000 0.000675 5\n"
                                         "0\n1 1 1 1\n3 1 1 1\n5 1 1 1\n";
+
+// A frame description written with the writers of its lines, in their
+// order.
+inline void escreve_descricao_teste(FILE *f, const descricao &d)
+{
+    escreve_vaos(f, d.g.ntram, d.x0, d.vaos);
+    escreve_vaos(f, d.g.nandr, d.y0, d.alturas);
+    escreve_alteracoes(f, d.g);
+    for (const retirada &r : d.retiradas) escreve_retirada(f, r);
+    for (const no_inserido &n : d.nos) escreve_no_inserido(f, n);
+    for (const barra_inserida &b : d.barras) escreve_barra_inserida(f, b);
+}
 
 // texto with its first de replaced by para; a change that finds nothing to
 // change would test the file unchanged, so it stops the test program.

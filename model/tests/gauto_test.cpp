@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <random>
 #include <string>
@@ -9,6 +8,8 @@
 #include <vector>
 
 #include "model/gauto.h"
+#include "model/tests/estruturas_teste.h"
+#include "platform/tests/memfile.h"
 
 namespace {
 
@@ -46,10 +47,9 @@ frame expande(std::string t, const grelha &g)
     frame fr;
     fr.coord.assign(2 * grelha_nos(g), -1);
     fr.lnods.assign(2 * grelha_barras(g), -1);
-    FILE *f = fmemopen(t.data(), t.size(), "r");
     fr.d.g = g;
-    recusa r = gauto(f, fr.d, fr.coord.data(), fr.lnods.data(), &fr.nelem, &fr.npoin);
-    std::fclose(f);
+    recusa r = read_from(
+        t, [&](FILE *f) { return gauto(f, fr.d, fr.coord.data(), fr.lnods.data(), &fr.nelem, &fr.npoin); });
     fr.r = r.codigo;
     fr.falha = relato_de(r);
     return fr;
@@ -410,18 +410,7 @@ TEST(Gauto, DescriptionIsKeptAsReadAndItsWritersGiveItBack)
     d.retiradas = {{2, 3, 1}};
     d.nos = {{12, 7.5f, 9.5f}};
     d.barras = {{14, 12, 13}};
-    char *texto = nullptr;
-    size_t n = 0;
-    FILE *f = open_memstream(&texto, &n);
-    escreve_vaos(f, d.g.ntram, d.x0, d.vaos);
-    escreve_vaos(f, d.g.nandr, d.y0, d.alturas);
-    escreve_alteracoes(f, d.g);
-    escreve_retirada(f, d.retiradas[0]);
-    escreve_no_inserido(f, d.nos[0]);
-    escreve_barra_inserida(f, d.barras[0]);
-    std::fclose(f);
-    std::string escrito(texto, n);
-    std::free(texto);
+    std::string escrito = written_by([&](FILE *f) { escreve_descricao_teste(f, d); });
     EXPECT_EQ(escrito, "2 1.500000\n5.000000 4.250000 \n3 -2.000000\n3.000000 3.000000 2.500000 \n1 1 1\n"
                        "2 3 1\n12 7.500000 9.500000\n14 12 13\n");
     frame lido = expande(escrito, d.g);

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "platform/tests/memfile.h"
 #include "solver/modulo1.h"
 #include "solver/tests/modelo_teste.h"
 
@@ -25,18 +26,6 @@ std::string moldura(const char *esq, int runs, int comp, const char *juncao, con
     return r + fim;
 }
 
-std::string escrito(void (*f)(FILE *))
-{
-    char *buf = nullptr;
-    size_t n = 0;
-    FILE *m = open_memstream(&buf, &n);
-    f(m);
-    std::fclose(m);
-    std::string s(buf, n);
-    free(buf);
-    return s;
-}
-
 TEST(Linha, NineKindsOfFrameLine)
 {
     const std::string esperadas[10] = {
@@ -53,13 +42,13 @@ TEST(Linha, NineKindsOfFrameLine)
     };
     static int tipo;
     for (tipo = 0; tipo <= 10; tipo++) {
-        std::string s = escrito([](FILE *f) { linha(f, tipo); });
+        std::string s = written_by([](FILE *f) { linha(f, tipo); });
         EXPECT_EQ(s, tipo >= 1 && tipo <= 9 ? esperadas[tipo] : "") << tipo;
         if (tipo >= 1 && tipo <= 9) {
             EXPECT_EQ(s.find('\n'), 79u) << tipo;  // one byte a character in code page 860
         }
     }
-    EXPECT_EQ(escrito([](FILE *f) { linha(f, -1); }), "");
+    EXPECT_EQ(written_by([](FILE *f) { linha(f, -1); }), "");
 }
 
 class Tabelas : public Modelo {};
