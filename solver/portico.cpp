@@ -84,7 +84,7 @@ int daecon(const char *nomed, FILE *g)
     recusa r = le_estrutura(f, lido);
     std::fclose(f);
     if (r) {
-        lido = modelo{};
+        liberta_modelo();  // nothing of a file refused is kept
         erro(r.codigo, r.rotina);
         return -1;
     }

@@ -158,11 +158,17 @@ TEST_F(Leitura, ImpossibleEntriesAreRefused)
 TEST_F(Leitura, DamagedStructuresGetTheReadersNumberedError)
 {
     // The table every program that reads a structure runs: the solver shows
-    // the error of the routine that found the fault, and no model is kept.
+    // the error of the routine that found the fault, and nothing is kept,
+    // not even of the structure read before.
     for (const estrutura_danificada &c : estruturas_danificadas()) {
         SCOPED_TRACE(c.caso);
-        recusa(c.texto, {c.rotina, mensagem_erro(c.codigo)});
+        ASSERT_EQ(le(PORTAL_TESTE), 0);
+        EXPECT_EQ(relato_de([&] { le(c.texto); }), (relato{c.rotina, mensagem_erro(c.codigo)}));
         EXPECT_EQ(coord, nullptr);
+        EXPECT_EQ(lnods, nullptr);
+        EXPECT_EQ(npoin, 0);
+        TearDown();
+        SetUp();
     }
     for (const auto &[caso, texto] : estruturas_validas()) {
         EXPECT_EQ(le(texto), 0) << caso;
