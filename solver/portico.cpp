@@ -90,6 +90,9 @@ int daecon(const char *nomed, FILE *g)
     }
     toma_modelo();
     eco(g, lido);
+    // The groups and the frame's description as read are not needed to solve.
+    lido.tipos = {};
+    lido.gerador = {};
     return 0;
 }
 
