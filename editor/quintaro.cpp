@@ -1,7 +1,6 @@
 #include "editor/quintaro.h"
 
 #include <cstdio>
-#include <cstring>
 
 #include "editor/daecon.h"
 #include "editor/entradas.h"
