@@ -3,6 +3,7 @@
 #include <cmath>
 #include <new>
 
+#include "model/estrutura.h"
 #include "model/formato.h"
 #include "platform/tokens.h"
 
@@ -30,16 +31,11 @@ bool inteiros(FILE *f, int lo, int hi, int *v, size_t n)
     return true;
 }
 
-// The bar's length from its nodes, formed as the solver forms it.
-float comprimento(const modelo_des &m, int b)
-{
-    const float *e = &m.coord[2 * size_t(m.lnods[2 * b] - 1)],
-                *d = &m.coord[2 * size_t(m.lnods[2 * b + 1] - 1)];
-    float dx = e[0] - d[0], dy = e[1] - d[1];
-    return std::sqrt(dx * dx + dy * dy);
-}
+float comprimento(const modelo_des &m, int b) { return comprimento_nos(m.coord.data(), m.lnods.data(), b); }
 
-// Every bar has a length within a 4-byte real, and its rigid zones lie on it.
+// Every bar has a length within a 4-byte real, and its rigid zones lie on
+// it: the margin of a position on a bar takes the rounding of the
+// coordinates the description holds with six decimals.
 bool barras_aceites(const modelo_des &m)
 {
     for (int b = 0; b < m.nelem; b++) {
@@ -141,9 +137,7 @@ limites_cargas limites_des(const modelo_des &m)
     lim.npoin = m.npoin;
     lim.l.resize(size_t(m.nelem));
     for (int b = 0; b < m.nelem; b++) {
-        float l = comprimento(m, b);
-        int t = m.tipo_barra[b];
-        lim.l[b] = t >= 1 && t <= 4 ? l - m.led[2 * b] - m.led[2 * b + 1] : l;
+        lim.l[b] = comprimento_barra(m.tipo_barra[b], comprimento(m, b), m.led[2 * b], m.led[2 * b + 1]);
     }
     lim.nores = m.nores;
     lim.ifpre.assign(3 * size_t(m.npoin), 0);
