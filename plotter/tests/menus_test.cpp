@@ -59,7 +59,7 @@ TEST_F(Menus, EveryMenuOfTheActionsAndBackOut)
     com_teclas("OOTT"  // status flag and title, twice each
                "DV"
                "MTNU"
-               "E {Enter}{Enter}2{Enter}{Enter} {Enter}{Enter} "
+               "E {Enter}{Enter}2{Enter}{Enter} {Enter}{Enter}"
                "MTNOO"
                "CF"
                "B"
@@ -69,7 +69,7 @@ TEST_F(Menus, EveryMenuOfTheActionsAndBackOut)
                "-MTN"
                "++++++++++++++"
                "UU"
-               "E {Enter}{Enter}{Esc} {Enter}{Enter} "
+               "E {Enter}{Enter}{Esc} {Enter}{Enter}"
                "CF"
                "A"
                "MTNA"
@@ -81,7 +81,7 @@ TEST_F(Menus, EveryMenuOfTheActionsAndBackOut)
                "{Esc}"
                "V"
                "VS"
-               "E {Enter}  {Enter}1{Enter}{Enter} {Enter}{Enter} "
+               "E {Enter}  {Enter}1{Enter}{Enter} {Enter}{Enter}"
                "V"
                "TT"
                "C"
@@ -110,6 +110,12 @@ TEST_F(Menus, EveryMenuOfTheCombinationsAndBackOut)
                "--"
                "UU"
                "F"
+               "R"
+               "MTNA"
+               "MTN"
+               "+-"
+               "UU"
+               "F"
                "F",
                [&] { combinacoes(X.data(), Y.data()); });
 }
@@ -119,7 +125,7 @@ TEST_F(Menus, EveryMenuOfTheCombinationsAndBackOut)
 TEST_F(Menus, TheDialogTakesAnActionInRangeAndFetchesIt)
 {
     double escala_d = 0.05;
-    com_teclas(" {Enter}{Enter}0{Enter}4{Enter}3{Enter}{Enter} {Enter}{Enter} ",
+    com_teclas(" {Enter}{Enter}0{Enter}4{Enter}3{Enter}{Enter} {Enter}{Enter}",
                [&] { mudar_soli(&escala_d, X.data(), Y.data()); });
     EXPECT_EQ(sol, 3);
     EXPECT_STREQ(nome_accao, "VENTO ESQUERDA");
@@ -135,7 +141,7 @@ TEST_F(Menus, EscapeAfterAValueNotConfirmedLeavesTheActionAsItWas)
 {
     std::vector<float> antes = sfelem;
     double escala_d = 0.05;
-    com_teclas(" {Enter}{Enter}2{Enter} {Enter}{Esc} {Enter}{Enter} ",
+    com_teclas(" {Enter}{Enter}2{Enter} {Enter}{Esc} {Enter}{Enter}",
                [&] { mudar_soli(&escala_d, X.data(), Y.data()); });
     EXPECT_EQ(sol, 1);
     EXPECT_EQ(sfelem, antes);
@@ -147,8 +153,8 @@ TEST_F(Menus, TheDialogSetsTheScaleAndTheCombination)
     // a scale above 6000000 is asked again; combination 4 of 3 too
     com_teclas(" {Enter}  {Enter}7000000{Enter}2.5{Enter}{Enter}"
                "{Enter} {Enter}4{Enter}2{Enter}{Enter}"
-               " {Enter}{Enter} ",
-               [&] { mudar_soli(&escala_d, X.data(), Y.data()); });
+               " {Enter}{Enter}",
+               [&] { EXPECT_TRUE(mudar_soli(&escala_d, X.data(), Y.data())); });
     EXPECT_EQ(escala_d, 2.5);
     EXPECT_EQ(comb, 2);
     EXPECT_STREQ(nome_comb, "ELU2 1.35G+1.05Q+1.5W");
