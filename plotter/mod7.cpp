@@ -195,24 +195,35 @@ void ciclo_vista(int n, int &k, int &cota, int *X, int *Y, Moldura moldura_vista
     }
 }
 
+// The titles of the bar or the storey view: for an envelope (with the title
+// flag, the item's number after the word given) and for an action or a
+// combination; and the left box's text.
+struct titulos_vista {
+    const char *envolvente, *diagramas, *item, *caixa;
+};
+const titulos_vista BARRA_BARRA = {"KORVAN   Ver. 3.01  -  Envolventes  M , T e N  Barra a Barra ",
+                                   "KORVAN   Ver. 3.01  -  Diagramas M , T e N  Barra a Barra ",
+                                   "BARRA Nº  %d", "Barra : %2d"};
+const titulos_vista ANDAR_ANDAR = {"KORVAN   Ver. 3.01  -  Envolventes  M , T e N  Andar a Andar. ",
+                                   "KORVAN   Ver. 3.01  -  Diagramas  M , T e N  Andar a Andar. ",
+                                   "ANDAR Nº  %d", "Andar : %2d"};
+
+// The frame of the bar or storey view of item k, of values of kind tipo.
+void moldura_vista(const titulos_vista &t, int tipo, int k, int estado)
+{
+    if (tipo == ENVOLVENTE) moldura(t.envolvente, formata(t.item, k + 1).c_str(), estado, TECLAS_BARRA);
+    else moldura(t.diagramas, tipo == COMBINACAO ? nome_comb : nome_accao, estado, TECLAS_BARRA);
+    if (tipo == COMBINACAO) caixa_comb();
+    if (tipo == ACCAO) caixa_accao();
+    caixa_esquerda(formata(t.caixa, k + 1), true);
+}
+
 // One bar at a time, of the current action, combination or the envelope.
 void barra_barra(int tipo, int *X, int *Y)
 {
     int b = 0, cota = 0;
     ciclo_vista(
-        nelem, b, cota, X, Y,
-        [&](int estado) {
-            if (tipo == ENVOLVENTE) {
-                moldura("KORVAN   Ver. 3.01  -  Envolventes  M , T e N  Barra a Barra ",
-                        formata("BARRA Nº  %d", b + 1).c_str(), estado, TECLAS_BARRA);
-            } else {
-                moldura("KORVAN   Ver. 3.01  -  Diagramas M , T e N  Barra a Barra ",
-                        tipo == COMBINACAO ? nome_comb : nome_accao, estado, TECLAS_BARRA);
-            }
-            if (tipo == COMBINACAO) caixa_comb();
-            if (tipo == ACCAO) caixa_accao();
-            caixa_esquerda(formata("Barra : %2d", b + 1), true);
-        },
+        nelem, b, cota, X, Y, [&](int estado) { moldura_vista(BARRA_BARRA, tipo, b, estado); },
         [&] { ini_barra(b, cota); }, [&](int esf) { return escala_barra(tipo, esf, b); },
         [&](int c, double escala_d) {
             if (c == 'M') barra_M(tipo, escala_d, b, cota);
@@ -233,19 +244,7 @@ void andar_andar(int tipo, int *X, int *Y)
     if (andares.empty()) return;
     int s = 0, cota = 0;
     ciclo_vista(
-        int(andares.size()), s, cota, X, Y,
-        [&](int estado) {
-            if (tipo == ENVOLVENTE) {
-                moldura("KORVAN   Ver. 3.01  -  Envolventes  M , T e N  Andar a Andar. ",
-                        formata("ANDAR Nº  %d", s + 1).c_str(), estado, TECLAS_BARRA);
-            } else {
-                moldura("KORVAN   Ver. 3.01  -  Diagramas  M , T e N  Andar a Andar. ",
-                        tipo == COMBINACAO ? nome_comb : nome_accao, estado, TECLAS_BARRA);
-            }
-            if (tipo == COMBINACAO) caixa_comb();
-            if (tipo == ACCAO) caixa_accao();
-            caixa_esquerda(formata("Andar : %2d", s + 1), true);
-        },
+        int(andares.size()), s, cota, X, Y, [&](int estado) { moldura_vista(ANDAR_ANDAR, tipo, s, estado); },
         [&] { ini_andar(andares[size_t(s)], cota); },
         [&](int esf) { return escala_andar(tipo, esf, andares[size_t(s)]); },
         [&](int c, double escala_d) {
