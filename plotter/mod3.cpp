@@ -58,16 +58,9 @@ bool cruzam(int ax, int ay, int aw, int ah, const rotulo_posto &r)
     return ax < r.x + r.largura && r.x < ax + aw && ay < r.y + r.altura && r.y < ay + ah;
 }
 
-}  // namespace
-
-const std::vector<rotulo_posto> &rotulos() { return postos; }
-
-void limpa_ecra()
-{
-    gfx_clear();
-    postos.clear();
-}
-
+// True when the box of w x h pixels at (x, y) of the viewport, with a margin
+// of one pixel, lies inside the viewport, clear of every lit pixel and of
+// every text on the screen.
 bool livre(int x, int y, int w, int h)
 {
     gfx_view v = gfx_get_viewport();
@@ -80,6 +73,38 @@ bool livre(int x, int y, int w, int h)
         for (int xx = ax; xx < ax + w + 2; xx++)
             if (px[yy * GFX_WIDTH + xx] != 0) return false;
     return true;
+}
+
+// True when a text of chave is on the screen.
+bool posto(int chave)
+{
+    return std::any_of(postos.begin(), postos.end(), [&](const rotulo_posto &r) { return r.chave == chave; });
+}
+
+// Corners for a label of w x h pixels by point p, on side lado (+1 below,
+// -1 above): centred beyond it, moved along, further out, then beside it.
+std::vector<ponto> junto_a(ponto p, int lado, int w, int h)
+{
+    std::vector<ponto> c;
+    for (int g : {3, 9, 15})
+        for (int k = 0; k <= w; k += 4)
+            for (int s : {-1, 1}) {
+                if (k == 0 && s > 0) continue;
+                c.push_back({p.x - w / 2 + s * k, lado > 0 ? p.y + g : p.y - g - h});
+            }
+    c.push_back({p.x - 4 - w, p.y - h / 2});
+    c.push_back({p.x + 4, p.y - h / 2});
+    return c;
+}
+
+}  // namespace
+
+const std::vector<rotulo_posto> &rotulos() { return postos; }
+
+void limpa_ecra()
+{
+    gfx_clear();
+    postos.clear();
 }
 
 void escreve_rotulo(int x, int y, const std::string &texto, int chave)
@@ -100,25 +125,6 @@ bool poe_rotulo(const std::string &texto, const std::vector<ponto> &cantos, int 
             return true;
         }
     return false;
-}
-
-bool posto(int chave)
-{
-    return std::any_of(postos.begin(), postos.end(), [&](const rotulo_posto &r) { return r.chave == chave; });
-}
-
-std::vector<ponto> junto_a(ponto p, int lado, int w, int h)
-{
-    std::vector<ponto> c;
-    for (int g : {3, 9, 15})
-        for (int k = 0; k <= w; k += 4)
-            for (int s : {-1, 1}) {
-                if (k == 0 && s > 0) continue;
-                c.push_back({p.x - w / 2 + s * k, lado > 0 ? p.y + g : p.y - g - h});
-            }
-    c.push_back({p.x - 4 - w, p.y - h / 2});
-    c.push_back({p.x + 4, p.y - h / 2});
-    return c;
 }
 
 std::string texto_valor(const char *fmt, double v)
@@ -297,6 +303,12 @@ int rotula(const esforcos_barra &e, int esf, int lado, const barra_px &p, double
     return fundo;
 }
 
+namespace {
+
+// The dimensions of the positions x (from node 1) of bar p, each a line from
+// node 1 with its text over it, in rows from row y0 down, in the first row
+// where it is clear (its text moved along the line if need be); one that
+// finds no row is left out.
 void cotas_livres(std::vector<double> xs, const barra_px &p, int y0)
 {
     std::sort(xs.begin(), xs.end());
@@ -325,6 +337,8 @@ void cotas_livres(std::vector<double> xs, const barra_px &p, int y0)
         }
     }
 }
+
+}  // namespace
 
 void linha_cota(int x0, int x1, int y, bool ambos)
 {

@@ -49,22 +49,15 @@ struct rotulo_posto {
 const std::vector<rotulo_posto> &rotulos();
 // Clears the screen and forgets its texts.
 void limpa_ecra();
-// True when the box of w x h pixels at (x, y) of the viewport, with a margin
-// of one pixel, lies inside the viewport, clear of every lit pixel and of
-// every text on the screen.
-bool livre(int x, int y, int w, int h);
 // Writes texto (left and top aligned, in the ink) at the first of the
-// top-left corners cantos where it is clear; false when none is, and then
-// nothing is written: a label that cannot be placed is left out.
+// top-left corners cantos where its box, with a margin of one pixel, lies
+// inside the viewport clear of every lit pixel and every text; false when
+// none is, and then nothing is written: a label that cannot be placed is
+// left out.
 bool poe_rotulo(const std::string &texto, const std::vector<ponto> &cantos, int chave = -1);
 // Writes texto at (x, y) whatever is there: the titles and the frames'
 // texts, drawn first.
 void escreve_rotulo(int x, int y, const std::string &texto, int chave = -1);
-// True when a text of chave is on the screen.
-bool posto(int chave);
-// Corners for a label of w x h pixels by point p, on side lado (+1 below,
-// -1 above): centred beyond it, moved along, further out, then beside it.
-std::vector<ponto> junto_a(ponto p, int lado, int w, int h);
 
 // A label fmt with v, without its leading blanks; empty when v prints as 0
 // to the digits fmt gives.
@@ -87,11 +80,6 @@ std::vector<ponto> desenha(const esforcos_barra &e, int esf, int lado, const bar
 // diagram and its labels take.
 int rotula(const esforcos_barra &e, int esf, int lado, const barra_px &p, double k, const char *fmt,
            const std::vector<ponto> &pontos, std::vector<double> *cotas);
-// The dimensions of the positions x (from node 1) of bar p, each a line from
-// node 1 with its text over it, in rows from row y0 down, in the first row
-// where it is clear (its text moved along the line if need be); one that
-// finds no row is left out.
-void cotas_livres(std::vector<double> xs, const barra_px &p, int y0);
 // A dimension where it stands: text fmt with v at (x, y), its line under it
 // from column x0 to x1 with ticks of 2 pixels up (and down with ambos).
 void cota(int x, int y, const char *fmt, double v, int x0, int x1, bool ambos);

@@ -102,6 +102,10 @@ const caso CASOS[] = {
      6.6,
      {"-14.700", "-14.700", "1.388", "2.600", "3.812", "5.000", "7.350"},
      {"-21.000", "2.600", "21.000", "5.000"}},
+    // end forces of a few millionths, as an unloaded bar may get: nothing
+    // prints but as 0 (or "-0.000"), so there is no label, no zero and no
+    // scale of its own
+    {"noise", 4, {0, 0}, {1e-6f, -3e-6f, -1e-6f, -1e-6f, 0, 0}, "0\n", 0.05, {"4.000"}, {"4.000"}},
 };
 
 TEST_F(Rotulos, TheBarViewLabelsTheValuesOfBeamTheoryAtAnyScale)
