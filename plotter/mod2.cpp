@@ -311,6 +311,11 @@ double valor_livre(const esforcos_barra &e, int esf, int lado, double x)
     return N1 + (N2 - N1) * std::clamp((x - e.v.e1) / e.v.l, 0.0, 1.0);
 }
 
+std::vector<int> lados_de(const esforcos_barra &e)
+{
+    return e.envolvente ? std::vector<int>{-1, 1} : std::vector<int>{0};
+}
+
 double valor(const esforcos_barra &e, int esf, int lado, double x)
 {
     double v = valor_livre(e, esf, lado, x);

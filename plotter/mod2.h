@@ -103,6 +103,9 @@ double valor_soma(const std::vector<parcela> &soma, int esf, double x, const vao
 // (lado > 0) or the smallest (lado < 0) over the combinations; the envelope
 // of N goes straight from its extreme at one face to that at the other.
 double valor_livre(const esforcos_barra &e, int esf, int lado, double x);
+// The lines of the values e: lado 0 for a sum, -1 and 1 (the smallest
+// first) for an envelope.
+std::vector<int> lados_de(const esforcos_barra &e);
 // The value drawn: valor_livre, but on the envelope only what lies on its
 // side of 0 (0 where no combination reaches that side).
 double valor(const esforcos_barra &e, int esf, int lado, double x);

@@ -53,6 +53,11 @@ namespace {
 std::vector<rotulo_posto> postos;
 constexpr int CHAVE_TITULO = -2;
 
+// Positions and lengths, and the values of the bar view: three decimals. A
+// diagram of the whole view with nothing that prints so has nothing to show.
+const char *const FMT_COTA = "%6.3f";
+const char *const FMT_BARRA = "%6.3f";
+
 bool cruzam(int ax, int ay, int aw, int ah, const rotulo_posto &r)
 {
     return ax < r.x + r.largura && r.x < ax + aw && ay < r.y + r.altura && r.y < ay + ah;
@@ -265,8 +270,6 @@ std::vector<double> zeros(const esforcos_barra &e, int esf, int lado, const char
     return r;
 }
 
-const char *const FMT_COTA = "%6.3f";
-
 }  // namespace
 
 std::vector<ponto> desenha(const esforcos_barra &e, int esf, int lado, const barra_px &p, double k)
@@ -374,7 +377,7 @@ double escala_que_mostra(double maior, double sala, const char *fmt, double omis
 double maior_valor(const esforcos_barra &e, int esf)
 {
     double maior = 0;
-    for (int lado : {-1, 1})
+    for (int lado : lados_de(e))
         for (double y : amostra(e, esf, lado, false).y) maior = std::max(maior, std::fabs(y));
     return maior;
 }
@@ -525,7 +528,7 @@ double escala_toda(int esf, int *X, int *Y)
         if (g.n == 0 || g.le > g.n - g.ld) continue;
         bool viga = g.ey == 0;
         double maior = maior_valor(esforcos_da_accao(b, sfelem.data(), cargas), esf);
-        double kb = escala_que_mostra(maior, viga ? sala_viga / AspectRatio : sala_pilar, FMT_COTA, k);
+        double kb = escala_que_mostra(maior, viga ? sala_viga / AspectRatio : sala_pilar, FMT_BARRA, k);
         k = std::min(k, kb);
     }
     fampl = fampl_antes;
@@ -575,8 +578,6 @@ esticada estica(int b)
     return s;
 }
 
-const char *const FMT_BARRA = "%6.3f";
-
 // The title, then the diagram of bar b with its labels and, with cotas, the
 // positions of its extremes and zeros; an envelope's two lines, the most
 // negative first.
@@ -586,7 +587,7 @@ void diagrama_barra(const char *titulo, int esf, int tipo, double k, int b, bool
     titulo_diagrama(titulo);
     if (s.p.n <= 0) return;
     esforcos_barra e = esforcos_lidos(tipo, b);
-    std::vector<int> lados = e.envolvente ? std::vector<int>{-1, 1} : std::vector<int>{0};
+    std::vector<int> lados = lados_de(e);
     std::vector<std::vector<ponto>> linhas;
     for (int lado : lados) linhas.push_back(desenha(e, esf, lado, s.p, k));
     std::vector<double> cotas;
@@ -611,8 +612,8 @@ void ini_barra(int b, int com_cota)
     if (s.p.ld != 0) gfx_draw_box(40 + n - s.p.ld, y - 3, 40 + n, y + 3);
     if (com_cota) {
         // the length over the whole bar, along the bottom of the room
-        std::string t = texto_valor("%6.3f", s.L);
-        cota(40 + n / 2 - gfx_text_width(t.c_str()) / 2, Mlin - 16, "%6.3f", s.L, 40, 40 + n, true);
+        std::string t = texto_valor(FMT_COTA, s.L);
+        cota(40 + n / 2 - gfx_text_width(t.c_str()) / 2, Mlin - 16, FMT_COTA, s.L, 40, 40 + n, true);
     }
 }
 

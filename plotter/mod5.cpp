@@ -138,7 +138,7 @@ void andar_esf(int esf, int tipo, double escala_d, const std::vector<int> &vigas
     for (const viga_px &q : dispostas) {
         if (q.p.n <= 0) continue;
         esforcos_barra e = esforcos_lidos(tipo, q.barra);
-        for (int lado : e.envolvente ? std::vector<int>{-1, 1} : std::vector<int>{0})
+        for (int lado : lados_de(e))
             feitas.push_back({&q, e, lado, desenha(e, esf, lado, q.p, escala_de(esf, escala_d, q))});
     }
     for (const desenhada &f : feitas)
