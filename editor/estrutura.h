@@ -22,8 +22,5 @@ int le_estrutura(const char *nome, estrutura &e, const char *label);
 // own errors as they are, memory (11) and every other fault (codigo_mau)
 // under the editor routine's label.
 void relata(const recusa &r, const char *label, int codigo_mau);
-// True when a position a along a flexible length l is on the bar; the margin
-// takes the rounding of a length formed from the coordinates.
-bool na_barra(float a, float l);
 
 }  // namespace quintaro

@@ -41,6 +41,4 @@ int le_estrutura(const char *nome, estrutura &e, const char *label)
     return 0;
 }
 
-bool na_barra(float a, float l) { return a >= 0 && a <= l + 1e-5f * l + 1e-6f; }
-
 }  // namespace quintaro

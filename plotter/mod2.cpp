@@ -1,6 +1,7 @@
 #include "plotter/mod2.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -30,7 +31,7 @@ bool le_entrada(FILE *f, int tipo, carga &c)
         return true;
     };
     switch (tipo) {
-    case 1: return read_int(f, 1, nelem, c.barra) && read_int(f, -32768, 32767, c.codigo) && reais(1);
+    case 1: return read_int(f, 1, nelem, c.barra) && read_int(f, INT_MIN, INT_MAX, c.codigo) && reais(1);
     case 2: return read_int(f, 1, nelem, c.barra) && reais(4);
     case 3:
     case 9: return read_int(f, 1, nelem, c.barra) && reais(1);
@@ -151,7 +152,9 @@ double efeito_carga(int tipo, const carga &c, double x, const vao &v)
     }
 }
 
-int zona_px(double comprimento, double d) { return d > 0 ? pixel(comprimento / d) : 0; }
+// A zone below 0 (none of the files read has one) is none: the views index
+// the values of a bar from its zones.
+int zona_px(double comprimento, double d) { return d > 0 ? std::max(pixel(comprimento / d), 0) : 0; }
 
 barra_xy calc_xy(int b, const int *X, const int *Y)
 {

@@ -1,13 +1,15 @@
 #include "seismic/calsism.h"
 
+#include <cmath>
 #include <cstdio>
+#include <new>
 
 #include "kit/erro.h"
 #include "kit/func.h"
 #include "kit/janelas.h"
+#include "model/fich_sis.h"
 #include "platform/files.h"
 #include "platform/keyboard.h"
-#include "seismic/fich_sis.h"
 #include "seismic/modulo1.h"
 #include "seismic/sismo.h"
 #include "seismic/vento.h"
@@ -28,30 +30,60 @@ int analisa(FILE *f, FILE *fr, int *tipo)
 {
     cursor_off();
     int w = open_window(11, 3, 4, 52, 15, 1, " ORBEXA ", 3, nullptr);
-    if (!le_int(f, 1, 32767, nandr, "ORBEXA") || !le_positivo(f, htotal, "ORBEXA")) {
+    andares_sis a;
+    if (int r = recusada(le_sis_cabeca(f, a))) {
         close_window(w);
-        return 4;
+        return r;
     }
+    nandr = a.nandr;
+    htotal = a.htotal;
     wgotoxy(w, 0, 1);
     wprintf(w, "Nº Andares da Estrutura  = %d", nandr);
     wgotoxy(w, 1, 1);
     wprintf(w, "Altura Total da Estrutura = %5.2f", htotal);
     key_read_code();
-    int codigo = 0;
-    int r = !aloca(hp, nandr, "ORBEXA") || !aloca(fx, nandr, "ORBEXA") || !aloca(fy, nandr, "ORBEXA") ? 3
-            : !le_positivos(f, hp.data(), nandr, "ORBEXA") || !le_int(f, 0, 1, codigo, "ORBEXA")      ? 4
-                                                                                                      : 0;
+    int r = !aloca(fx, nandr, "ORBEXA") || !aloca(fy, nandr, "ORBEXA") ? 3 : recusada(le_sis_andares(f, a));
     close_window(w);
     if (r) return r;
+    hp = std::move(a.hp);
 
     *tipo = open_window(9, 64, 3, 13, 15, 1, " TIPO ", 3, nullptr);
-    wprintf(*tipo, "%s", codigo == 0 ? " VENTO " : " SISMO ");
-    quadro_titulo(codigo, fr);
+    wprintf(*tipo, "%s", a.analise == 0 ? " VENTO " : " SISMO ");
+    quadro_titulo(a.analise, fr);
     quadro_sg(htotal, nandr, fr);
-    return codigo == 0 ? calc_vento(f, fr) : calc_sismo(f, fr);
+    return a.analise == 0 ? calc_vento(f, fr) : calc_sismo(f, fr);
 }
 
 }  // namespace
+
+int recusada(const recusa &r)
+{
+    if (!r) return 0;
+    int codigo = r.codigo == 11 ? 3 : 4;
+    erro(codigo, r.rotina);
+    return codigo;
+}
+
+bool finitos(const float *v, int n, const char *rotulo)
+{
+    for (int i = 0; i < n; i++)
+        if (!std::isfinite(v[i])) {
+            erro(4, rotulo);
+            return false;
+        }
+    return true;
+}
+
+bool aloca(std::vector<float> &a, int n, const char *rotulo)
+{
+    try {
+        a.assign(size_t(n), 0.0f);
+        return true;
+    } catch (const std::bad_alloc &) {
+        erro(3, rotulo);
+        return false;
+    }
+}
 
 // The report is written under a name of its own and takes the report's name
 // only once the data file has been accepted: a refused or damaged file (error

@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "solver/cargas.h"
-#include "solver/formato.h"
+#include "model/formato.h"
 #include "solver/modulo1.h"
 #include "solver/portico.h"
 

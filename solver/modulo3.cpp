@@ -3,8 +3,8 @@
 #include "solver/modulo3.h"
 
 #include "kit/erro.h"
+#include "model/fich_des.h"
 #include "platform/files.h"
-#include "solver/formato.h"
 
 namespace vesnado {
 
@@ -24,9 +24,7 @@ int geom_des(const float *coord, const int *lnods, int nelem, int npoin, int nan
         erro_fich(fich, "MGEOM-D");
         return -1;
     }
-    std::fprintf(f, "%d %d %d %d\n", nelem, npoin, nandr, ntram);
-    for (int i = 0; i < nelem; i++) std::fprintf(f, "%d %d\n", lnods[2 * i], lnods[2 * i + 1]);
-    for (int n = 0; n < npoin; n++) std::fprintf(f, "%f %f\n", coord[2 * n], coord[2 * n + 1]);
+    des_geometria(f, coord, lnods, nelem, npoin, nandr, ntram);
     std::fclose(f);
     return 0;
 }
@@ -41,46 +39,19 @@ FILE *Mseccao(const float *eleng, const int *tipo_barra, const int *matno, const
         erro_fich(fich, "MSECCAO");
         return nullptr;
     }
-    std::fprintf(f, "%d %d\n", nmats, nprop);
-    for (int m = 0; m < nmats; m++) {
-        std::fprintf(f, "%d ", m + 1);
-        for (int k = 0; k < nprop; k++) std::fprintf(f, "%f ", props[m * nprop + k]);
-        std::fputs("\n", f);
-    }
-    for (int i = 0; i < nelem; i++) std::fprintf(f, "%d ", matno[i]);
-    std::fputs("\n", f);
-    for (int i = 0; i < nelem; i++)
-        std::fprintf(f, "%d %d %f %f\n", i, tipo_barra[i], eleng[3 * i + 1], eleng[3 * i + 2]);
+    des_materiais(f, eleng, tipo_barra, matno, props, nelem, nprop, nmats);
     return f;
 }
 
 FILE *Apoio(FILE *f, int nboun, const int *ifpre, const int *nores)
 {
-    std::fprintf(f, "%d\n", nboun);
-    for (int s = 0; s < nboun; s++) {
-        std::fprintf(f, "%d ", nores[s]);
-        for (int k = 0; k < 3; k++) std::fprintf(f, "%d ", ifpre[3 * nores[s] + k]);
-        std::fputs("\n", f);
-    }
+    des_apoios(f, nboun, ifpre, nores);
     return f;
 }
 
-// Each record is one line of values written "%f " (the formatting is most of
-// the time of a large structure's output), ended by "\n".
 void Dcomsol(FILE *dess, int npoin, int nelem, const double *D, const double *S)
 {
-    char t[6 * (FORMATO_MAX + 1) + 1];
-    auto registo = [&](const double *v, int n) {
-        char *p = t;
-        for (int k = 0; k < n; k++) {
-            p = fixo(p, v[k], 6);
-            *p++ = ' ';
-        }
-        *p++ = '\n';
-        std::fwrite(t, 1, p - t, dess);
-    };
-    for (int n = 0; n < npoin; n++) registo(D + 3 * n + 1, 2);
-    for (int b = 0; b < nelem; b++) registo(S + 6 * b, 6);
+    des_accao(dess, npoin, nelem, D, S);
 }
 
 }  // namespace vesnado

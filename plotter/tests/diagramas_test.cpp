@@ -434,3 +434,30 @@ TEST_F(Diagramas, TheStoreyViewDrawsAReversedBeamFromItsNode1OnItsTensionSide)
 }
 
 }  // namespace
+
+namespace {
+
+// Rigid zones that no drawing description the reader accepts has, put in
+// the model after the loading: below 0, or longer than the bar. Every view
+// of the bar draws without reading outside its values (the sanitizers'
+// run stops at the first read that does).
+TEST_F(Diagramas, ZonesOutsideTheBarReadNothingOutsideItsValues)
+{
+    barra({0, 0, 4, 0}, {0, 0}, UNIFORME);
+    const std::vector<float> zonas[] = {{-1e10f, 0}, {0, -1e10f}, {-1, -1}, {1e10f, 0}, {3, 3}, {0, 1e30f}};
+    for (const std::vector<float> &z : zonas) {
+        led = z;
+        gfx_clear();
+        ini_barra(0, 1);
+        barra_M(ACCAO, 5.0, 0, 1);
+        barra_T(ACCAO, 5.0, 0, 1);
+        barra_N(ACCAO, 5.0, 0);
+        visuali_M(5.0, X.data(), Y.data());
+        visuali_T(5.0, X.data(), Y.data());
+        visuali_N(5.0, X.data(), Y.data());
+        EXPECT_EQ(visuali_accoes(0, 0.5, X.data(), Y.data()), 0) << z[0] << " " << z[1];
+        estrutura(nelem, lnods.data(), coord.data(), 15, X.data(), Y.data(), led.data());
+    }
+}
+
+}  // namespace

@@ -41,10 +41,6 @@ protected:
     void carrega()
     {
         ASSERT_EQ(ini_fich("P"), 0);
-        FILE *s;
-        ASSERT_EQ(file_draw("P", &s), 0);
-        ASSERT_NE(s, nullptr);
-        ASSERT_EQ(file_comb(s), 0);
         ASSERT_EQ(l_desenho("P"), 0);
     }
 };
@@ -129,11 +125,8 @@ TEST_F(Carga, RecordsOfAThousandBytesOrMoreAndTenActionsAreFetched)
     write_file("L.DES", des);
     write_file("L.SOL", sol);
     ASSERT_EQ(ini_fich("L"), 0);
-    FILE *s;
-    ASSERT_EQ(file_draw("L", &s), 0);
-    EXPECT_EQ(s, nullptr);
-    EXPECT_EQ(ncomb, 0);
     ASSERT_EQ(l_desenho("L"), 0);
+    EXPECT_EQ(ncomb, 0);
     ASSERT_EQ(get_accao(0, 11), 0);
     EXPECT_EQ(desly[5], 11.0f);
     EXPECT_EQ(deslx[5], 5.0f);
@@ -169,11 +162,7 @@ TEST_F(Carga, DamagedFilesAreRefused)
         write_file("P.DES", c.des);
         write_file("P.SOL", c.sol);
         key_push_notation("{Enter}{Enter}{Enter}");
-        bool refused = ini_fich("P") != 0;
-        FILE *s = nullptr;
-        refused = refused || file_draw("P", &s) != 0;
-        refused = refused || (s && file_comb(s) != 0);
-        refused = refused || l_desenho("P") != 0;
+        bool refused = ini_fich("P") != 0 || l_desenho("P") != 0;
         EXPECT_TRUE(refused) << c.what;
         key_queue_clear();
         liberta(0);
@@ -215,20 +204,11 @@ std::vector<float> reais(const std::string &linha)
 // 1000 bytes each, hold their true sizes.
 TEST_F(Carga, TheShippedExampleSolvedByTheSolverLoadsWhole)
 {
-    std::filesystem::create_directory("DATA");
-    std::filesystem::copy_file(EXEMPLOS "/EXEMPLO.dat", "DATA/EXEMPLO.dat");
-    std::filesystem::copy_file(EXEMPLOS "/EXEMPLO.SOL", "DATA/EXEMPLO.SOL");
-    write_file("teclas", "EXEMPLO{Enter}{Esc}{Esc}");
-    std::string corre = "env -u KORVAN_TERMINAL -u KORVAN_CLOCK -u KORVAN_SCREEN KORVAN_KEYS=teclas " VESNADO
-                        " > /dev/null 2>&1";
-    ASSERT_EQ(std::system(corre.c_str()), 0);
+    ASSERT_TRUE(resolve_exemplo());
     ASSERT_EQ(chdir("DATA"), 0);
     ASSERT_EQ(ini_fich("EXEMPLO"), 0);
-    FILE *s;
-    ASSERT_EQ(file_draw("EXEMPLO", &s), 0);
-    ASSERT_NE(s, nullptr);  // the example has combinations
-    ASSERT_EQ(file_comb(s), 0);
     ASSERT_EQ(l_desenho("EXEMPLO"), 0);
+    ASSERT_NE(ncomb, 0);  // the example has combinations
     ASSERT_EQ(nelem, 14);
     ASSERT_EQ(npoin, 12);
     ASSERT_EQ(nacao, 3);

@@ -1,15 +1,32 @@
 // A small solved structure as the solver leaves it: its drawing description
 // and its loads file, for the plotter's tests.
 #pragma once
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 
 namespace lumbrax {
 
-// A cantilever of two bars (nodes 1-2-3), fixed at node 1, two actions.
+// The shipped example solved by the built solver in DATA of the current
+// folder: its drawing description beside its loads; true when it solved.
+inline bool resolve_exemplo()
+{
+    std::filesystem::create_directories("DATA");
+    for (const char *f : {"EXEMPLO.dat", "EXEMPLO.SOL"})
+        std::filesystem::copy_file(std::string(EXEMPLOS "/") + f, std::string("DATA/") + f,
+                                   std::filesystem::copy_options::overwrite_existing);
+    std::ofstream("teclas") << "EXEMPLO{Enter}{Esc}{Esc}";
+    return std::system("env -u KORVAN_TERMINAL -u KORVAN_CLOCK -u KORVAN_SCREEN KORVAN_KEYS=teclas " VESNADO
+                       " > /dev/null 2>&1") == 0;
+}
+
+// A cantilever of two bars (nodes 1-2-3), fixed at node 1, two actions; the
+// material has a thermal coefficient for the temperature change of action 2.
 inline const char *const DES = "2 3 0 0\n"
                                "1 2\n2 3\n"
                                "0.000000 0.000000\n0.000000 3.000000\n4.000000 3.000000\n"
-                               "1 3\n"
-                               "1 30000000.000000 0.120000 0.001600 \n"
+                               "1 4\n"
+                               "1 30000000.000000 0.120000 0.001600 0.000010 \n"
                                "1 1 \n"
                                "0 0 0.000000 0.000000\n1 1 0.200000 0.100000\n"
                                "1\n"

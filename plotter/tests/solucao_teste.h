@@ -21,6 +21,7 @@
 #include "plotter/escalas.h"
 #include "plotter/mdisk.h"
 #include "plotter/mod3.h"
+#include "plotter/tests/portico_teste.h"
 
 namespace lumbrax {
 
@@ -178,13 +179,7 @@ protected:
     // The shipped example solved by the built solver, then loaded.
     void carrega_exemplo()
     {
-        std::filesystem::copy_file(EXEMPLOS "/EXEMPLO.dat", "DATA/EXEMPLO.dat");
-        std::filesystem::copy_file(EXEMPLOS "/EXEMPLO.SOL", "DATA/EXEMPLO.SOL");
-        write_file("teclas", "EXEMPLO{Enter}{Esc}{Esc}");
-        ASSERT_EQ(
-            std::system("env -u KORVAN_TERMINAL -u KORVAN_CLOCK -u KORVAN_SCREEN KORVAN_KEYS=teclas " VESNADO
-                        " > /dev/null 2>&1"),
-            0);
+        ASSERT_TRUE(resolve_exemplo());
         carrega("EXEMPLO", read_file("DATA/EXEMPLO.DES"), read_file("DATA/EXEMPLO.SOL"));
     }
     // Loads structure nome of DATA and stands in FONTES.
@@ -194,11 +189,6 @@ protected:
         write_file("DATA/" + std::string(nome) + ".SOL", sol);
         ASSERT_EQ(chdir("DATA"), 0);
         ASSERT_EQ(ini_fich(nome), 0);
-        FILE *s;
-        ASSERT_EQ(file_draw(nome, &s), 0);
-        if (s) {
-            ASSERT_EQ(file_comb(s), 0);
-        }
         ASSERT_EQ(l_desenho(nome), 0);
         ASSERT_EQ(chdir("../FONTES"), 0);
     }

@@ -225,3 +225,21 @@ TEST_F(Barra, TheExampleBar10ClosesAtItsEndForces)
 }
 
 }  // namespace
+
+namespace {
+
+// The code of a uniform load is any integer, as the solver takes it (2: on
+// the flexible part only); one beyond 16 bits is copied and fetched as it is.
+TEST_F(Barra, AUniformLoadsCodeBeyond16BitsIsFetchedAsItIs)
+{
+    carrega("P", DES,
+            std::string(SOL).replace(std::string(SOL).find("2\n2 10.000000"), 13, "2\n40000 10.000000"));
+    std::vector<carga> c;
+    ASSERT_EQ(le_cargas(0, c, nullptr), 0);
+    ASSERT_FALSE(c.empty());
+    EXPECT_EQ(c[0].tipo, 1);
+    EXPECT_EQ(c[0].barra, 2);
+    EXPECT_EQ(c[0].codigo, 40000);
+}
+
+}  // namespace
