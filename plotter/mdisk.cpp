@@ -4,12 +4,6 @@
 // range; a file that does not hold what its counts say is refused.
 #include "plotter/mdisk.h"
 
-#include <fcntl.h>
-#include <sys/file.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstring>
 #include <new>
 #include <string>
@@ -19,6 +13,8 @@
 #include "kit/func.h"
 #include "platform/files.h"
 #include "platform/graphics.h"
+#include "platform/lock.h"
+#include "platform/replace.h"
 #include "platform/tokens.h"
 
 namespace lumbrax {
@@ -61,7 +57,8 @@ void junta(std::string &s, const char *fmt, int v)
 
 bool escreve(FILE *f, const std::string &s) { return std::fwrite(s.data(), 1, s.size(), f) == s.size(); }
 
-bool fecha(FILE *f) { return std::fclose(f) == 0; }
+// The scratch files are replaced whole: a failure leaves the earlier ones.
+const char *const AUXILIARES[] = {"aux_D", "aux_S", "aux_CB"};
 
 template <class T> bool aloca(std::vector<T> &v, long long n)
 {
@@ -220,30 +217,21 @@ bool procura_registo(FILE *f, int i, int n)
 }
 
 namespace {
-int tranca = -1;
-}
+// Held until the run ends. Its key is longer than a structure name, so that
+// it is never a structure's lock.
+dos_lock tranca;
+}  // namespace
 
 int tranca_aux()
 {
-    int fd = open("aux_S", O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        dos_set_error_text(std::strerror(errno));
-        return erro_ficheiro("AUX_S", "FILE_DS");
-    }
-    if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        close(fd);
-        dos_set_error_text("Em uso por outro LUMBRAX");
-        return erro_ficheiro("AUX_S", "FILE_DS");
-    }
-    tranca = fd;  // held until the run ends
+    int r = dos_lock_take(tranca, "lumbrax-aux", 0);
+    if (r == 1) dos_set_error_text("Em uso por outro LUMBRAX");
+    if (r != 0) return erro_ficheiro("AUX_S", "FILE_DS");
+    for (const char *aux : AUXILIARES) replace_clear_stale(aux);
     return 0;
 }
 
-void larga_aux()
-{
-    if (tranca >= 0) close(tranca);
-    tranca = -1;
-}
+void larga_aux() { dos_lock_release(tranca); }
 
 int ini_fich(const char *nome)
 {
@@ -259,13 +247,11 @@ int ini_fich(const char *nome)
 int file_draw(const char *nome, FILE **sol)
 {
     *sol = nullptr;
-    FILE *d = dos_open("aux_D", "w");
+    file_replace aux;
+    FILE *d = replace_begin(aux, "aux_D");
     if (!d) return erro_ficheiro("AUX_D", "FILE_D");
     FILE *f = abre_fich(nome, "SOL", "r", "FILE_D");
-    if (!f) {
-        std::fclose(d);
-        return -1;
-    }
+    if (!f) return -1;
     bool ok = read_int(f, 1, MAX_CONTA, nacao);
     std::string s;
     if (ok) junta(s, "%d\n", nacao);
@@ -276,8 +262,8 @@ int file_draw(const char *nome, FILE **sol)
         if (ok && i == 0) nome_de(nome_accao, nome_lido);
         escrito = ok && escreve(d, registo(i, s));
     }
-    ok = ok && le_fim_sol(f);
-    escrito = fecha(d) && escrito;
+    ok = ok && (!escrito || le_fim_sol(f));    // a failed write stopped the copy midway
+    escrito = ok && replace_commit(aux) == 0;  // and fails the commit, with its reason
     if (!ok || !escrito) {
         std::fclose(f);
         return ok ? erro_ficheiro("AUX_D", "FILE_D") : danificado();
@@ -289,14 +275,14 @@ int file_draw(const char *nome, FILE **sol)
 
 int file_comb(FILE *f)
 {
-    FILE *c = dos_open("aux_CB", "w");
+    file_replace aux;
+    FILE *c = replace_begin(aux, "aux_CB");
     if (!c) {
         std::fclose(f);
         return erro_ficheiro("AUX_C", "LUMBRAX");
     }
     if (!aloca(facom, nacao)) {
         std::fclose(f);
-        std::fclose(c);
         erro(4, "LUMBRAX");
         return -1;
     }
@@ -317,7 +303,7 @@ int file_comb(FILE *f)
         escrito = ok && escreve(c, registo(k, s));
     }
     std::fclose(f);
-    escrito = fecha(c) && escrito;
+    escrito = ok && replace_commit(aux) == 0;  // a write that failed fails the commit, with its reason
     if (!ok) return danificado();
     if (!escrito) return erro_ficheiro("AUX_C", "LUMBRAX");
     comb = 1;
@@ -388,7 +374,8 @@ bool no_fim(FILE *f)
 // description must hold exactly nacao of them.
 int file_drawS(FILE *des)
 {
-    FILE *s = dos_open("aux_S", "w");
+    file_replace aux;
+    FILE *s = replace_begin(aux, "aux_S");
     if (!s) return erro_ficheiro("AUX_S", "FILE_DS");
     bool ok = true, escrito = true;
     for (int i = 0; ok && escrito && i < nacao; i++) {
@@ -406,8 +393,8 @@ int file_drawS(FILE *des)
         }
         escrito = ok && escreve(s, registo(i, r));
     }
-    ok = ok && no_fim(des);
-    escrito = fecha(s) && escrito;
+    ok = ok && (!escrito || no_fim(des));      // a failed write stopped the copy midway
+    escrito = ok && replace_commit(aux) == 0;  // and fails the commit, with its reason
     if (!ok) return 1;
     return escrito ? 0 : erro_ficheiro("AUX_S", "FILE_DS");
 }

@@ -2,45 +2,20 @@
 // supports, then the displacements and end forces of every action.
 #include "solver/modulo3.h"
 
-#include "kit/erro.h"
-#include "platform/files.h"
 #include "solver/formato.h"
 
 namespace vesnado {
 
-namespace {
-
-void nome_des(char *fich, size_t n, const char *nome) { std::snprintf(fich, n, "%.8s.DES", nome); }
-
-}  // namespace
-
-int geom_des(const float *coord, const int *lnods, int nelem, int npoin, int nandr, int ntram,
-             const char *nomef)
+void geom_des(FILE *f, const float *coord, const int *lnods, int nelem, int npoin, int nandr, int ntram)
 {
-    char fich[16];
-    nome_des(fich, sizeof fich, nomef);
-    FILE *f = dos_open(fich, "w");
-    if (!f) {
-        erro_fich(fich, "MGEOM-D");
-        return -1;
-    }
     std::fprintf(f, "%d %d %d %d\n", nelem, npoin, nandr, ntram);
     for (int i = 0; i < nelem; i++) std::fprintf(f, "%d %d\n", lnods[2 * i], lnods[2 * i + 1]);
     for (int n = 0; n < npoin; n++) std::fprintf(f, "%f %f\n", coord[2 * n], coord[2 * n + 1]);
-    std::fclose(f);
-    return 0;
 }
 
-FILE *Mseccao(const float *eleng, const int *tipo_barra, const int *matno, const float *props, int nelem,
-              int nprop, int nmats, const char *nome)
+void Mseccao(FILE *f, const float *eleng, const int *tipo_barra, const int *matno, const float *props,
+             int nelem, int nprop, int nmats)
 {
-    char fich[16];
-    nome_des(fich, sizeof fich, nome);
-    FILE *f = dos_open(fich, "a");
-    if (!f) {
-        erro_fich(fich, "MSECCAO");
-        return nullptr;
-    }
     std::fprintf(f, "%d %d\n", nmats, nprop);
     for (int m = 0; m < nmats; m++) {
         std::fprintf(f, "%d ", m + 1);
@@ -51,7 +26,6 @@ FILE *Mseccao(const float *eleng, const int *tipo_barra, const int *matno, const
     std::fputs("\n", f);
     for (int i = 0; i < nelem; i++)
         std::fprintf(f, "%d %d %f %f\n", i, tipo_barra[i], eleng[3 * i + 1], eleng[3 * i + 2]);
-    return f;
 }
 
 FILE *Apoio(FILE *f, int nboun, const int *ifpre, const int *nores)

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <sys/file.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -182,14 +182,14 @@ TEST_F(Carga, DamagedFilesAreRefused)
 
 TEST_F(Carga, ASecondPlotterOnTheSameDataIsRefused)
 {
-    ASSERT_EQ(tranca_aux(), 0);
-    int fd = open("aux_S", O_RDWR);
-    ASSERT_GE(fd, 0);
-    EXPECT_NE(flock(fd, LOCK_EX | LOCK_NB), 0) << "the lock is held";
-    close(fd);
+    pid_t outro = outro_plotter();
+    ASSERT_GT(outro, 0);
     key_push_notation("{Enter}");
     EXPECT_NE(tranca_aux(), 0);
     key_queue_clear();
+    kill(outro, SIGKILL);
+    waitpid(outro, nullptr, 0);
+    EXPECT_EQ(tranca_aux(), 0) << "free once the other run has ended, however it ended";
 }
 
 namespace {
