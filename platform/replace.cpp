@@ -20,7 +20,9 @@ namespace {
 // Hands the files being replaced to a child: "TARGET\nTEMP\n" for each.
 const char MARK[] = "KORVAN_PENDING";
 constexpr int SLOTS = 16;
-constexpr int RANDOM = 6;  // the XXXXXX of a temporary's name
+// A temporary is named "." + the file's name + TAG + RANDOM characters.
+const std::string TAG = ".tmp-";
+constexpr int RANDOM = 6;
 
 // The temporaries a signal removes, in fixed storage that the handler can
 // read; a slot is filled before it is marked used, and emptied after.
@@ -101,7 +103,7 @@ int make_temporary(const std::string &target, std::string *temp)
 {
     std::string dir, base;
     split(target, &dir, &base);
-    std::string name = dir + "/." + base + "-" + std::string(RANDOM, 'X');
+    std::string name = dir + "/." + base + TAG + std::string(RANDOM, 'X');
     int fd = mkostemp(name.data(), O_CLOEXEC);
     if (fd >= 0) *temp = name;
     return fd;
@@ -167,14 +169,14 @@ std::string keep_old(const std::string &target)
     return link(target.c_str(), kept.c_str()) == 0 ? kept : "";
 }
 
-// A temporary's name for the files of stem: "." + NAME + "-" + RANDOM
-// characters, where NAME is stem, or stem and an extension.
+// A temporary's name for the files of stem: the file's name is stem, or stem
+// and an extension.
 bool temporary_of(const std::string &entry, const std::string &stem)
 {
-    size_t n = entry.size();
-    if (n < 2 + RANDOM || entry[0] != '.' || entry[n - RANDOM - 1] != '-') return false;
+    size_t n = entry.size(), tail = TAG.size() + RANDOM;
+    if (n < 2 + tail || entry[0] != '.' || entry.compare(n - tail, TAG.size(), TAG) != 0) return false;
     std::string name;
-    if (!utf8_to_cp860(entry.substr(1, n - RANDOM - 2), &name)) name = entry.substr(1, n - RANDOM - 2);
+    if (!utf8_to_cp860(entry.substr(1, n - tail - 1), &name)) name = entry.substr(1, n - tail - 1);
     size_t dot = name.rfind('.');
     return dos_same_name(name, stem) ||
            (dot != std::string::npos && dos_same_name(name.substr(0, dot), stem));
@@ -310,8 +312,9 @@ std::vector<pending_file> replace_pending()
         std::string dir, base, temp_dir, temp_base;
         split(f.target, &dir, &base);
         split(f.temp, &temp_dir, &temp_base);
-        if (f.target[0] == '/' && dir == temp_dir && temp_base.size() == base.size() + 2 + RANDOM &&
-            temp_base.compare(0, base.size() + 2, "." + base + "-") == 0)
+        std::string start = "." + base + TAG;
+        if (f.target[0] == '/' && dir == temp_dir && temp_base.size() == start.size() + RANDOM &&
+            temp_base.compare(0, start.size(), start) == 0)
             list.push_back(f);
         p = b + 1;
     }

@@ -1,5 +1,5 @@
 // Files replaced whole. The new content of a file goes to a temporary in the
-// same folder, named ".NAME.EXT-XXXXXX" (no data or scratch file of the suite
+// same folder, named ".NAME.EXT.tmp-XXXXXX" (no data or scratch file of the suite
 // starts with a point); the commit checks every write and the close, makes
 // the content durable and renames the temporary over the file, so that a
 // reader finds the old file or the new one, never a part of either. Anything

@@ -11,6 +11,15 @@
 #include <cstdio>
 #include <functional>
 
+// In the body: another size from here on (the steps before wrote freely).
+inline void set_file_limit(long bytes)
+{
+    rlimit r;
+    getrlimit(RLIMIT_FSIZE, &r);
+    r.rlim_cur = rlim_t(bytes);
+    setrlimit(RLIMIT_FSIZE, &r);
+}
+
 // The body's result as the child's exit status (0 to 255), or -1 when the
 // child did not exit.
 inline int with_file_limit(long bytes, const std::function<int()> &body)
@@ -19,10 +28,7 @@ inline int with_file_limit(long bytes, const std::function<int()> &body)
     pid_t pid = fork();
     if (pid == 0) {
         std::signal(SIGXFSZ, SIG_IGN);
-        rlimit r;
-        getrlimit(RLIMIT_FSIZE, &r);
-        r.rlim_cur = rlim_t(bytes);
-        setrlimit(RLIMIT_FSIZE, &r);
+        set_file_limit(bytes);
         _exit(body());
     }
     int status;

@@ -197,17 +197,17 @@ TEST_F(Replace, AFileBeingReplacedIsReadInItsNewVersionHereAndInAChild)
     EXPECT_EQ(replace_pending_mark(), "KORVAN_PENDING=");
 
     const std::string aqui = dos_getcwd() + "/";
-    write_file(".P.dat-AbC123", "child\n");
+    write_file(".P.dat.tmp-AbC123", "child\n");
     write_file("P.cfg", "cfg\n");
     const struct {
         std::string lista, lido;
     } casos[] = {
-        {aqui + "P.dat\n" + aqui + ".P.dat-AbC123\n", "child\n"},
-        {aqui + "P.dat\n" + aqui + "P.cfg\n", "old\n"},          // not a temporary
-        {aqui + "P.dat\n" + aqui + ".Q.dat-AbC123\n", "old\n"},  // another file's
-        {aqui + "P.dat\n" + "/tmp/.P.dat-AbC123\n", "old\n"},    // another folder
-        {"P.dat\n.P.dat-AbC123\n", "old\n"},                     // not absolute
-        {aqui + "P.dat\n" + aqui + ".P.dat-AbC123", "old\n"},    // cut short
+        {aqui + "P.dat\n" + aqui + ".P.dat.tmp-AbC123\n", "child\n"},
+        {aqui + "P.dat\n" + aqui + "P.cfg\n", "old\n"},              // not a temporary
+        {aqui + "P.dat\n" + aqui + ".Q.dat.tmp-AbC123\n", "old\n"},  // another file's
+        {aqui + "P.dat\n" + "/tmp/.P.dat.tmp-AbC123\n", "old\n"},    // another folder
+        {"P.dat\n.P.dat.tmp-AbC123\n", "old\n"},                     // not absolute
+        {aqui + "P.dat\n" + aqui + ".P.dat.tmp-AbC123", "old\n"},    // cut short
     };
     for (const auto &c : casos) {
         setenv("KORVAN_PENDING", c.lista.c_str(), 1);
@@ -218,14 +218,15 @@ TEST_F(Replace, AFileBeingReplacedIsReadInItsNewVersionHereAndInAChild)
 
 TEST_F(Replace, TemporariesLeftByAKilledProgramAreClearedForTheirStructure)
 {
-    for (const char *n : {".EXEMPLO.dat-a1B2c3", ".exemplo.SOL-Zz9yY8", ".EXEMPLO-q1w2e3",
-                          ".EXEMPLO2.dat-a1B2c3", ".EXEMPLO.dat-short", "EXEMPLO.dat", ".aux_S-x1y2z3"})
+    for (const char *n : {".EXEMPLO.dat.tmp-a1B2c3", ".exemplo.SOL.tmp-Zz9yY8", ".EXEMPLO.tmp-q1w2e3",
+                          ".EXEMPLO2.dat.tmp-a1B2c3", ".EXEMPLO.dat.tmp-short", ".EXEMPLO.dat-backup",
+                          "EXEMPLO.dat", ".aux_S.tmp-x1y2z3"})
         write_file(n, "x");
     replace_clear_stale("Exemplo");
-    EXPECT_EQ(here(), (std::set<std::string>{".EXEMPLO2.dat-a1B2c3", ".EXEMPLO.dat-short", "EXEMPLO.dat",
-                                             ".aux_S-x1y2z3"}));
+    EXPECT_EQ(here(), (std::set<std::string>{".EXEMPLO2.dat.tmp-a1B2c3", ".EXEMPLO.dat.tmp-short",
+                                             ".EXEMPLO.dat-backup", "EXEMPLO.dat", ".aux_S.tmp-x1y2z3"}));
     replace_clear_stale("aux_S");
-    EXPECT_FALSE(fs::exists(".aux_S-x1y2z3"));
+    EXPECT_FALSE(fs::exists(".aux_S.tmp-x1y2z3"));
 }
 
 // A signal that ends the program removes the temporaries; a program killed

@@ -7,12 +7,15 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <sstream>
 #include <string>
 
 #include "kit/programa.h"
 #include "platform/keyboard.h"
+#include "platform/progend.h"
 #include "platform/screen.h"
+#include "platform/tests/file_limit.h"
 #include "platform/tests/tempdir.h"
 #include "plotter/mdisk.h"
 #include "plotter/tests/portico_teste.h"
@@ -177,6 +180,57 @@ TEST_F(Carga, DamagedFilesAreRefused)
         EXPECT_TRUE(refused) << c.what;
         key_queue_clear();
         liberta(0);
+    }
+}
+
+// A disk that fills while a scratch file is copied: the file error names it
+// with the system's reason, and the file of an earlier run stays whole
+// beside no temporary.
+TEST_F(Carga, AFullDiskIsReportedAndLeavesTheEarlierScratchFile)
+{
+    carrega();
+    const long tamanho[] = {long(read_file("aux_D").size()), long(read_file("aux_CB").size()),
+                            long(read_file("aux_S").size())};
+    liberta(0);
+    FILE *sol = nullptr;
+    const struct {
+        const char *ficheiro, *relatorio;
+        std::function<bool()> antes, copia;  // the steps before, and the copy the disk fills in
+    } casos[] = {
+        {"aux_D", "FILE_D : File [         AUX_D ]", [] { return ini_fich("P") == 0; },
+         [&] { return file_draw("P", &sol) == 0; }},
+        {"aux_CB", "LUMBRAX : File [         AUX_C ]", [&] { return ini_fich("P") == 0 && file_draw("P", &sol) == 0; },
+         [&] { return file_comb(sol) == 0; }},
+        {"aux_S", "FILE_DS : File [         AUX_S ]",
+         [&] { return ini_fich("P") == 0 && file_draw("P", &sol) == 0 && file_comb(sol) == 0; },
+         [] { return l_desenho("P") == 0; }},
+    };
+    for (int k = 0; k < 3; k++) {
+        const auto &c = casos[k];
+        for (long limite : {0L, tamanho[k] / 2, tamanho[k] - 1}) {
+            SCOPED_TRACE(std::string(c.ficheiro) + " " + std::to_string(limite));
+            write_file(c.ficheiro, "an earlier run\n");
+            int r = with_file_limit(1L << 30, [&] {
+                if (!c.antes()) return 10;
+                set_file_limit(limite);
+                key_queue_clear();
+                int r = 11;
+                try {
+                    c.copia();
+                } catch (const program_end &) {  // the keys ran out at the report
+                    r = 0;
+                }
+                lift_file_limit();
+                write_file("ecra", screen_text());
+                return r;
+            });
+            EXPECT_EQ(r, 0);
+            std::string ecra = read_file("ecra");
+            EXPECT_NE(ecra.find(c.relatorio), std::string::npos) << ecra;
+            EXPECT_NE(ecra.find("ERRO : File too large"), std::string::npos) << ecra;
+            EXPECT_EQ(read_file(c.ficheiro), "an earlier run\n");
+            for (auto &e : std::filesystem::directory_iterator(".")) EXPECT_NE(e.path().filename().string()[0], '.');
+        }
     }
 }
 
