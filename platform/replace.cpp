@@ -24,8 +24,8 @@ constexpr int SLOTS = 16;
 const std::string TAG = ".tmp-";
 constexpr int RANDOM = 6;
 
-// The temporaries a signal removes, in fixed storage that the handler can
-// read; a slot is filled before it is marked used, and emptied after.
+// The files a signal removes, in fixed storage that the handler can read: a
+// slot's path is written before the slot is marked used.
 char removal[SLOTS][PATH_MAX];
 volatile std::sig_atomic_t used[SLOTS];
 std::vector<const file_replace *> open_now;  // the replacements begun and not ended
@@ -188,6 +188,7 @@ FILE *replace_begin(file_replace &r, const char *name)
 {
     replace_abandon(r);
     std::string path = dos_path(name);
+    if (path.empty()) return fail(ENOENT), nullptr;
     if (path[0] != '/') {
         std::string here = dos_getcwd();
         if (here.empty()) return fail(errno), nullptr;
@@ -258,10 +259,14 @@ int replace_commit_all(file_replace *const *r, int n)
         sync_folder(r[i]->target);
     }
     for (int i = 0; i < n; i++) {
-        if (err && placed[i] && !kept[i].empty()) std::rename(kept[i].c_str(), r[i]->target.c_str());
-        else if (err && placed[i] && !existed[i]) unlink(r[i]->target.c_str());
-        if (!kept[i].empty()) unlink(kept[i].c_str());
-        remove_temporary(*r[i]);
+        if (err && placed[i]) {
+            // What was there before: the old version, or no file.
+            if (!kept[i].empty()) std::rename(kept[i].c_str(), r[i]->target.c_str());
+            else if (!existed[i]) unlink(r[i]->target.c_str());
+        } else if (!kept[i].empty()) {
+            unlink(kept[i].c_str());
+        }
+        remove_temporary(*r[i]);  // those not renamed
     }
     if (err) fail(err);
     return failed;

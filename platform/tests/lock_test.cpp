@@ -7,7 +7,6 @@
 
 #include <csignal>
 #include <filesystem>
-#include <thread>
 
 #include "platform/lock.h"
 #include "platform/progend.h"
@@ -32,20 +31,31 @@ TEST_F(Lock, OneHolderAtATimeWhateverTheCase)
     EXPECT_EQ(dos_lock_take(a, "exemplo", 0), 0);
 }
 
+// Another program holds the lock for a while; a third arriving meanwhile is
+// kept out, as the file it waits on goes with the release.
 TEST_F(Lock, AWaiterGetsTheLockOnceItIsReleased)
 {
-    dos_lock a, b;
-    ASSERT_EQ(dos_lock_take(a, "EXEMPLO", 0), 0);
-    std::thread liberta([&] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(150));
+    int canal[2];
+    ASSERT_EQ(pipe(canal), 0);
+    pid_t pid = fork();
+    if (pid == 0) {
+        dos_lock a;
+        char ok = dos_lock_take(a, "EXEMPLO", 0) == 0 ? 'y' : 'n';
+        if (write(canal[1], &ok, 1) != 1) _exit(3);
+        usleep(150 * 1000);
         dos_lock_release(a);
-    });
+        _exit(0);
+    }
+    close(canal[1]);
+    char ok = 0;
+    ASSERT_EQ(read(canal[0], &ok, 1), 1);
+    close(canal[0]);
+    ASSERT_EQ(ok, 'y');
+    dos_lock b, c;
+    EXPECT_EQ(dos_lock_take(c, "EXEMPLO", 0), 1) << "held by the other program";
     EXPECT_EQ(dos_lock_take(b, "EXEMPLO", 5000), 0);
-    liberta.join();
+    waitpid(pid, nullptr, 0);
     EXPECT_TRUE(fs::exists(".exemplo.lock")) << "the new holder's file";
-    // A third holder, made while the second waited on the first's file,
-    // would have had to give way: there is one file, and it is locked.
-    dos_lock c;
     EXPECT_EQ(dos_lock_take(c, "EXEMPLO", 0), 1);
 }
 
