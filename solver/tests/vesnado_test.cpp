@@ -520,3 +520,17 @@ TEST_F(Vesnado, AStructureInUseIsRefused)
     dos_lock_release(outro);
     EXPECT_EQ(ficheiros(), (std::set<std::string>{"EXEMPLO.dat", "EXEMPLO.SOL"}));
 }
+
+// What a run killed outright left of its temporaries goes at the next run
+// on that structure; another structure's stays for its own.
+TEST_F(Vesnado, TemporariesOfAKilledRunAreClearedByTheNext)
+{
+    poe(exemplos(), "EXEMPLO.dat");
+    poe(exemplos(), "EXEMPLO.SOL");
+    escreve(data / ".EXEMPLO.RES.tmp-aB3dE5", "half a listing");
+    escreve(data / ".exemplo.DES.tmp-Zz0Yy1", "half a description");
+    escreve(data / ".OUTRA.RES.tmp-aB3dE5", "another structure's");
+    EXPECT_EQ(corre("EXEMPLO{Enter}{Enter}"), 0);
+    EXPECT_EQ(ficheiros(), (std::set<std::string>{"EXEMPLO.dat", "EXEMPLO.SOL", "EXEMPLO.RES", "EXEMPLO.DES",
+                                                  ".OUTRA.RES.tmp-aB3dE5"}));
+}
