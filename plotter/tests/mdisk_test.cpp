@@ -199,7 +199,8 @@ TEST_F(Carga, AFullDiskIsReportedAndLeavesTheEarlierScratchFile)
     } casos[] = {
         {"aux_D", "FILE_D : File [         AUX_D ]", [] { return ini_fich("P") == 0; },
          [&] { return file_draw("P", &sol) == 0; }},
-        {"aux_CB", "LUMBRAX : File [         AUX_C ]", [&] { return ini_fich("P") == 0 && file_draw("P", &sol) == 0; },
+        {"aux_CB", "LUMBRAX : File [         AUX_C ]",
+         [&] { return ini_fich("P") == 0 && file_draw("P", &sol) == 0; },
          [&] { return file_comb(sol) == 0; }},
         {"aux_S", "FILE_DS : File [         AUX_S ]",
          [&] { return ini_fich("P") == 0 && file_draw("P", &sol) == 0 && file_comb(sol) == 0; },
@@ -229,7 +230,8 @@ TEST_F(Carga, AFullDiskIsReportedAndLeavesTheEarlierScratchFile)
             EXPECT_NE(ecra.find(c.relatorio), std::string::npos) << ecra;
             EXPECT_NE(ecra.find("ERRO : File too large"), std::string::npos) << ecra;
             EXPECT_EQ(read_file(c.ficheiro), "an earlier run\n");
-            for (auto &e : std::filesystem::directory_iterator(".")) EXPECT_NE(e.path().filename().string()[0], '.');
+            for (auto &e : std::filesystem::directory_iterator("."))
+                EXPECT_NE(e.path().filename().string()[0], '.');
         }
     }
 }
