@@ -253,7 +253,7 @@ int alteracoes(FILE *f, const char *ficheiro, portico &p)
 
 }  // namespace
 
-int c_gauto(const char *nome, FILE *&f, const char *ficheiro)
+int c_gauto(const char *nome, FILE *f, const char *ficheiro)
 {
     portico p;
     cursor_on();

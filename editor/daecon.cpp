@@ -2,9 +2,11 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "editor/cgauto.h"
+#include "editor/entrada_fich.h"
 #include "editor/fich_substitui.h"
 #include "editor/mauto.h"
 #include "editor/modulo2.h"
@@ -12,6 +14,7 @@
 #include "editor/seccoes.h"
 #include "editor/vizualiz.h"
 #include "kit/erro.h"
+#include "kit/fich.h"
 #include "kit/func.h"
 #include "kit/janelas.h"
 #include "kit/mess.h"
@@ -28,11 +31,12 @@ namespace {
 
 constexpr int TITULO_MAX = 41;
 
-// The two files the entry writes throughout.
+// The files the entry writes: the structure file and the configuration
+// throughout, the sections from the materials on.
 struct ficheiros {
-    FILE *f = nullptr, *fa = nullptr;  // structure file, configuration
-    char dat[16], cfg[16];
-    bool falhou() const { return quintaro::falhou(f, dat) || quintaro::falhou(fa, cfg); }
+    FILE *f = nullptr, *fa = nullptr, *s = nullptr;
+    std::string dat, cfg, sec;
+    bool falhou() const { return quintaro::falhou(f, dat.c_str()) || quintaro::falhou(fa, cfg.c_str()); }
 };
 
 // Asks the title until one is typed and confirmed; false after Escape.
@@ -184,7 +188,7 @@ bool apoios(ficheiros &e, int nboun)
         if (verify() != 0) continue;
         apoiado[no - 1] = true;
         escreve_apoio(e.f, no, cod);
-        if (quintaro::falhou(e.f, e.dat)) return sai_janela(w), false;
+        if (quintaro::falhou(e.f, e.dat.c_str())) return sai_janela(w), false;
         i++;
     }
     close_window(w);
@@ -201,12 +205,12 @@ bool geometria(const char *nome, ficheiros &e)
     escreve_inget(e.f, modo);
     escreve_inget(e.fa, modo);
     if (e.falhou()) return false;
-    if ((modo ? c_gauto(nome, e.f, e.dat) : mauto(e.f, e.dat)) != 0) return false;
+    if ((modo ? c_gauto(nome, e.f, e.dat.c_str()) : mauto(e.f, e.dat.c_str())) != 0) return false;
     escreve_cfg_contagens(e.fa, nelem, npoin);
     if (e.falhou() || vizualiza(0, nome, e.f) != 0) return false;
     dados_globais d;
     if (!dados(e, d)) return false;
-    if (l_seccoes(e.f, d.nmats, nelem, d.nprop, nome, e.dat) != 0) return false;
+    if (l_seccoes(e.f, e.s, d.nmats, nelem, d.nprop, e.dat.c_str(), e.sec.c_str()) != 0) return false;
     return M_barras(e) && apoios(e, d.nboun);
 }
 
@@ -215,32 +219,23 @@ bool geometria(const char *nome, ficheiros &e)
 void c_daecon(const char *nome)
 {
     ficheiros e;
-    char sec[16], sol[16];
-    std::snprintf(e.dat, sizeof e.dat, "%.8s.dat", nome);
-    std::snprintf(e.cfg, sizeof e.cfg, "%.8s.cfg", nome);
-    std::snprintf(sec, sizeof sec, "%.8s.SEC", nome);
-    std::snprintf(sol, sizeof sol, "%.8s.SOL", nome);
-    const char *const nomes[] = {e.dat, e.cfg, sec};
-    substituicao s;
-    if (substitui_inicio(s, nomes, 3, "QUINTARO") != 0) return;
-    bool nova_geometria = s.guardado[0] && dos_exists(sol);
+    e.dat = nome_fich(nome, "dat");
+    e.cfg = nome_fich(nome, "cfg");
+    e.sec = nome_fich(nome, "SEC");
+    bool nova_geometria = dos_exists(e.dat.c_str()) && dos_exists(nome_fich(nome, "SOL").c_str());
     sem_estrutura();
-    e.f = dos_open(e.dat, "w+");
-    e.fa = e.f ? dos_open(e.cfg, "w") : nullptr;
-    if (!e.f || !e.fa) erro_fich(e.f ? e.cfg : e.dat, "QUINTARO");
-    bool feita = e.f && e.fa && geometria(nome, e);
-    // Both files are closed on every way out; a close that fails loses the entry.
-    if (e.f && !fecha(e.f, e.dat)) feita = false;
-    if (e.fa && !fecha(e.fa, e.cfg)) feita = false;
+    fich_entrada fe;
+    if (!(e.f = entrada_abre(fe, e.dat.c_str(), "QUINTARO")) ||
+        !(e.fa = entrada_abre(fe, e.cfg.c_str(), "QUINTARO")) ||
+        !(e.s = entrada_abre(fe, e.sec.c_str(), "QUINTARO")))
+        return;
+    bool feita = geometria(nome, e);
     coord.clear();
     lnods.clear();
-    if (!feita) {
+    if (entrada_fecha(fe, feita, "QUINTARO") != 0) {
         sem_estrutura();
-        substitui_desfaz(s, "QUINTARO");
         return;
     }
-    substitui_fim(s);
-    suces(e.dat);
     if (nova_geometria) SendMess(" Atenção : as cargas do ficheiro .SOL são da geometria anterior!");
 }
 

@@ -4,6 +4,7 @@
 
 #include "editor/daecon.h"
 #include "editor/entradas.h"
+#include "editor/fich_substitui.h"
 #include "kit/erro.h"
 #include "kit/fich.h"
 #include "kit/func.h"
@@ -109,6 +110,7 @@ int quintaro(int, char **)
         char nome[NOME_MAX];
         bool com_nome;
         int op = menu(nome, &com_nome);
+        if (com_nome) aponta_copias(nome);
         if (op == GEOMETRIA && com_nome) {
             if (verify_substitui(nome, 1) == 0) c_daecon(nome);
             else load_daecon(nome);

@@ -13,7 +13,6 @@
 #include "kit/winout.h"
 #include "model/estrutura.h"
 #include "model/seccoes.h"
-#include "platform/files.h"
 
 namespace quintaro {
 
@@ -236,15 +235,8 @@ void calc_BH_AI(float A, float In, float *b, float *h)
     *b = A / *h;
 }
 
-int l_seccoes(FILE *f, int nmats, int nelem, int nprop, const char *nome, const char *dat)
+int l_seccoes(FILE *f, FILE *s, int nmats, int nelem, int nprop, const char *dat, const char *sec)
 {
-    char sec[16];
-    std::snprintf(sec, sizeof sec, "%.8s.SEC", nome);
-    FILE *s = dos_open(sec, "w+");
-    if (!s) {
-        erro_fich(sec, "QUINTARO");
-        return -1;
-    }
     escreve_nseccoes(s, nmats);
     int w = open_window(12, 8, 9, 50, 15, 1, " SECÇÕES ", 3, nullptr);
     std::vector<int> conta(nmats, 0);
@@ -252,15 +244,13 @@ int l_seccoes(FILE *f, int nmats, int nelem, int nprop, const char *nome, const 
         int r = tipo_seccao(w, j, f, s, dat, sec, nmats, nelem, nprop, conta);
         if (r < 0) {
             close_window(w);
-            std::fclose(s);
             return -1;
         }
         if (r == 0) j++;
     }
     close_window(w);
-    int r = nmats > 1 ? listas(f, dat, nmats, nelem, conta.data()) : 0;
-    if (!fecha(s, sec)) return -1;
-    return r;
+    if (falhou(s, sec)) return -1;
+    return nmats > 1 ? listas(f, dat, nmats, nelem, conta.data()) : 0;
 }
 
 }  // namespace quintaro

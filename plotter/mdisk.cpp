@@ -4,12 +4,6 @@
 // fetched from them.
 #include "plotter/mdisk.h"
 
-#include <fcntl.h>
-#include <sys/file.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstring>
 #include <memory>
 #include <new>
@@ -22,6 +16,8 @@
 #include "model/fich_sol.h"
 #include "platform/files.h"
 #include "platform/graphics.h"
+#include "platform/lock.h"
+#include "platform/replace.h"
 #include "platform/tokens.h"
 
 namespace lumbrax {
@@ -64,7 +60,8 @@ void junta(std::string &s, const char *fmt, int v)
 
 bool escreve(FILE *f, const std::string &s) { return std::fwrite(s.data(), 1, s.size(), f) == s.size(); }
 
-bool fecha(FILE *f) { return std::fclose(f) == 0; }
+// The scratch files are replaced whole: a failure leaves the earlier ones.
+const char *const AUXILIARES[] = {"aux_D", "aux_S", "aux_CB"};
 
 template <class T> bool aloca(std::vector<T> &v, long long n)
 {
@@ -146,30 +143,21 @@ bool procura_registo(FILE *f, int i, int n)
 }
 
 namespace {
-int tranca = -1;
-}
+// Held until the run ends. Its key is longer than a structure name, so that
+// it is never a structure's lock.
+dos_lock tranca;
+}  // namespace
 
 int tranca_aux()
 {
-    int fd = open("aux_S", O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        dos_set_error_text(std::strerror(errno));
-        return erro_ficheiro("AUX_S", "FILE_DS");
-    }
-    if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        close(fd);
-        dos_set_error_text("Em uso por outro LUMBRAX");
-        return erro_ficheiro("AUX_S", "FILE_DS");
-    }
-    tranca = fd;  // held until the run ends
+    int r = dos_lock_take(tranca, "lumbrax-aux", 0);
+    if (r == 1) dos_set_error_text("Em uso por outro LUMBRAX");
+    if (r != 0) return erro_ficheiro("AUX_S", "FILE_DS");
+    for (const char *aux : AUXILIARES) replace_clear_stale(aux);
     return 0;
 }
 
-void larga_aux()
-{
-    if (tranca >= 0) close(tranca);
-    tranca = -1;
-}
+void larga_aux() { dos_lock_release(tranca); }
 
 int ini_fich(const char *nome)
 {
@@ -224,28 +212,23 @@ std::string copia_accao(const accao_sol &a)
 // report of a damaged file.
 int file_draw(const char *nome, const limites_cargas &lim, std::vector<combinacao_sol> &combinacoes)
 {
-    FILE *d = dos_open("aux_D", "w");
+    file_replace aux;
+    FILE *d = replace_begin(aux, "aux_D");
     if (!d) return erro_ficheiro("AUX_D", "FILE_D");
     FILE *f = abre_fich(nome, "SOL", "r", "FILE_D");
-    if (!f) {
-        std::fclose(d);
-        return -1;
-    }
+    if (!f) return -1;
     cargas_sol c;
     recusa r = le_sol(f, lim, "FILE_D", c);
     std::fclose(f);
-    if (r) {
-        std::fclose(d);
-        return recusado(r);
-    }
+    if (r) return recusado(r);
     nacao = int(c.accoes.size());
     std::string s;
     junta(s, "%d\n", nacao);
     bool escrito = escreve(d, s);
     for (int i = 0; escrito && i < nacao; i++)
         escrito = escreve(d, registo(i, copia_accao(c.accoes[size_t(i)])));
-    escrito = fecha(d) && escrito;
-    if (!escrito) return erro_ficheiro("AUX_D", "FILE_D");
+    // A write that failed stopped the copy midway and fails the commit, with its reason.
+    if (replace_commit(aux) != 0) return erro_ficheiro("AUX_D", "FILE_D");
     if (nacao > 0) nome_de(nome_accao, c.accoes[0].nome.c_str());
     combinacoes = std::move(c.combinacoes);
     ncomb = int(combinacoes.size());
@@ -256,7 +239,8 @@ int file_draw(const char *nome, const limites_cargas &lim, std::vector<combinaca
 // factors taken from lista). 0, or 1 after its report.
 int file_comb(std::vector<combinacao_sol> &lista)
 {
-    FILE *c = dos_open("aux_CB", "w");
+    file_replace aux;
+    FILE *c = replace_begin(aux, "aux_CB");
     if (!c) return erro_ficheiro("AUX_C", "LUMBRAX"), 1;
     bool escrito = true;
     for (int k = 0; escrito && k < ncomb; k++) {
@@ -265,8 +249,7 @@ int file_comb(std::vector<combinacao_sol> &lista)
         s += '\n';
         escrito = escreve(c, registo(k, s));
     }
-    escrito = fecha(c) && escrito;
-    if (!escrito) return erro_ficheiro("AUX_C", "LUMBRAX"), 1;
+    if (replace_commit(aux) != 0) return erro_ficheiro("AUX_C", "LUMBRAX"), 1;
     nome_de(nome_comb, lista[0].nome.c_str());
     facom = std::move(lista[0].facom);
     comb = 1;
@@ -297,7 +280,8 @@ void toma_modelo(modelo_des &m)
 // after the report of a damaged file.
 int file_drawS(FILE *des)
 {
-    FILE *s = dos_open("aux_S", "w");
+    file_replace aux;
+    FILE *s = replace_begin(aux, "aux_S");
     if (!s) return erro_ficheiro("AUX_S", "FILE_DS");
     std::vector<float> desl, esf;
     recusa e;
@@ -318,8 +302,9 @@ int file_drawS(FILE *des)
         escrito = e || escreve(s, registo(i, r));
     }
     if (!e && escrito) e = le_des_fim(des);
-    escrito = fecha(s) && escrito;
     if (e) return recusado(e);
+    // A write that failed stopped the copy midway and fails the commit, with its reason.
+    escrito = replace_commit(aux) == 0;
     return escrito ? 0 : erro_ficheiro("AUX_S", "FILE_DS");
 }
 

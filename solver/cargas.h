@@ -99,9 +99,9 @@ void calc_k(int ii, double *disp, const int *lnods, const double *xdisp);
 // Each bar's (moment e, transverse e, axial e, moment d, transverse d, axial d)
 // becomes (moment e, moment d, transverse e, transverse d, axial e, axial d).
 void troca_f(int nelem, double *p);
-// Lists the results in the listing fich (appended to), writes them to the
-// open drawing-description file dess and closes it, forms the combinations
-// and the envelopes; 0, or -1 after its own report.
-int comsol(const char *fich, FILE *dess);
+// Lists the results in the open listing g, after what it holds, writes them
+// to the open drawing-description file dess, forms the combinations and the
+// envelopes; 0, or -1 after its own report. The caller closes both.
+int comsol(FILE *g, FILE *dess);
 
 }  // namespace vesnado

@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -274,11 +276,13 @@ TEST_F(Lumbrax, ResultsOlderThanTheLoadsAreToldAndStillDrawn)
 TEST_F(Lumbrax, ASecondPlotterOnTheSameDataEndsWithStatus1)
 {
     ASSERT_EQ(dos_chdir("DATA"), 0);
-    ASSERT_EQ(tranca_aux(), 0);  // held as by another run
+    pid_t outro = outro_plotter();
     ASSERT_EQ(dos_chdir(".."), 0);
-    // the lock is this process's: a second descriptor is refused all the same
+    ASSERT_GT(outro, 0);
     EXPECT_EQ(corre("P{Enter}{Enter}"), 1);
     EXPECT_EQ(key_queued(), 0);
+    kill(outro, SIGKILL);
+    waitpid(outro, nullptr, 0);
 }
 
 TEST_F(Lumbrax, ExtendedKeysInTheMenuAreDiscardedNotTakenForLetters)

@@ -1,9 +1,13 @@
 // A small solved structure as the solver leaves it: its drawing description
-// and its loads file, for the plotter's tests.
+// and its loads file, for the plotter's tests; and another plotter's run.
 #pragma once
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+
+#include "plotter/mdisk.h"
 
 namespace lumbrax {
 
@@ -52,5 +56,24 @@ inline const char *const SOL = "2\n"
                                "1\n2\n"
                                "ELU_1\n1.350000 1.500000 \n"
                                "ELU_2\n1.000000 0.000000 \n";
+
+// Another plotter's run holding the scratch files of the current folder: a
+// child process that keeps them until it is killed; its id, or -1.
+inline pid_t outro_plotter()
+{
+    int canal[2];
+    if (pipe(canal) != 0) return -1;
+    pid_t pid = fork();
+    if (pid == 0) {
+        char r = tranca_aux() == 0 ? 'y' : 'n';
+        if (write(canal[1], &r, 1) == 1) ::pause();
+        _exit(0);
+    }
+    char r = 0;
+    bool tem = pid > 0 && read(canal[0], &r, 1) == 1 && r == 'y';
+    close(canal[0]);
+    close(canal[1]);
+    return tem ? pid : -1;
+}
 
 }  // namespace lumbrax

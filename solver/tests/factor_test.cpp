@@ -78,15 +78,17 @@ protected:
         std::string res = nome + ".RES";
         FILE *g = std::fopen(res.c_str(), "w");
         EXPECT_EQ(daecon(n, g), 0);
-        EXPECT_EQ(geom_des(coord, lnods, nelem, npoin, nandr, ntram, n), 0);
-        FILE *des =
-            Apoio(Mseccao(eleng, tipo_barra, matno, props, nelem, nprop, nmats, n), nboun, ifpre, nores);
+        FILE *des = std::fopen((nome + ".DES").c_str(), "w");
+        geom_des(des, coord, lnods, nelem, npoin, nandr, ntram);
+        Mseccao(des, eleng, tipo_barra, matno, props, nelem, nprop, nmats);
+        Apoio(des, nboun, ifpre, nores);
         EXPECT_EQ(intsol(g, n), 0);
-        std::fclose(g);
         EXPECT_EQ(mariec(n), 0);
         fim_1();
         EXPECT_EQ(analise(n), 0);
-        EXPECT_EQ(comsol(res.c_str(), des), 0);
+        EXPECT_EQ(comsol(g, des), 0);
+        std::fclose(g);
+        std::fclose(des);
         c.desl.assign(fqact, fqact + size_t(nacao) * npoin * 3);
         c.reac.assign(setno, setno + size_t(nacao) * nboun * 3);
         c.esf.assign(ffact, ffact + size_t(nacao) * nelem * 6);
