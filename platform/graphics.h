@@ -8,6 +8,7 @@
 // the right and y downwards; both ends of every span are inclusive. Drawing is
 // clipped to the viewport (or, with clipping off, to the screen) pixel by pixel.
 #pragma once
+#include "platform/palette.h"
 
 constexpr int GFX_WIDTH = 640, GFX_HEIGHT = 480, GFX_COLOURS = 16;
 constexpr int GFX_GLYPH = 8;  // the font's cell, in pixels at size 1
@@ -17,7 +18,7 @@ constexpr int GFX_MAX_TEXT_SIZE = 10;
 constexpr char GFX_FONT_FILE[] = "LAT15-VGA8.PSF";
 
 // The standard PC palette, red, green, blue.
-extern const unsigned char gfx_palette[GFX_COLOURS][3];
+inline constexpr const unsigned char (&gfx_palette)[GFX_COLOURS][3] = pc_palette;
 
 enum gfx_status {
     GFX_OK,
