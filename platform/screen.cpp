@@ -233,8 +233,8 @@ std::string palette_set()
     for (int pc = 0; pc < 16; pc++) {
         const unsigned char *rgb = pc_palette[pc];
         char entry[40];
-        std::snprintf(entry, sizeof entry, "\x1b]4;%d;rgb:%02x/%02x/%02x\x1b\\", ANSI_ORDER[pc % 8] + pc / 8 * 8,
-                      rgb[0], rgb[1], rgb[2]);
+        std::snprintf(entry, sizeof entry, "\x1b]4;%d;rgb:%02x/%02x/%02x\x1b\\",
+                      ANSI_ORDER[pc % 8] + pc / 8 * 8, rgb[0], rgb[1], rgb[2]);
         s += entry;
     }
     return s;

@@ -116,8 +116,10 @@ TEST(Cp860Letters, CasesAndAccentedLettersAgreeWithTheSystem)
     for (int b = 1; b < 256; b++) {
         wchar_t wc = character(b);
         ASSERT_NE(wc, 0) << b;
-        EXPECT_EQ(cp860_lower((unsigned char)b), byte_of((wchar_t)std::towlower((wint_t)wc), b)) << "byte " << b;
-        EXPECT_EQ(cp860_upper((unsigned char)b), byte_of((wchar_t)std::towupper((wint_t)wc), b)) << "byte " << b;
+        EXPECT_EQ(cp860_lower((unsigned char)b), byte_of((wchar_t)std::towlower((wint_t)wc), b))
+            << "byte " << b;
+        EXPECT_EQ(cp860_upper((unsigned char)b), byte_of((wchar_t)std::towupper((wint_t)wc), b))
+            << "byte " << b;
         bool latin = std::iswalpha((wint_t)wc) && wc >= 0xAA && wc < 0x250 && wc != 0xDF && wc != 0xB5;
         EXPECT_EQ(cp860_accented_letter((unsigned char)b), b >= 128 && latin) << "byte " << b;
         accented += cp860_accented_letter((unsigned char)b);

@@ -104,9 +104,9 @@ TEST_F(Pty, ThePcColoursAreTheTerminalsForTheRunAndItsOwnAfter)
     start();
     std::string begin = output();
     const char *const colours[16] = {
-        "0;rgb:00/00/00", "1;rgb:aa/00/00", "2;rgb:00/aa/00", "3;rgb:aa/55/00",  // black red green brown
-        "4;rgb:00/00/aa", "5;rgb:aa/00/aa", "6;rgb:00/aa/aa", "7;rgb:aa/aa/aa",  // blue magenta cyan grey
-        "8;rgb:55/55/55", "9;rgb:ff/55/55", "10;rgb:55/ff/55", "11;rgb:ff/ff/55",
+        "0;rgb:00/00/00",  "1;rgb:aa/00/00",  "2;rgb:00/aa/00",  "3;rgb:aa/55/00",  // black red green brown
+        "4;rgb:00/00/aa",  "5;rgb:aa/00/aa",  "6;rgb:00/aa/aa",  "7;rgb:aa/aa/aa",  // blue magenta cyan grey
+        "8;rgb:55/55/55",  "9;rgb:ff/55/55",  "10;rgb:55/ff/55", "11;rgb:ff/ff/55",
         "12;rgb:55/55/ff", "13;rgb:ff/55/ff", "14;rgb:55/ff/ff", "15;rgb:ff/ff/ff"};
     for (const char *c : colours) EXPECT_TRUE(contains(begin, std::string("\x1b]4;") + c + "\x1b\\")) << c;
     EXPECT_LT(begin.find("\x1b[?1049h"), begin.find("\x1b]4;")) << "set on the program's own screen";
