@@ -240,15 +240,41 @@ TEST_F(Cargas, EntryWindowsHoldTheirFields)
     std::string keys = n("1") + SIM + n("a") + SIM + n("1") + SIM + opcao(5) + SIM + n("1") + n("1");
     for (const char *v : {"1", "2", "3", "4", "5"}) keys += n(v);
     EXPECT_EQ(corre(solicitacoes("VIGA") + keys), 2);
-    // Window at row 15, 7 rows: its interior rows 16 to 20, bottom frame 21.
+    // Window of 7 rows at row 14, so that its shadow (row 21) stays above the
+    // status lines: its interior rows 15 to 19, bottom frame 20.
     auto linha = [](int r) {
         std::string s;
         for (int c = 3; c < 53; c++) s += (char)screen_cells()[r * SCREEN_COLS + c].chr;
         return s;
     };
-    EXPECT_NE(linha(20).find("Força (5) ="), std::string::npos) << linha(20);
-    EXPECT_NE(linha(20).find("Força (6) ="), std::string::npos) << linha(20);
-    EXPECT_EQ(linha(21).find("Força"), std::string::npos);
+    EXPECT_NE(linha(14).find(" CARGAS "), std::string::npos) << linha(14);
+    EXPECT_NE(linha(19).find("Força (5) ="), std::string::npos) << linha(19);
+    EXPECT_NE(linha(19).find("Força (6) ="), std::string::npos) << linha(19);
+    EXPECT_EQ(linha(20).find("Força"), std::string::npos);
+    EXPECT_EQ(screen_cells()[22 * SCREEN_COLS + 5].color, 0x1F)
+        << "the Message line's frame is not in shadow";
+    // The order of the six forces, while they are asked.
+    EXPECT_EQ(mensagem().substr(0, 64), "  Forças (1..6) locais: M, T e N no nó esq., M, T e N no nó dir.");
+}
+
+// The entry windows of every height keep above the status lines, their
+// shadow included: a window of 8 rows (moments on bars, settlements) opens
+// at row 13, one of 6 or fewer at row 15.
+TEST_F(Cargas, EntryWindowsKeepAboveTheStatusLines)
+{
+    struct {
+        int opcao, linha;
+    } casos[] = {{4, 13}, {7, 13}, {1, 15}, {0, 15}};
+    for (const auto &c : casos) {
+        fs::remove(data / "VIGA.SOL");
+        std::string keys = n("1") + SIM + n("a") + SIM + n("1") + SIM + opcao(c.opcao) + SIM + n("1");
+        EXPECT_EQ(corre(solicitacoes("VIGA") + keys), 2) << c.opcao;
+        std::string titulo;
+        for (int col = 24; col < 32; col++) titulo += (char)screen_cells()[c.linha * SCREEN_COLS + col].chr;
+        EXPECT_EQ(titulo, " CARGAS ") << c.opcao << "\n" << tela();
+        for (int col = 0; col < SCREEN_COLS; col++)
+            ASSERT_EQ(screen_cells()[22 * SCREEN_COLS + col].color, 0x1F) << c.opcao << " column " << col;
+    }
 }
 
 // The Message line shows its notes whole, from their first character, also
