@@ -119,8 +119,8 @@ TEST_F(Editor, RefusedValuesAreAskedAgain)
         {"supports outside 1..npoin", "nboun", n("0") + n("5")},
         {"materials outside 1..20", "nmats", n("0") + n("21")},
         {"Poisson's ratio outside [0, 0.5)", "poisson", n("0.5") + n("-1")},
-        {"concrete classes not listed", "betao", n("B10") + n("B2") + n("B60") + n("C25") + n("B25x")},
-        {"steel classes not listed", "aco", n("A4") + n("A300") + n("B400")},
+        {"concrete classes not read", "betao", n("B6") + n("B0") + n("C25") + n("B") + n("A25")},
+        {"steel classes not read", "aco", n("A3") + n("A1") + n("B400") + n("A")},
         {"width not positive", "B", n("0") + n("-0.3")},
         {"cover outside the section", "rec", n("0.5") + n("-0.01")},
         {"node supported twice", "apoio2", n("1") + n("1") + n("1") + n("1") + AVISO},
@@ -151,6 +151,81 @@ TEST_F(Editor, RefusedValuesAreAskedAgain)
         EXPECT_EQ(le("SEMCOL.cfg"), SEMCOL_CFG) << c.porque;
         EXPECT_EQ(key_queued(), 0) << c.porque;
     }
+}
+
+// The class texts as the engineer may type them: the letter in either case,
+// a blank or not, then the first digit and, for concrete, whether a 0
+// follows. Each gives the class's strength in the sections file (line 3
+// concrete, line 4 steel) and, for concrete, its modulus in the structure file.
+TEST_F(Editor, ClassTextsAreReadByTheirFirstDigits)
+{
+    const struct {
+        const char *texto;
+        bool betao;
+        float valor, E;  // MPa; kPa, concrete only
+    } casos[] = {
+        {"b25", true, 13.3f, 2.9e7f}, {"B 25", true, 13.3f, 2.9e7f},  {"B2x", true, 13.3f, 2.9e7f},
+        {"B2", true, 13.3f, 2.9e7f},  {"B20", true, 10.7f, 2.75e7f},  {"B1", true, 8.0f, 2.6e7f},
+        {"B10", true, 8.0f, 2.6e7f},  {"b30", true, 16.7f, 3.05e7f},  {"B35", true, 20.0f, 3.2e7f},
+        {"B4", true, 26.7f, 3.5e7f},  {"B40x", true, 23.3f, 3.35e7f}, {"B50", true, 30.0f, 3.6e7f},
+        {"B5", true, 33.3f, 3.7e7f},  {"A4", false, 348.0f, 0},       {"a4", false, 348.0f, 0},
+        {"A2", false, 204.0f, 0},     {"A 5", false, 435.0f, 0},      {"A5xy", false, 435.0f, 0},
+    };
+    for (const auto &c : casos) {
+        fs::remove_all(data);
+        fs::create_directory(data);
+        std::map<std::string, std::string> troca = {{c.betao ? "betao" : "aco", n(c.texto) + SIM}};
+        ASSERT_EQ(corre(chaves(portal_passos("PORTAL"), "", "", troca) + SAIR), 0) << c.texto << mensagem();
+        std::istringstream sec(le("PORTAL.SEC"));
+        std::string linha[4];
+        for (std::string &l : linha) std::getline(sec, l);
+        EXPECT_EQ(std::stof(linha[c.betao ? 2 : 3]), c.valor) << c.texto;
+        if (!c.betao) continue;
+        std::istringstream dat(le("PORTAL.dat"));
+        float E = 0;
+        for (std::string l; std::getline(dat, l);)
+            if (l == "0 0") dat >> E;  // the section type's line, then its modulus
+        EXPECT_EQ(E, c.E) << c.texto;
+    }
+}
+
+// A text that names no class is asked again at once, and the Message line
+// says what a class text looks like until one is read.
+TEST_F(Editor, ARefusedClassTextSaysWhatItShouldLookLike)
+{
+    const struct {
+        const char *passo, *texto, *nota;
+    } casos[] = {
+        {"betao", "B6", " Classe de betão: B15, B20, B25, B30, B35, B40, B45, B50 ou B55"},
+        {"betao", "C25", " Classe de betão: B15, B20, B25, B30, B35, B40, B45, B50 ou B55"},
+        {"aco", "A3", " Classe de aço: A235, A400 ou A500"},
+        {"aco", "B400", " Classe de aço: A235, A400 ou A500"},
+    };
+    for (const auto &c : casos) {
+        fs::remove_all(data);
+        fs::create_directory(data);
+        std::string ate;
+        for (const passo &p : portal_passos("PORTAL")) {
+            if (p.nome == std::string(c.passo)) break;
+            ate += p.teclas;
+        }
+        EXPECT_EQ(corre(ate + n(c.texto)), 2) << c.texto;  // the keys run out at the class asked again
+        std::string linha = mensagem();
+        EXPECT_EQ(linha.substr(0, 1 + std::strlen(c.nota)), std::string(" ") + c.nota) << linha;
+        EXPECT_EQ(linha.find_first_not_of(' ', 1 + std::strlen(c.nota)), std::string::npos) << linha;
+        // The window above the status lines still asks for the class.
+        std::string janela,
+            prompt = c.passo == std::string("betao") ? " Classe de Betão : " : " Classe de Aço : ";
+        for (int col = 13; col < 13 + (int)prompt.size(); col++)
+            janela += (char)screen_cells()[19 * SCREEN_COLS + col].chr;
+        EXPECT_EQ(janela, prompt);
+    }
+    // Read at last, the class leaves the line blank and the files as if typed at once.
+    fs::remove_all(data);
+    fs::create_directory(data);
+    ASSERT_EQ(corre(portal("betao", n("B6")) + SAIR), 0);
+    EXPECT_EQ(le("PORTAL.SEC"), PORTAL_SEC);
+    EXPECT_EQ(le("PORTAL.dat"), PORTAL_DAT);
 }
 
 // A T section and bar types with rigid zones, each first typed with values
