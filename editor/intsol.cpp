@@ -248,7 +248,10 @@ bool combinacoes(FILE *f, const char *fich, int nacao)
     do {
         wcls(w);
         escreve(w, 0, 0, " Nº de combinações =");
-        ncomb = pede_int(w, 0, 21, 1, 32767);
+        // At least one: "N" to the question above gives a file without any.
+        while ((ncomb = pede_int(w, 0, 21, -32768, 32767)) < 1)
+            SendMess(" Nº de combinações: pelo menos 1 (nenhuma: N à pergunta anterior)");
+        SendMess("");
     } while (verify() != 0);
     close_window(w);
     std::fprintf(f, "%d\n", ncomb);

@@ -55,25 +55,25 @@ constexpr const char *FICH_JANELA_LIVRE = "%8s : File [ %13s ] ";
 constexpr formas_programa tabela[] = {
     // korvan
     {true, MESS_CORTADA, true, true, true, modo_erro::linhas, erros_korvan, count(erros_korvan), aviso::tom,
-     sem_janela, modo_fich::linha, "ERRO: %20s in File [ %13.13s ] ", nullptr, aviso::tom, false},
+     sem_janela, modo_fich::linha, "ERRO: %20s in File [ %13.13s ] ", nullptr, aviso::tom, false, true},
     // quintaro
     {true, MESS_LIVRE, false, false, false, modo_erro::linhas, erros_quintaro, count(erros_quintaro),
-     aviso::sino, sem_janela, modo_fich::janela, FICH_JANELA, FICH_ERRO, aviso::nenhum, true},
+     aviso::sino, sem_janela, modo_fich::janela, FICH_JANELA, FICH_ERRO, aviso::nenhum, true, false},
     // vesnado
     {true, MESS_CORTADA, true, true, false, modo_erro::linhas, erros_vesnado, count(erros_vesnado),
-     aviso::sino, sem_janela, modo_fich::alterna, FICH_FICHEIRO, FICH_ERRO, aviso::nenhum, false},
+     aviso::sino, sem_janela, modo_fich::alterna, FICH_FICHEIRO, FICH_ERRO, aviso::nenhum, false, true},
     // orbexa
     {true, MESS_LIVRE, false, false, false, modo_erro::linhas, erros_orbexa, count(erros_orbexa), aviso::sino,
-     sem_janela, modo_fich::janela, FICH_JANELA, FICH_ERRO, aviso::nenhum, false},
+     sem_janela, modo_fich::janela, FICH_JANELA, FICH_ERRO, aviso::nenhum, false, true},
     // fendal
     {true, MESS_CORTADA, true, true, false, modo_erro::linhas, erros_fendal, count(erros_fendal), aviso::tom,
-     sem_janela, modo_fich::linha, "ERRO: %25s , FILE: [ %s ]", nullptr, aviso::nenhum, false},
+     sem_janela, modo_fich::linha, "ERRO: %25s , FILE: [ %s ]", nullptr, aviso::nenhum, false, true},
     // lumbrax
     {false, MESS_CORTADA, true, false, false, modo_erro::janela, erros_lumbrax, count(erros_lumbrax),
-     aviso::nenhum, janela_erro, modo_fich::janela, FICH_JANELA_LIVRE, FICH_ERRO, aviso::nenhum, false},
+     aviso::nenhum, janela_erro, modo_fich::janela, FICH_JANELA_LIVRE, FICH_ERRO, aviso::nenhum, false, true},
     // esbovin
     {true, MESS_LIVRE, true, false, false, modo_erro::nenhum, nullptr, 0, aviso::nenhum, sem_janela,
-     modo_fich::janela, FICH_JANELA_LIVRE, FICH_ERRO, aviso::nenhum, false},
+     modo_fich::janela, FICH_JANELA_LIVRE, FICH_ERRO, aviso::nenhum, false, true},
 };
 static_assert(sizeof tabela / sizeof tabela[0] == (int)programa::esbovin + 1);
 

@@ -34,11 +34,10 @@ struct Cargas : Entrada {
     std::string listagem(const std::string &nome) { return resolve(nome) == 0 ? le(nome + ".RES") : ""; }
 };
 
-// One action named A with one group, no selection, no combinations; the
-// created notice takes the last key.
+// One action named A with one group, no selection, no combinations.
 std::string uma_accao(const std::string &grupo)
 {
-    return n("1") + SIM + n("a") + SIM + n("1") + SIM + grupo + SIM + SIM + "NN{Enter}";
+    return n("1") + SIM + n("a") + SIM + n("1") + SIM + grupo + SIM + SIM + "NN";
 }
 std::string ficheiro_uma(const std::string &linhas) { return "1\nA\n1\n" + linhas + "0\n0\n"; }
 
@@ -64,7 +63,7 @@ std::string exemplo_cargas()
     k += n("ELU1 1.35G+1.5Q") + n("1.35") + SIM + n("1.5") + SIM + n("0") + SIM + SIM;
     k += n("ELU2_1.35G+1.05Q+1.5W") + n("1.35") + SIM + n("1.05") + SIM + n("1.5") + SIM + SIM;
     k += n("ELU3 1.0G+1.5W") + n("1") + SIM + n("0") + SIM + n("1.5") + SIM + SIM;
-    return k + "{Enter}";
+    return k;
 }
 
 // The example's loads typed for its shipped structure: the shipped loads
@@ -132,11 +131,17 @@ TEST_F(Cargas, TemperatureLoadsNeedAThermalCoefficient)
     EXPECT_EQ(le("FRIO.SOL"), ficheiro_uma("1 1\n1\n0 2.000000\n"));
 }
 
+// 0 or fewer combinations are refused at once, the Message line saying how
+// to have none.
 TEST_F(Cargas, AtLeastOneCombination)
 {
-    std::string keys = n("1") + SIM + n("a") + SIM + n("1") + SIM + opcao(2) + SIM + n("0") + SIM + SIM +
-                       "N" + "S" + n("-2") + n("0") + n("1") + SIM + n("c") + n("2") + SIM + SIM + "{Enter}";
-    ASSERT_TRUE(entra("VIGA", keys));
+    std::string ate =
+        n("1") + SIM + n("a") + SIM + n("1") + SIM + opcao(2) + SIM + n("0") + SIM + SIM + "N" + "S";
+    EXPECT_EQ(corre(solicitacoes("VIGA") + ate + n("0")), 2);  // the keys run out at the count asked again
+    const std::string nota = "  Nº de combinações: pelo menos 1 (nenhuma: N à pergunta anterior)";
+    EXPECT_EQ(mensagem().substr(0, nota.size()), nota);
+    fs::remove(data / "VIGA.SOL");
+    ASSERT_TRUE(entra("VIGA", ate + n("-2") + n("0") + n("1") + SIM + n("c") + n("2") + SIM + SIM));
     EXPECT_EQ(le("VIGA.SOL"), "1\nA\n1\n3 0\n0\n1\n1\nc\n2.000000 \n");
 }
 
@@ -177,7 +182,7 @@ TEST_F(Cargas, RejectedBlocksLeaveNothingBehind)
     std::string grupo2 = opcao(2) + SIM + n("2") + n("1") + n("1000") + SIM + n("2") + n("1000") + SIM;
     std::string keys = n("1") + SIM + n("alongada") + SIM + n("1") + SIM + grupo2 + NAO + opcao(2) + SIM +
                        n("0") + SIM + NAO + n("b") + SIM + n("1") + SIM + opcao(2) + SIM + n("0") + SIM +
-                       SIM + "NN{Enter}";
+                       SIM + "NN";
     ASSERT_TRUE(entra("VIGA", keys));
     EXPECT_EQ(le("VIGA.SOL"), "1\nB\n1\n3 0\n0\n0\n");
 }
@@ -348,9 +353,7 @@ TEST_F(Cargas, TheTenLoadTypesAreWrittenAsTheSolverReadsThem)
     k += opcao(8) + SIM + n("1") + n("1") + n("10") + SIM + SIM;
     k += opcao(9) + SIM + n("5") + SIM + SIM + SIM;
     k += n("dilatacao") + SIM + n("1") + SIM + opcao(9) + SIM + n("10") + SIM + SIM + SIM;
-    k += "N"
-         "N"
-         "{Enter}";
+    k += "NN";
     ASSERT_TRUE(entra("VIGA", k));
     EXPECT_EQ(le("VIGA.SOL"), "2\nTODAS\n10\n"
                               "1 1\n2\n2 10.000000\n"

@@ -66,7 +66,7 @@ std::vector<passo> semcol_passos()
         {"oferta", "N"},
         {"dados", n("2") + n("1") + NAO + "{Down}{Down}{Enter}" + n("0.2") + SIM},
         {"seccao", SIM + sim("B30") + sim("A500") + n("0.3") + n("0.3") + n("0.03") + SIM + sim("0")},
-        {"apoios", n("1") + n("1") + n("1") + sim("1") + n("2") + n("1") + n("1") + sim("1") + SIM},
+        {"apoios", n("1") + n("1") + n("1") + sim("1") + n("2") + n("1") + n("1") + sim("1")},
     };
 }
 const char *const SEMCOL_DAT =
@@ -88,6 +88,20 @@ TEST_F(Editor, TypedPortalIsWrittenAndSolved)
     auto [v, h] = soma_reaccoes(le("PORTAL.RES"));
     EXPECT_NEAR(h, -10.0, 0.002);
     EXPECT_NEAR(v, 0.0, 0.002);
+}
+
+// A completed entry goes back to the menu at once, the "created" notice on
+// the Message line; the next key chooses in the menu, and blanks the notice.
+TEST_F(Editor, TheCreatedNoticeShowsWithTheMenu)
+{
+    EXPECT_EQ(corre(portal()), 2);  // the keys run out in the menu
+    EXPECT_NE(mensagem().find("   SUCESS!!  : File <    PORTAL.dat > Created! "), std::string::npos)
+        << mensagem();
+    EXPECT_NE(utf8_linha(12).find(" QUINTARO "), std::string::npos) << tela();
+    fs::remove_all(data);
+    fs::create_directory(data);
+    EXPECT_EQ(corre(portal() + "{Up}{Enter}"), 2);  // EXIT, its question waiting
+    EXPECT_EQ(mensagem(), std::string(66, ' '));
 }
 
 TEST_F(Editor, RemovalThatLeavesABareNodeTakesTheGeneratorsCounts)
@@ -112,9 +126,9 @@ TEST_F(Editor, RefusedValuesAreAskedAgain)
         std::string extra;
     } portal_casos[] = {
         {"no nodes", "contagens", n("0") + n("-4")},
-        {"bar number given twice", "barra2", n("1") + n("2") + n("3") + AVISO},
+        {"bar number given twice", "barra2", n("1") + AVISO},  // refused before its nodes
         {"bar on one node", "barra2", n("2") + n("3") + n("3") + AVISO},
-        {"node number given twice", "no2", n("1") + n("0") + n("3") + AVISO},
+        {"node number given twice", "no2", n("1") + AVISO},  // refused before its x and y
         {"node on another", "no2", n("2") + n("0") + n("0") + AVISO},
         {"supports outside 1..npoin", "nboun", n("0") + n("5")},
         {"materials outside 1..20", "nmats", n("0") + n("21")},
@@ -323,17 +337,48 @@ TEST_F(Editor, ChangeRecordsRefused)
     EXPECT_NE(le("SEMCOL.dat").find("2 0 0\n1 1 2\n1 2 1\n2 1 3"), std::string::npos) << le("SEMCOL.dat");
     poe("SEMCOL.SOL", "1\nPESO\n1\n7 1\n4 2 10.000000\n0\n0\n");
     EXPECT_EQ(resolve("SEMCOL"), 0);
+}
 
-    fs::remove_all(data);
-    fs::create_directory(data);
-    // Node 10 of 10 by the editor's count is beyond the 8 the generator keeps.
-    std::string refusado = n("1") + n("1") + sim("2") + n("10") + n("9") + sim("9") + AVISO + n("1") +
-                           n("0") + sim("0") + n("1") + n("1") + sim("2");
-    ASSERT_EQ(corre(chaves(semcol_passos(), "", "", {{"nnoin", n("1")}, {"retirada", refusado}}) + SAIR), 0)
-        << mensagem();
-    EXPECT_EQ(le("SEMCOL.dat"), SEMCOL_DAT);
-    EXPECT_EQ(le("SEMCOL.cfg"), SEMCOL_CFG);
-    EXPECT_EQ(key_queued(), 0);
+// An added node or bar takes a number among those the generator keeps of the
+// grid after the removals (8 nodes and 9 bars here: the bare foot node goes),
+// at most one past them: the Message line tells the range while the number
+// is asked, and a number outside it is refused at once.
+TEST_F(Editor, AddedNodesAndBarsAreToldTheirNumbers)
+{
+    const std::string retirada = n("1") + n("1") + sim("2");
+    const struct {
+        const char *nnoin, *nelei;
+        std::string antes, nota, resto, linha1, registos, cfg;
+    } casos[] = {
+        {"1", "0", n("10"), " Nº do Nó : de 1 a 9", n("9") + n("2") + sim("3"), "2 2 1 1 0\n",
+         "1 1 0\n1 1 2\n8 2.000000 3.000000\n", "9 9"},
+        {"0", "1", n("11"), " Nº da barra : de 1 a 10", n("10") + n("1") + sim("5"), "2 2 1 0 1\n",
+         "1 0 1\n1 1 2\n9 1 5\n", "10 8"},
+        {"0", "1", n("10") + n("9"), " Nó esq. : de 1 a 8", n("1") + sim("5"), "2 2 1 0 1\n",
+         "1 0 1\n1 1 2\n9 1 5\n", "10 8"},
+        {"2", "0", n("3") + n("1") + sim("1") + n("3"), " Nº do Nó : de 4 a 10", n("10") + n("1") + sim("4"),
+         "2 2 1 2 0\n", "1 2 0\n1 1 2\n2 1.000000 1.000000\n9 1.000000 4.000000\n", "9 10"},
+    };
+    for (const auto &c : casos) {
+        fs::remove_all(data);
+        fs::create_directory(data);
+        std::map<std::string, std::string> troca = {{"nnoin", n(c.nnoin)}, {"nelei", sim(c.nelei)}};
+        std::string ate = chaves(semcol_passos(), "", "", troca);
+        ate = ate.substr(0, ate.find(retirada) + retirada.size()) + c.antes;
+        EXPECT_EQ(corre(ate), 2) << c.nota;  // the keys run out at the number asked again
+        std::string linha = mensagem();
+        EXPECT_EQ(linha.substr(0, 1 + c.nota.size()), " " + c.nota) << linha;
+        EXPECT_EQ(linha.find_first_not_of(' ', 1 + c.nota.size()), std::string::npos) << linha;
+        fs::remove_all(data);
+        fs::create_directory(data);
+        troca["retirada"] = retirada + c.antes + c.resto;
+        ASSERT_EQ(corre(chaves(semcol_passos(), "", "", troca) + SAIR), 0) << c.nota << tela();
+        std::string dat = le("SEMCOL.dat");
+        EXPECT_NE(dat.find("Sem_coluna\n1\n" + c.linha1), std::string::npos) << dat;
+        EXPECT_NE(dat.find("3.000000 3.000000 \n" + c.registos + "2 1 3 3"), std::string::npos) << dat;
+        EXPECT_EQ(le("SEMCOL.cfg"), "Sem_coluna\n1\n" + c.cfg + "\n2 1 3\n0\n");
+        EXPECT_EQ(key_queued(), 0);
+    }
 }
 
 // The preview hands the screen to the structure plotter in the suite folder

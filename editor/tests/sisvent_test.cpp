@@ -56,7 +56,7 @@ TEST_F(Sismo, EachAnalysisWritesItsLines)
     };
     for (const caso &c : casos) {
         fs::remove(data / "PORT.SIS");
-        EXPECT_TRUE(entra(c.keys + "{Enter}")) << c.nome;
+        EXPECT_TRUE(entra(c.keys)) << c.nome;
         EXPECT_EQ(le("PORT.SIS"), c.sis) << c.nome;
     }
 }
@@ -65,14 +65,14 @@ TEST_F(Sismo, TheShippedExampleTypedIsItsDataFile)
 {
     std::string k = andares({"3", "3", "3"}, "9") + opcao(1) + opcao(1);
     for (const char *g : {"250", "250", "125"}) k += n(g) + SIM;
-    k += SIM + opcao(0) + opcao(1) + opcao(0) + SIM + "{Enter}";
+    k += SIM + opcao(0) + opcao(1) + opcao(0) + SIM;
     ASSERT_TRUE(entra(k));
     EXPECT_EQ(le("PORT.SIS"), read_file((exemplos() / "EXEMPLO.SIS").string()));
 }
 
 TEST_F(Sismo, ATotalHeightOtherThanTheSumOfTheStoreysIsQuestioned)
 {
-    std::string vento = opcao(0) + n("10") + n("10") + SIM + opcao(0) + opcao(0) + SIM + "{Enter}";
+    std::string vento = opcao(0) + n("10") + n("10") + SIM + opcao(0) + opcao(0) + SIM;
     ASSERT_TRUE(entra(andares({"3", "4"}, "8") + SIM + vento));
     EXPECT_EQ(le("PORT.SIS").substr(0, 11), "2\n7.000000\n");
     ASSERT_TRUE(entra(andares({"3", "4"}, "8") + NAO + vento));

@@ -29,9 +29,9 @@ storeys() { # COUNT TOTAL HEIGHT...
 }
 # Three storeys of 3 m; static method; weights 100, 100, 50 kN; zone A,
 # terrain I, walls 10 m wide.
-sismo="{Down}{Down}{Enter}SISM{Enter}$(storeys 3 9 3 3 3) {Enter} {Enter}100{Enter}{Enter}100{Enter}{Enter}50{Enter}{Enter}{Enter}{Enter}{Enter}  {Enter}10{Enter}{Enter}{Enter}{Enter}"
+sismo="{Down}{Down}{Enter}SISM{Enter}$(storeys 3 9 3 3 3) {Enter} {Enter}100{Enter}{Enter}100{Enter}{Enter}50{Enter}{Enter}{Enter}{Enter}{Enter}  {Enter}10{Enter}{Enter}{Enter}"
 # Two storeys of 4 m; wind; Lx = 20, Ly = 10; zone B, roughness I.
-vento="{Down}{Down}{Enter}VENT{Enter}$(storeys 2 8 4 4){Enter}20{Enter}10{Enter}{Enter} {Enter}{Enter}{Enter}{Enter}"
+vento="{Down}{Down}{Enter}VENT{Enter}$(storeys 2 8 4 4){Enter}20{Enter}10{Enter}{Enter} {Enter}{Enter}{Enter}"
 program_keys quintaro "$sismo$vento{Up}{Enter}{Enter}"
 [ "$(cat "$data/SISM.SIS")" = "$(printf '3\n9.000000\n3.000000 3.000000 3.000000 \n1\n1\n100.000000 100.000000 50.000000 \nA\n1 3\n10.000000')" ] ||
     fail "seismic data file: $(cat "$data/SISM.SIS")"
