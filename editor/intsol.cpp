@@ -15,6 +15,7 @@
 #include "kit/mess.h"
 #include "kit/verify.h"
 #include "kit/winout.h"
+#include "platform/cp860.h"
 #include "platform/files.h"
 
 namespace quintaro {
@@ -69,8 +70,8 @@ bool nome_accao(FILE *f)
         if (verify() == 0) break;
     }
     close_window(w);
-    for (char *c = nome; *c; c++)
-        if (*c >= 'a' && *c <= 'z') *c = (char)(*c - 'a' + 'A');
+    // Accented letters too: "peso próprio" is PESO_PRÓPRIO.
+    for (char *c = nome; *c; c++) *c = (char)cp860_upper((unsigned char)*c);
     std::fprintf(f, "%s\n", nome);
     return true;
 }

@@ -90,6 +90,24 @@ TEST_F(Editor, TypedPortalIsWrittenAndSolved)
     EXPECT_NEAR(v, 0.0, 0.002);
 }
 
+// A title longer than its 41 characters: the bell, and the Message line says
+// so; the title keeps its accented letters.
+TEST_F(Editor, ATitleTooLongIsSignalled)
+{
+    const std::string titulo = "Pórtico de ação com um título de mais de 41 letras";
+    EXPECT_EQ(corre(geometria("PORTAL") + titulo), 2);
+    EXPECT_NE(mensagem().find(" Campo cheio: no máximo 41 caracteres"), std::string::npos) << mensagem();
+    fs::remove_all(data);
+    fs::create_directory(data);
+    ASSERT_EQ(corre(chaves(portal_passos("PORTAL2"), "", "", {{"titulo", sim(titulo) + "N"}}) + SAIR), 0)
+        << mensagem();
+    std::string esperado = titulo.substr(0, 41);
+    for (char &c : esperado)
+        if (c == ' ') c = '_';
+    EXPECT_EQ(le("PORTAL2.dat").substr(0, 42), esperado + "\n");
+    EXPECT_EQ(le("PORTAL2.cfg").substr(0, 42), esperado + "\n");
+}
+
 // A completed entry goes back to the menu at once, the "created" notice on
 // the Message line; the next key chooses in the menu, and blanks the notice.
 TEST_F(Editor, TheCreatedNoticeShowsWithTheMenu)
