@@ -247,8 +247,16 @@ void larga_aux()
 
 int ini_fich(const char *nome)
 {
-    FILE *f = abre_fich(nome, "DES", "r", "INI_FICH");
-    if (!f) return -1;
+    std::string des = nome_fich(nome, "DES");
+    FILE *f = dos_open(des.c_str(), "r");
+    if (!f) {
+        // A structure that is there but was never solved has no drawing
+        // description yet: the report says what to do.
+        bool por_resolver = !dos_exists(des.c_str()) && dos_exists(nome_fich(nome, "dat").c_str());
+        erro_fich(des.c_str(), "INI_FICH",
+                  por_resolver ? "Resolva primeiro a estrutura: RESOLVER ESTRUTURA" : nullptr);
+        return -1;
+    }
     int a, b;
     bool ok = read_int(f, 1, MAX_CONTA, nelem) && read_int(f, 1, MAX_CONTA, npoin) &&
               read_int(f, 0, MAX_CONTA, a) && read_int(f, 0, MAX_CONTA, b);
