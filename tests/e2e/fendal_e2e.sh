@@ -57,10 +57,12 @@ keys)
     [ "$(wc -l < last.txt)" -eq 25 ] || fail "the screen has $(wc -l < last.txt) lines"
     check_printed
 
+    # The run starts in DATA, the directory the last one chose (fendal.ini).
+    [ "$(cat fendal.ini)" = "Directoria=DATA" ] || fail "fendal.ini: $(cat fendal.ini)"
     # A printer file that cannot be created is reported; the keys run out at
     # the report, and nothing was printed.
     rm -f LPT1.PRN
-    printf '%s' 'S{Enter}DATA{Enter}{Esc}LLEXEMPLO{Enter}RES{Enter}' > keys.txt
+    printf '%s' 'LLEXEMPLO{Enter}RES{Enter}' > keys.txt
     "${clean_env[@]}" KORVAN_PRINTER=no/such/folder KORVAN_KEYS=keys.txt KORVAN_SCREEN="$suite/last.txt" ./fendal < /dev/null > out.txt 2>&1
     status=$?
     [ $status -eq 2 ] || { cat out.txt; fail "exit status $status with no printer"; }
