@@ -12,6 +12,7 @@
 #include <fstream>
 #include <mutex>
 #include <sstream>
+#include <thread>
 
 #include "platform/cp860.h"
 #include "platform/keyboard.h"
@@ -34,7 +35,14 @@ const char PALETTE_RESET[] = "\x1b]104\x1b\\";
 // PC colour order to the terminal's (ANSI) order.
 constexpr int ANSI_ORDER[8] = {0, 4, 2, 6, 1, 5, 3, 7};
 
+// The array belongs to the program's thread, which alone reads and writes it
+// (the kit does so without the lock). Cells written from another thread (the
+// clock's) wait in posted until the program's thread takes them in, at its
+// next render: every wait renders.
+const std::thread::id program_thread = std::this_thread::get_id();
 cell_info cells[CELLS];
+cell_info posted[CELLS];
+bool is_posted[CELLS], any_posted;
 cell_info waited[CELLS];  // the screen when a key was last asked for
 bool have_waited;
 // Where the last screen goes: KORVAN_SCREEN taken from the directory the
@@ -69,8 +77,19 @@ bool picture_hold;
 
 const int fatal_signals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
 
+// With the lock held, on the program's thread.
+void take_posted()
+{
+    if (!any_posted) return;
+    for (int i = 0; i < CELLS; i++)
+        if (is_posted[i]) cells[i] = posted[i], is_posted[i] = false;
+    any_posted = false;
+}
+
+// With the lock held: what was posted before goes with the old screen.
 void blank_screen()
 {
+    take_posted();
     for (cell_info &c : cells) c = {' ', 7};
     cur_row = cur_col = 0;
     cur_shape = cursor_shape::underline;
@@ -126,14 +145,15 @@ std::string move_to(int row, int col)
     return "\x1b[" + std::to_string(row + 1) + ";" + std::to_string(col + 1) + "H";
 }
 
-void append_cell(std::string &out, int i, int &color)
+// Cell i of the screen, shown as c.
+void append_cell(std::string &out, int i, cell_info c, int &color)
 {
-    if (cells[i].color != color) {
-        color = cells[i].color;
-        out += attr_sgr(cells[i].color);
+    if (c.color != color) {
+        color = c.color;
+        out += attr_sgr(c.color);
     }
-    out += cp860_utf8[cells[i].chr];
-    term.shown[i] = cells[i];
+    out += cp860_utf8[c.chr];
+    term.shown[i] = c;
 }
 
 // The changed cells, each run of them after one cursor move.
@@ -144,7 +164,7 @@ void append_changes(std::string &out)
         if (!term.repaint && cells[i].chr == term.shown[i].chr && cells[i].color == term.shown[i].color)
             continue;
         if (i != next || i % SCREEN_COLS == 0) out += move_to(i / SCREEN_COLS, i % SCREEN_COLS);
-        append_cell(out, i, color);
+        append_cell(out, i, cells[i], color);
         next = i + 1;
     }
 }
@@ -329,6 +349,7 @@ void screen_start_headless()
 {
     stop_terminal();
     key_queue_clear();
+    std::lock_guard<std::mutex> hold(screen_lock);
     blank_screen();
     have_waited = false;
     started = true;
@@ -413,6 +434,7 @@ void screen_render()
         picture_present(was_resized);
     }
     std::lock_guard<std::mutex> hold(screen_lock);
+    take_posted();
     if (!picture_hold) render_locked();
 }
 
@@ -430,6 +452,7 @@ void screen_note_wait()
 {
     if (screen_file.empty()) return;
     std::lock_guard<std::mutex> hold(screen_lock);
+    take_posted();
     std::memcpy(waited, cells, sizeof cells);
     have_waited = true;
 }
@@ -440,7 +463,13 @@ void screen_put_direct(int row, int col, const cell_info *src, int n)
     if (row < 0 || row >= SCREEN_ROWS || col < 0) return;
     if (col + n > SCREEN_COLS) n = SCREEN_COLS - col;
     int first = row * SCREEN_COLS + col;
-    for (int i = 0; i < n; i++) cells[first + i] = src[i];
+    bool own = std::this_thread::get_id() == program_thread;
+    if (own) take_posted();
+    for (int i = 0; i < n; i++) {
+        if (own) cells[first + i] = src[i];
+        else posted[first + i] = src[i], is_posted[first + i] = true;
+    }
+    any_posted = any_posted || (!own && n > 0);
     // While a child runs the terminal is still ours to write these cells to,
     // unless the child shows a picture there.
     if (!term.open || term.too_small || n <= 0 || picture_hold || clock_mark_paused()) return;
@@ -448,7 +477,7 @@ void screen_put_direct(int row, int col, const cell_info *src, int n)
                       "7" +
                       move_to(row, col);
     int color = -1;
-    for (int i = 0; i < n; i++) append_cell(out, first + i, color);
+    for (int i = 0; i < n; i++) append_cell(out, first + i, src[i], color);
     out += "\x1b"
            "8";
     write_all(term.out_fd, out.data(), out.size());

@@ -194,7 +194,16 @@ void clock_mark_set()
     setenv(MARK, block_fd >= 0 ? std::to_string(block_fd).c_str() : "none", 1);
 }
 
-void clock_mark_clear() { unsetenv(MARK); }
+// The block goes with the mark, so that a clock set again later starts from
+// a fresh one. Taken with the tick lock: the handler reads the block.
+void clock_mark_clear()
+{
+    std::lock_guard<std::mutex> hold(tick_lock);
+    unsetenv(MARK);
+    if (mark_block *b = block.exchange(nullptr)) munmap(b, sizeof(mark_block));
+    if (block_fd >= 0) close(block_fd);
+    block_fd = -1;
+}
 
 namespace {
 
