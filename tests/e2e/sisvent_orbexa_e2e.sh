@@ -10,15 +10,6 @@ set -u
 suite_start "$1" "$2" "$3"
 cd "$suite" || exit 1
 
-# Runs program $1 on the key script $2 and expects status ${3:-0}; its last
-# screen in last.txt.
-program_keys() {
-    printf '%s' "$2" > keys.txt
-    "${clean_env[@]}" KORVAN_KEYS=keys.txt KORVAN_SCREEN="$suite/last.txt" "./$1" < /dev/null > out.txt 2>&1
-    local status=$?
-    [ $status -eq "${3:-0}" ] || { cat out.txt; cat last.txt 2>/dev/null; fail "$1 ended with status $status"; }
-}
-
 # The editor's SISMO/VENTO entry: the storeys (count, total height, each
 # height confirmed), then the analysis; every value and screen confirmed.
 storeys() { # COUNT TOTAL HEIGHT...
