@@ -6,6 +6,7 @@
 #include "kit/janelas.h"
 #include "kit/mess.h"
 #include "kit/verify.h"
+#include "model/real.h"
 
 namespace quintaro {
 
@@ -32,7 +33,8 @@ void uniforme(FILE *f, int w, const estrutura &e)
         escreve(w, 2, 1, "p (Kn/m) =");
         float p = pede_real(w, 2, 12, nao_zero);
         if (verify() == 0) {
-            std::fprintf(f, "%d\n%d %f\n", bar, codigo, p);
+            std::fprintf(f, "%d\n%d ", bar, codigo);
+            escreve_real(f, p, "\n");
             return;
         }
     }
@@ -67,7 +69,9 @@ void trapezio(FILE *f, int w, const estrutura &e)
         }
         SendMess("");
         if (verify() == 0) {
-            std::fprintf(f, "%d %f %f %f %f\n", bar, q, p, a, c);
+            std::fprintf(f, "%d ", bar);
+            for (float x : {q, p, a}) escreve_real(f, x, " ");
+            escreve_real(f, c, "\n");
             return;
         }
     }
@@ -91,7 +95,7 @@ void forcas_fixas(FILE *f, int w, const estrutura &e)
         SendMess("");
         if (verify() == 0) {
             std::fprintf(f, "%d ", bar);
-            for (float x : v) std::fprintf(f, "%f ", x);
+            for (float x : v) escreve_real(f, x, " ");
             std::fputs("\n", f);
             return;
         }
@@ -126,7 +130,8 @@ void barra_valor(FILE *f, int w, const estrutura &e, const char *titulo, const c
         escreve(w, 2, 1, valor);
         float v = pede_real(w, 2, 2 + (int)std::strlen(valor), nao_zero);
         if (verify() == 0) {
-            std::fprintf(f, "%d %f\n", bar, v);
+            std::fprintf(f, "%d ", bar);
+            escreve_real(f, v, "\n");
             return;
         }
     }
@@ -147,7 +152,9 @@ void barra_posicao(FILE *f, int w, const estrutura &e, const char *titulo, const
         while (!na_barra(a, l));
         SendMess("");
         if (verify() == 0) {
-            std::fprintf(f, "%d %f %f\n", bar, v, a);
+            std::fprintf(f, "%d ", bar);
+            escreve_real(f, v, " ");
+            escreve_real(f, a, "\n");
             return;
         }
     }

@@ -6,6 +6,7 @@
 #include "kit/mess.h"
 #include "kit/verify.h"
 #include "kit/winout.h"
+#include "model/real.h"
 
 namespace quintaro {
 
@@ -62,7 +63,8 @@ void no(FILE *f, int w, const estrutura &e, int tipo)
         escreve(w, 3, 1, d[k - 1].valor);
         float v = pede_real(w, 3, 2 + (int)std::strlen(d[k - 1].valor), nao_zero);
         if (verify() == 0) {
-            std::fprintf(f, "%d %d %f\n", n, k, v);
+            std::fprintf(f, "%d %d ", n, k);
+            escreve_real(f, v, "\n");
             return;
         }
     }
@@ -76,7 +78,7 @@ void temperatura_estrutura(FILE *f, int w)
         escreve(w, 1, 1, "Variação delta T (ºC) =");
         float t = pede_real(w, 1, 25, nao_zero);
         if (verify() == 0) {
-            std::fprintf(f, "%f\n", t);
+            escreve_real(f, t, "\n");
             return;
         }
     }

@@ -17,6 +17,7 @@
 #include "kit/mess.h"
 #include "kit/verify.h"
 #include "model/gauto.h"
+#include "model/real.h"
 #include "platform/files.h"
 #include "platform/tokens.h"
 
@@ -78,7 +79,8 @@ int comprimentos(int w, FILE *f, const char *ficheiro, const bloco &b, int n, fl
         wgotoxy(w, 0, 1);
         wprintf(w, "%s", b.titulo);
         if (!campo_real(w, 1, 1, b.origem, qualquer, true, origem)) return -1;
-        std::fprintf(f, "%d %f\n", n, *origem);
+        std::fprintf(f, "%d ", n);
+        escreve_real(f, *origem, "\n");
         int u = open_window(20, 8, 4, 50, 15, 1, "", 3, nullptr);
         for (int i = 0; i < n;) {
             wcls(u);
@@ -88,7 +90,7 @@ int comprimentos(int w, FILE *f, const char *ficheiro, const bloco &b, int n, fl
             std::snprintf(label, sizeof label, b.campo, i + 1);
             if (!campo_real(u, 1, 1, label, positivo, true, &v[i])) return sai_janela(u);
             if (verify() != 0) continue;
-            std::fprintf(f, "%f ", v[i]);
+            escreve_real(f, v[i], " ");
             i++;
         }
         close_window(u);
@@ -102,10 +104,12 @@ int comprimentos(int w, FILE *f, const char *ficheiro, const bloco &b, int n, fl
 // Lines 2 to 6 of the description, with the change counts of g.
 void linhas_grelha(FILE *f, const portico &p, const grelha &g)
 {
-    std::fprintf(f, "%d %f\n", g.ntram, p.x0);
-    for (float l : p.vaos) std::fprintf(f, "%f ", l);
-    std::fprintf(f, "\n%d %f\n", g.nandr, p.y0);
-    for (float h : p.alturas) std::fprintf(f, "%f ", h);
+    std::fprintf(f, "%d ", g.ntram);
+    escreve_real(f, p.x0, "\n");
+    for (float l : p.vaos) escreve_real(f, l, " ");
+    std::fprintf(f, "\n%d ", g.nandr);
+    escreve_real(f, p.y0, "\n");
+    for (float h : p.alturas) escreve_real(f, h, " ");
     std::fprintf(f, "\n");
     std::fprintf(f, "%d %d %d\n", g.neles, g.nnoin, g.nelei);
 }
@@ -244,7 +248,9 @@ void exteriores(int w, FILE *f, const grelha &g, int nos, int barras)
         campo_real(w, 2, 1, "Coord. x =", qualquer, false, &x);
         campo_real(w, 3, 1, "Coord y =", qualquer, false, &y);
         if (verify() != 0) continue;
-        std::fprintf(f, "%d %f %f\n", n - 1, x, y);
+        std::fprintf(f, "%d ", n - 1);
+        escreve_real(f, x, " ");
+        escreve_real(f, y, "\n");
         ultimo = n;
         k++;
     }

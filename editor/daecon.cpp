@@ -18,6 +18,7 @@
 #include "kit/mess.h"
 #include "kit/verify.h"
 #include "kit/winout.h"
+#include "model/real.h"
 #include "platform/files.h"
 
 namespace quintaro {
@@ -84,7 +85,8 @@ bool dados(ficheiros &e, dados_globais &d)
         cursor_on();
         campo_real(w, 4, 0, " Coeficiente de  Poisson     = ", poisson_valido, false, &d.poisson);
     } while (verify() != 0);
-    std::fprintf(e.f, "%d %d %d %d %f\n", d.nboun, d.nmats, d.nprop, d.noutp, d.poisson);
+    std::fprintf(e.f, "%d %d %d %d ", d.nboun, d.nmats, d.nprop, d.noutp);
+    escreve_real(e.f, d.poisson, "\n");
     std::fprintf(e.fa, "%d %d %d\n", d.nboun, d.nmats, d.nprop);
     close_window(w);
     return !e.falhou();
@@ -151,8 +153,11 @@ bool M_barras(ficheiros &e)
             int barra;
             float le, ld, area;
             barra_tipo(b, tipo, k, &barra, &le, &ld, &area);
-            std::fprintf(e.f, "%d %f %f %f\n", barra, le, ld, area);
-            std::fprintf(e.fa, "%d %f %f %f\n", barra, le, ld, area);
+            for (FILE *g : {e.f, e.fa}) {
+                std::fprintf(g, "%d ", barra);
+                for (float x : {le, ld}) escreve_real(g, x, " ");
+                escreve_real(g, area, "\n");
+            }
             Tipo[barra - 1] = tipo;
             if (e.falhou()) {
                 close_window(b);

@@ -15,6 +15,7 @@
 #include "kit/mess.h"
 #include "kit/verify.h"
 #include "kit/winout.h"
+#include "model/real.h"
 #include "platform/cp860.h"
 #include "platform/files.h"
 
@@ -229,7 +230,7 @@ bool combinacao(FILE *f, const char *fich, int c, int nacao)
         }
         std::fprintf(f, "%s\n", nome);
         int fw = open_window(15, 3, 4, 55, 15, 1, " FACTORES ", 3, nullptr);
-        for (int j = 1; j <= nacao; j++) std::fprintf(f, "%f ", factor(fw, j));
+        for (int j = 1; j <= nacao; j++) escreve_real(f, factor(fw, j), " ");
         close_window(fw);
         std::fputs("\n", f);
         return true;

@@ -6,6 +6,7 @@
 #include "kit/erro.h"
 #include "kit/janelas.h"
 #include "kit/verify.h"
+#include "model/real.h"
 
 namespace quintaro {
 
@@ -78,10 +79,9 @@ int nos(FILE *f, const char *ficheiro)
         if (!campo_real(w, 1, 1, "Coord. x.= ", qualquer, true, &x) ||
             !campo_real(w, 1, 24, "Coord. y.= ", qualquer, true, &y))
             return sai_janela(w);
-        // Compared as the file will hold them, six decimals.
-        char texto[64];
-        std::snprintf(texto, sizeof texto, "%f %f", x, y);
-        std::sscanf(texto, "%f %f", &x, &y);
+        // Compared as the file will hold them.
+        x = real_lido(x);
+        y = real_lido(y);
         bool coincide = false;
         for (int i = 0; i < npoin && !coincide; i++)
             coincide = dado[i] && coord[2 * i] == x && coord[2 * i + 1] == y;
@@ -93,7 +93,9 @@ int nos(FILE *f, const char *ficheiro)
         dado[n - 1] = true;
         coord[2 * (n - 1)] = x;
         coord[2 * (n - 1) + 1] = y;
-        std::fprintf(f, "%d\n%s\n", n, texto);
+        std::fprintf(f, "%d\n", n);
+        escreve_real(f, x, " ");
+        escreve_real(f, y, "\n");
         if (falhou(f, ficheiro)) return sai_janela(w);
         k++;
     }

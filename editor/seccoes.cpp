@@ -12,6 +12,7 @@
 #include "kit/mess.h"
 #include "kit/verify.h"
 #include "kit/winout.h"
+#include "model/real.h"
 #include "platform/files.h"
 
 namespace quintaro {
@@ -167,26 +168,27 @@ int tipo_seccao(int w, int j, FILE *f, FILE *s, const char *dat, const char *sec
     std::fprintf(f, "%d %d\n", j - 1, forma);
     const classe *betao = le_classe(BETAO);
     if (!betao) return -1;
-    std::fprintf(s, "%f\n", betao->valor);
-    std::fprintf(f, "%f ", betao->E);
+    escreve_real(s, betao->valor, "\n");
+    escreve_real(f, betao->E, " ");
     const classe *aco = le_classe(ACO);
     if (!aco) return -1;
-    std::fprintf(s, "%f\n", aco->valor);
+    escreve_real(s, aco->valor, "\n");
     wgotoxy(w, 1, 1);
     wprintf(w, " E (Kpa) = %10.2f ", betao->E);
     seccao sc;
     dimensoes(w, forma, sc);
-    std::fprintf(f, "%f %f ", sc.A, sc.I);
-    for (int k = 0; k < sc.ndim; k++) std::fprintf(s, "%f ", sc.dim[k]);
+    escreve_real(f, sc.A, " ");
+    escreve_real(f, sc.I, " ");
+    for (int k = 0; k < sc.ndim; k++) escreve_real(s, sc.dim[k], " ");
     // The cover lies inside the section.
     float rec;
     do campo_real(w, 4, 1, " Rec. (m) = ", nao_negativo, false, &rec);
     while (rec >= sc.altura);
-    std::fprintf(s, "%f ", rec);
+    escreve_real(s, rec, " ");
     if (nprop == 4) {
         float alfa;
         campo_real(w, 5, 1, " Alfa (ºC) = ", qualquer, false, &alfa);
-        std::fprintf(f, "%f ", alfa);
+        escreve_real(f, alfa, " ");
     }
     char label[48];
     std::snprintf(label, sizeof label, "Nº de Barras com Secção Tipo %d = ", j);

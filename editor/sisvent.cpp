@@ -10,6 +10,7 @@
 #include "kit/fich.h"
 #include "kit/janelas.h"
 #include "kit/verify.h"
+#include "model/real.h"
 
 namespace quintaro {
 
@@ -64,7 +65,7 @@ std::vector<float> por_andar(int w, int nandr, const char *fmt, const char *most
 
 void escreve_andares(FILE *f, const std::vector<float> &v)
 {
-    for (float x : v) std::fprintf(f, "%f ", x);
+    for (float x : v) escreve_real(f, x, " ");
     std::fputs("\n", f);
 }
 
@@ -115,7 +116,8 @@ bool entrada(FILE *f)
     std::vector<float> hp = por_andar(w, nandr, " Andar %d  ,  H (m)= ", nullptr);
     fecha(g, w);
     htotal = altura_total(htotal, hp);
-    std::fprintf(f, "%d\n%f\n", nandr, htotal);
+    std::fprintf(f, "%d\n", nandr);
+    escreve_real(f, htotal, "\n");
     escreve_andares(f, hp);
 
     static const char *const tipos[2] = {"   VENTO   ", "   SISMO   "};
@@ -164,7 +166,8 @@ void c_vento(FILE *f)
         while (ly > lx);
     } while (verify() != 0);
     fecha(g, w);
-    std::fprintf(f, "%f %f\n", lx, ly);
+    escreve_real(f, lx, " ");
+    escreve_real(f, ly, "\n");
 
     static const char *const zonas[2] = {"      A      ", "      B      "};
     static const char *const rugosidades[2] = {"      I      ", "     II      "};
@@ -246,7 +249,8 @@ void c_sismoR(FILE *f, int nandr)
         while (verify() != 0);
     } while (verify() != 0);
     fecha(g, w);
-    std::fprintf(f, "%c\n%d %d\n%f\n", 'A' + zona, terreno, amort, sa);
+    std::fprintf(f, "%c\n%d %d\n", 'A' + zona, terreno, amort);
+    escreve_real(f, sa, "\n");
 }
 
 void c_sismoE(FILE *f, int nandr)
@@ -278,7 +282,7 @@ void c_sismoE(FILE *f, int nandr)
     } while (verify() != 0);
     fecha(g, w);
     std::fprintf(f, "%c\n%d %d\n", 'A' + zona, terreno, tipo);
-    if (tipo == 3) std::fprintf(f, "%f\n", lado);
+    if (tipo == 3) escreve_real(f, lado, "\n");
 }
 
 }  // namespace quintaro

@@ -298,7 +298,7 @@ TEST_F(Editor, SectionShapesGiveTheirAreaAndSecondMoment)
         const char *forma;
         std::string escolha, dimensoes, material, seccao;
     } casos[] = {
-        {"T", "{Down}{Enter}", n("1") + n("0.3") + n("1") + n("0.2"), "29000000.000000 0.440000 0.040739 3\n",
+        {"T", "{Down}{Enter}", n("1") + n("0.3") + n("1") + n("0.2"), "29000000.000000 0.440000 0.0407394 3\n",
          "0 1\n13.300000\n348.000000\n1.000000 0.300000 1.000000 0.200000 0.030000 3\n"},
         {"A e I", "{Down}{Down}{Enter}", n("0.15") + n("0.003125"), "29000000.000000 0.150000 0.003125 3\n",
          "0 2\n13.300000\n348.000000\n0.300000 0.500000 0.030000 3\n"},
@@ -508,4 +508,50 @@ TEST_F(Editor, FrameWithNoBarOrABarOnOneNodeIsRefused)
     EXPECT_EQ(le("SEMCOL.cfg"), "Sem_coluna\n1\n10 8\n2 1 3\n0\n");
     EXPECT_NE(le("SEMCOL.dat").find("\n1 0 1\n1 1 2\n9 1 5\n"), std::string::npos) << le("SEMCOL.dat");
     EXPECT_EQ(key_queued(), 0);
+}
+// A cantilever 3 m long, fixed at node 1, 10 kN down at its free end, typed
+// in the editor with a small second moment of area and solved: the end's
+// deflection is P L^3 / 3 E I, with I as typed, not cut to six decimals in
+// the files (I = 1.943e-5 written 0.000019 would give 16.33 cm).
+TEST_F(Editor, SmallSecondMomentsReachTheSolverWhole)
+{
+    const struct {
+        const char *porque;
+        std::string seccao;
+        double I;  // m^4
+    } casos[] = {
+        {"an A e I section", "{Down}{Down}{Enter}" + sim("B25") + sim("A400") + n("0.15") + n("1.943e-5"),
+         1.943e-5},
+        {"a 0.15 x 0.15 column", SIM + sim("B25") + sim("A400") + n("0.15") + n("0.15"),
+         0.15 * 0.15 * 0.15 * 0.15 / 12},
+    };
+    for (const auto &c : casos) {
+        fs::remove_all(data);
+        fs::create_directory(data);
+        std::string k = geometria("CONSOLA") + sim("Consola") + "N" + n("2") + sim("1") + n("1") + n("1") +
+                        sim("2") + n("1") + n("0") + sim("0") + n("2") + n("3") + sim("0") + "N" + n("1") +
+                        n("1") + NAO + "{Down}{Down}{Enter}" + n("0.2") + SIM + c.seccao + n("0.01") + SIM +
+                        sim("0") + n("1") + n("1") + n("1") + sim("1");
+        // One action: a node force (type 7) at node 2, vertical, 10 kN.
+        k += "{Down}{Enter}" + n("CONSOLA") + n("1") + SIM + n("p") + SIM + n("1") + SIM +
+             std::string(6, ' ') + "{Enter}" + SIM + n("1") + n("2") + " {Enter}" + n("10") + SIM + SIM +
+             SIM + "NN";
+        ASSERT_EQ(corre(k + SAIR), 0) << c.porque << mensagem();
+        ASSERT_EQ(resolve("CONSOLA"), 0) << c.porque;
+        // Node 2's vertical displacement (cm) in the first table of the listing.
+        std::string res = le("CONSOLA.RES");
+        size_t p = res.find("\xba  1  ");
+        ASSERT_NE(p, std::string::npos) << res;
+        double r1, v1, h1, r2, v2, h2;
+        int n1, n2;
+        std::string linha = res.substr(p, res.find('\n', p) - p);
+        for (char &ch : linha)
+            if ((unsigned char)ch >= 128) ch = ' ';
+        ASSERT_EQ(std::sscanf(linha.c_str(), "%d %lf %lf %lf %d %lf %lf %lf", &n1, &r1, &v1, &h1, &n2, &r2,
+                              &v2, &h2),
+                  8)
+            << linha;
+        double E = 2.9e7, P = 10, L = 3, esperada = P * L * L * L / (3 * E * c.I) * 100;
+        EXPECT_NEAR(v2, esperada, esperada * 6e-4) << c.porque << ": " << linha;
+    }
 }

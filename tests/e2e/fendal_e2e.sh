@@ -35,7 +35,7 @@ tmux)
     step "EXEMPLO Enter RES Enter" wait ' VIEW - EXEMPLO\.RES ' "the view window"
     step "" wait '^│║  TÍTULO :  +Portico 2 tramos x 3 andares - exemplo  +│$' "the first page"
     step "PgDn" wait '^│║    MATERIAL  +PROPRIEDADES  +│$' "the second page"
-    step "End" wait '^│║  14     -76\.202       0\.000    -120\.674' "the last page"
+    step "End" wait '^│║  14     -76\.201       0\.000    -120\.674' "the last page"
     step "Right" wait '^│74 +-123\.076 +0\.000 +-40\.357 ║ +│$' "the last page shifted to the lines' end"
     step "Escape" gone ' VIEW - EXEMPLO\.RES ' "the view window did not close"
     step "l l" wait 'DIR       Nome  e  Ext\. :' "the VIEW card for printing"
