@@ -2,11 +2,11 @@
 
 #include <cstdlib>
 #include <memory>
-#include <new>
 #include <set>
 #include <utility>
 #include <vector>
 
+#include "editor/estrutura.h"
 #include "editor/fich_substitui.h"
 #include "editor/modulo2.h"
 #include "editor/quintaro.h"
@@ -16,10 +16,9 @@
 #include "kit/janelas.h"
 #include "kit/mess.h"
 #include "kit/verify.h"
+#include "model/estrutura.h"
 #include "model/gauto.h"
-#include "model/real.h"
 #include "platform/files.h"
-#include "platform/tokens.h"
 
 namespace quintaro {
 
@@ -28,10 +27,7 @@ namespace {
 constexpr int MAXIMO = 32767;  // the editor's 16-bit counts
 
 // The description as typed, kept so that its first lines can be written again.
-struct portico {
-    grelha g{};
-    float x0 = 0, y0 = 0;
-    std::vector<float> vaos, alturas;
+struct portico : descricao {
     long inicio = 0;  // offset of its first line in the file
 };
 
@@ -79,8 +75,6 @@ int comprimentos(int w, FILE *f, const char *ficheiro, const bloco &b, int n, fl
         wgotoxy(w, 0, 1);
         wprintf(w, "%s", b.titulo);
         if (!campo_real(w, 1, 1, b.origem, qualquer, true, origem)) return -1;
-        std::fprintf(f, "%d ", n);
-        escreve_real(f, *origem, "\n");
         int u = open_window(20, 8, 4, 50, 15, 1, "", 3, nullptr);
         for (int i = 0; i < n;) {
             wcls(u);
@@ -90,28 +84,14 @@ int comprimentos(int w, FILE *f, const char *ficheiro, const bloco &b, int n, fl
             std::snprintf(label, sizeof label, b.campo, i + 1);
             if (!campo_real(u, 1, 1, label, positivo, true, &v[i])) return sai_janela(u);
             if (verify() != 0) continue;
-            escreve_real(f, v[i], " ");
             i++;
         }
         close_window(u);
-        std::fprintf(f, "\n");
+        escreve_vaos(f, n, *origem, v);
         if (falhou(f, ficheiro)) return -1;
         if (verify() == 0) return 0;
         if (!rebobina(f, inicio, ficheiro)) return -1;
     }
-}
-
-// Lines 2 to 6 of the description, with the change counts of g.
-void linhas_grelha(FILE *f, const portico &p, const grelha &g)
-{
-    std::fprintf(f, "%d ", g.ntram);
-    escreve_real(f, p.x0, "\n");
-    for (float l : p.vaos) escreve_real(f, l, " ");
-    std::fprintf(f, "\n%d ", g.nandr);
-    escreve_real(f, p.y0, "\n");
-    for (float h : p.alturas) escreve_real(f, h, " ");
-    std::fprintf(f, "\n");
-    std::fprintf(f, "%d %d %d\n", g.neles, g.nnoin, g.nelei);
 }
 
 // Lines 1 to 6 from memory over what the file holds from the description's
@@ -119,9 +99,10 @@ void linhas_grelha(FILE *f, const portico &p, const grelha &g)
 int escreve_cabeca(FILE *f, const char *ficheiro, const portico &p)
 {
     if (std::fseek(f, p.inicio, SEEK_SET) != 0) return falhou(f, ficheiro), -1;
-    const grelha &g = p.g;
-    std::fprintf(f, "%d %d %d %d %d\n", g.ntram, g.nandr, g.neles, g.nnoin, g.nelei);
-    linhas_grelha(f, p, g);
+    escreve_grelha(f, p.g);
+    escreve_vaos(f, p.g.ntram, p.x0, p.vaos);
+    escreve_vaos(f, p.g.nandr, p.y0, p.alturas);
+    escreve_alteracoes(f, p.g);
     if (falhou(f, ficheiro) || !rebobina(f, std::ftell(f), ficheiro)) return -1;
     return 0;
 }
@@ -173,10 +154,6 @@ int lado()
     return j;
 }
 
-struct retirada {
-    int b, s, iside;
-};
-
 void retiradas(int w, FILE *f, const grelha &g, std::vector<retirada> &feitas_por_ordem)
 {
     std::set<std::pair<int, long>> feitas;
@@ -196,32 +173,36 @@ void retiradas(int w, FILE *f, const grelha &g, std::vector<retirada> &feitas_po
         if (verify() != 0) continue;
         feitas.insert(barra_do_lado(g, b, s, iside));
         feitas_por_ordem.push_back({b, s, iside});
-        std::fprintf(f, "%d %d %d\n", b, s, iside);
+        escreve_retirada(f, feitas_por_ordem.back());
         k++;
     }
 }
 
 // The nodes and bars the generator keeps of the grid once the bars are
 // removed (nodes left bare go, bars in line are joined): the numbers the
-// added nodes and bars are put among. False after the generator's report.
-bool depois_retiradas(const portico &p, const std::vector<retirada> &r, int *nos, int *barras)
+// added nodes and bars are put among. False after the generator's refusal.
+bool depois_retiradas(const portico &p, const std::vector<retirada> &feitas, int *nos, int *barras)
 {
     char *texto = nullptr;
     size_t tamanho = 0;
     FILE *m = open_memstream(&texto, &tamanho);
     if (!m) return erro(11, "C_GAUTO"), false;
-    grelha g = {p.g.ntram, p.g.nandr, p.g.neles, 0, 0};
-    linhas_grelha(m, p, g);
-    for (const retirada &k : r) std::fprintf(m, "%d %d %d\n", k.b, k.s, k.iside);
+    descricao d;
+    d.g = {p.g.ntram, p.g.nandr, p.g.neles, 0, 0};
+    escreve_vaos(m, d.g.ntram, p.x0, p.vaos);
+    escreve_vaos(m, d.g.nandr, p.y0, p.alturas);
+    escreve_alteracoes(m, d.g);
+    for (const retirada &r : feitas) escreve_retirada(m, r);
     std::fclose(m);
     std::unique_ptr<char, decltype(&std::free)> guarda(texto, &std::free);
-    FILE *d = fmemopen(texto, tamanho, "r");
-    if (!d) return erro(11, "C_GAUTO"), false;
-    std::vector<float> c(2 * grelha_nos(g));
-    std::vector<int> l(2 * grelha_barras(g));
-    bool ok = gauto(d, c.data(), l.data(), barras, nos, g) == 0;
-    std::fclose(d);
-    return ok;
+    FILE *l = fmemopen(texto, tamanho, "r");
+    if (!l) return erro(11, "C_GAUTO"), false;
+    std::vector<float> c(2 * grelha_nos(d.g));
+    std::vector<int> b(2 * grelha_barras(d.g));
+    recusa falha = gauto(l, d, c.data(), b.data(), barras, nos);
+    std::fclose(l);
+    if (falha) relata(falha, "C_GAUTO", 4);
+    return !falha;
 }
 
 // A number of an added node or bar, from lo to hi, which the Message line
@@ -248,9 +229,7 @@ void exteriores(int w, FILE *f, const grelha &g, int nos, int barras)
         campo_real(w, 2, 1, "Coord. x =", qualquer, false, &x);
         campo_real(w, 3, 1, "Coord y =", qualquer, false, &y);
         if (verify() != 0) continue;
-        std::fprintf(f, "%d ", n - 1);
-        escreve_real(f, x, " ");
-        escreve_real(f, y, "\n");
+        escreve_no_inserido(f, {n - 1, x, y});
         ultimo = n;
         k++;
     }
@@ -266,47 +245,34 @@ void exteriores(int w, FILE *f, const grelha &g, int nos, int barras)
             continue;
         }
         if (verify() != 0) continue;
-        std::fprintf(f, "%d %d %d\n", n - 1, e, d);
+        escreve_barra_inserida(f, {n - 1, e, d});
         ultimo = n;
         k++;
     }
 }
 
 // Expands the description as the solver will: npoin, nelem, coord and
-// lnods from the generator. -1 after the generator's own report, or when
-// no bar is left; -2 when the file cannot be read back.
-int expande(const char *ficheiro, const portico &p)
+// lnods from the structure file's reader. -1 after its refusal (the
+// generator's own, or a bar the solver would refuse); -2 when the file
+// cannot be read back.
+int expande(const char *ficheiro)
 {
     FILE *r = dos_open(ficheiro, "r");
     if (!r) {
         erro_fich(ficheiro, "C_GAUTO");
         return -2;
     }
-    grelha g;
-    std::vector<float> c;
-    std::vector<int> l;
-    int n = 0, m = 0;
-    int res = -1;
-    if (std::fseek(r, p.inicio, SEEK_SET) != 0 || !read_int(r, 1, MAXIMO, g.ntram) ||
-        !read_int(r, 1, MAXIMO, g.nandr) || !read_int(r, 0, MAXIMO, g.neles) ||
-        !read_int(r, 0, MAXIMO, g.nnoin) || !read_int(r, 0, MAXIMO, g.nelei)) {
-        erro(3, "C_GAUTO");
-    } else {
-        c.assign(2 * grelha_nos(g), 0.0f);
-        l.assign(2 * grelha_barras(g), 0);
-        if (gauto(r, c.data(), l.data(), &m, &n, g) == 0) {
-            if (m == 0) erro(4, "C_GAUTO");
-            else res = 0;
-        }
-    }
+    modelo m;
+    recusa falha = ::le_estrutura(r, m, parte::geometria);
     std::fclose(r);
-    if (res != 0) return res;
-    npoin = n;
-    nelem = m;
-    c.resize(2 * n);
-    l.resize(2 * m);
-    coord = std::move(c);
-    lnods = std::move(l);
+    if (falha) {
+        relata(falha, "C_GAUTO", 4);
+        return -1;
+    }
+    npoin = m.npoin;
+    nelem = m.nelem;
+    coord = std::move(m.coord);
+    lnods = std::move(m.lnods);
     return 0;
 }
 
@@ -324,7 +290,7 @@ int alteracoes(FILE *f, const char *ficheiro, portico &p)
         if (depois_retiradas(p, feitas, &nos, &barras)) exteriores(w, f, p.g, nos, barras);
         close_window(w);
         if (falhou(f, ficheiro)) return -1;
-        int r = expande(ficheiro, p);
+        int r = expande(ficheiro);
         if (r != -1) return r == 0 ? 0 : -1;
     }
 }
@@ -338,7 +304,7 @@ int c_gauto(const char *nome, FILE *&f, const char *ficheiro)
     int w = tramos_andares(p);
     if (w < 0) return -1;
     p.inicio = std::ftell(f);
-    std::fprintf(f, "%d %d 0 0 0\n", p.g.ntram, p.g.nandr);
+    escreve_grelha(f, p.g);  // the change counts 0 until they are known
     npoin = (int)nos_grelha(p.g);
     nelem = (int)barras_grelha(p.g);
     if (comprimentos(w, f, ficheiro, TRAMOS, p.g.ntram, &p.x0, p.vaos) != 0 ||

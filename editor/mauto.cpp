@@ -6,6 +6,7 @@
 #include "kit/erro.h"
 #include "kit/janelas.h"
 #include "kit/verify.h"
+#include "model/estrutura.h"
 #include "model/real.h"
 
 namespace quintaro {
@@ -23,7 +24,7 @@ int contagens(FILE *f, const char *ficheiro)
             !campo_int(w, 1, 1, "Nº de Barras        = ", 1, 32767, true, &nelem))
             return sai_janela(w);
     } while (verify() != 0);
-    std::fprintf(f, "%d %d\n", npoin, nelem);
+    escreve_contagens(f, npoin, nelem);
     close_window(w);
     return falhou(f, ficheiro) ? -1 : 0;
 }
@@ -52,7 +53,7 @@ int barras(FILE *f, const char *ficheiro)
         if (verify() != 0) continue;
         lnods[2 * (b - 1)] = e;
         lnods[2 * (b - 1) + 1] = d;
-        std::fprintf(f, "%d\n%d %d\n", b, e, d);
+        escreve_barra(f, b, e, d);
         if (falhou(f, ficheiro)) return sai_janela(w);
         k++;
     }
@@ -80,22 +81,19 @@ int nos(FILE *f, const char *ficheiro)
             !campo_real(w, 1, 24, "Coord. y.= ", qualquer, true, &y))
             return sai_janela(w);
         // Compared as the file will hold them.
-        x = real_lido(x);
-        y = real_lido(y);
+        float xl = real_lido(x), yl = real_lido(y);
         bool coincide = false;
         for (int i = 0; i < npoin && !coincide; i++)
-            coincide = dado[i] && coord[2 * i] == x && coord[2 * i + 1] == y;
+            coincide = dado[i] && coord[2 * i] == xl && coord[2 * i + 1] == yl;
         if (coincide) {
             erro(6, "MAUTO");
             continue;
         }
         if (verify() != 0) continue;
         dado[n - 1] = true;
-        coord[2 * (n - 1)] = x;
-        coord[2 * (n - 1) + 1] = y;
-        std::fprintf(f, "%d\n", n);
-        escreve_real(f, x, " ");
-        escreve_real(f, y, "\n");
+        coord[2 * (n - 1)] = xl;
+        coord[2 * (n - 1) + 1] = yl;
+        escreve_no(f, n, x, y);
         if (falhou(f, ficheiro)) return sai_janela(w);
         k++;
     }

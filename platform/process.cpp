@@ -15,6 +15,7 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/cp860.h"
 #include "platform/keyboard.h"
 #include "platform/terminal.h"
 #include "platform/tick.h"
@@ -156,8 +157,10 @@ int dos_system(const char *line, std::string *error)
         dos_set_error_text(*error);
         return -1;
     }
-    // The program sees its own file's name, which its messages then give.
+    // The program sees its own file's name, which its messages then give,
+    // and its arguments in UTF-8, as the system's names are.
     words[0] = path.substr(path.rfind('/') + 1);
+    for (size_t i = 1; i < words.size(); i++) words[i] = cp860_to_utf8(words[i]);
     // A child that drew a picture and ended without saying so must not leave
     // the clock silent.
     bool paused = clock_mark_paused();

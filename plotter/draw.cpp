@@ -177,7 +177,7 @@ void menu_principal()
     for (;;) {
         switch (menu(estado)) {
         case 'E': estrutura(nelem, lnods.data(), coord.data(), 15, X.data(), Y.data(), led.data()); break;
-        case 'D': deformada(nelem, lnods.data(), 14, newx.data(), newy.data()); break;
+        case 'D': deformada(14, X.data(), Y.data()); break;
         case 'N': num_nos(npoin, X.data(), Y.data()); break;
         case 'B': num_barras(nelem, lnods.data(), X.data(), Y.data()); break;
         case 'A':

@@ -107,8 +107,8 @@ TEST_F(Fator, ListingDrawingAndResultsAreThoseOfThePerActionElimination)
 {
     // FATOR: two bays, two storeys, bars with rigid zones and hinges, three
     // actions (span loads; settlements of 10 mm, 0.002 rad and -5 mm; wind
-    // and temperature), two combinations, and a support whose rotation has
-    // code 2. EXEMPLO: the shipped example.
+    // and temperature), two combinations, and a pinned support. EXEMPLO: the
+    // shipped example.
     const fs::path aqui = fs::path(__FILE__).parent_path();
     struct {
         fs::path pasta;
@@ -129,12 +129,12 @@ TEST_F(Fator, ListingDrawingAndResultsAreThoseOfThePerActionElimination)
     }
 }
 
-TEST_F(Fator, SettlementsAndCodeTwoComeOutAsPrescribed)
+TEST_F(Fator, SettlementsComeOutAsPrescribed)
 {
     // The comparison above is only as good as the run it compares: the
     // settled supports of FATOR move by exactly what the loads file says,
-    // the code-2 rotation stays 0 without a reaction, and the settlements
-    // alone strain the frame.
+    // the pinned support's free rotation has no reaction, and the
+    // settlements alone strain the frame.
     corrida c = corre(fs::path(__FILE__).parent_path() / "data_factor", "FATOR", comput);
     ASSERT_FALSE(HasFailure());
     auto d = [&](int accao, int no, int k) { return c.desl[(size_t(accao) * 9 + no - 1) * 3 + k]; };
@@ -142,10 +142,7 @@ TEST_F(Fator, SettlementsAndCodeTwoComeOutAsPrescribed)
     EXPECT_EQ(d(1, 2, 1), 0.01f);
     EXPECT_EQ(d(1, 3, 0), 0.002f);
     EXPECT_EQ(d(1, 3, 2), -0.005f);
-    for (int a = 0; a < 3; a++) {
-        EXPECT_EQ(d(a, 2, 0), 0) << a;
-        EXPECT_EQ(r(a, 1, 0), 0) << a;
-    }
+    for (int a = 0; a < 3; a++) EXPECT_EQ(r(a, 1, 0), 0) << a;
     // No load in action 2: the reactions of the settlements are in balance.
     double v = 0, h = 0;
     for (int s = 0; s < 3; s++) {
@@ -180,7 +177,7 @@ TEST_F(Fator, EliminatedBandIsTheOneTheCombinedEliminationLeaves)
     dat += std::to_string(nos) + " " + std::to_string(nb) + "\n" + barras + coords;
     dat +=
         std::to_string(vaos + 1) + " 1 3 3 0.2\n0 0\n30000000 0.09 0.000675 " + std::to_string(nb) + "\n0\n";
-    for (int v = 1; v <= vaos + 1; v++) dat += std::to_string(v) + (v % 2 ? " 1 1 1\n" : " 2 1 0\n");
+    for (int v = 1; v <= vaos + 1; v++) dat += std::to_string(v) + (v % 2 ? " 1 1 1\n" : " 1 1 0\n");
     escreve(pasta / "FAIXA.dat", dat);
     lista = std::fopen("FAIXA.RES", "w");
     ASSERT_EQ(daecon("FAIXA", lista), 0);
