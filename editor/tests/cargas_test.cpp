@@ -124,8 +124,8 @@ TEST_F(Cargas, ValuesTheSolverWouldRefuseOrMisreadAreAskedAgain)
 // capitals too, like the others.
 TEST_F(Cargas, NamesKeepTheirAccentedLetters)
 {
-    std::string keys = n("1") + SIM + n("peso próprio ç") + SIM + n("1") + SIM + opcao(2) + SIM + n("0") + SIM +
-                       SIM + "NS" + n("1") + SIM + n("combinação 1ª") + n("1.35") + SIM + SIM;
+    std::string keys = n("1") + SIM + n("peso próprio ç") + SIM + n("1") + SIM + opcao(2) + SIM + n("0") +
+                       SIM + SIM + "NS" + n("1") + SIM + n("combinação 1ª") + n("1.35") + SIM + SIM;
     ASSERT_TRUE(entra("VIGA", keys));
     EXPECT_EQ(le("VIGA.SOL"), "1\nPESO_PRÓPRIO_Ç\n1\n3 0\n0\n1\n1\ncombinação_1ª\n1.350000 \n");
 }

@@ -314,7 +314,8 @@ TEST_F(Editor, SectionShapesGiveTheirAreaAndSecondMoment)
         const char *forma;
         std::string escolha, dimensoes, material, seccao;
     } casos[] = {
-        {"T", "{Down}{Enter}", n("1") + n("0.3") + n("1") + n("0.2"), "29000000.000000 0.440000 0.0407394 3\n",
+        {"T", "{Down}{Enter}", n("1") + n("0.3") + n("1") + n("0.2"),
+         "29000000.000000 0.440000 0.0407394 3\n",
          "0 1\n13.300000\n348.000000\n1.000000 0.300000 1.000000 0.200000 0.030000 3\n"},
         {"A e I", "{Down}{Down}{Enter}", n("0.15") + n("0.003125"), "29000000.000000 0.150000 0.003125 3\n",
          "0 2\n13.300000\n348.000000\n0.300000 0.500000 0.030000 3\n"},
