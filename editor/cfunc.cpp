@@ -6,7 +6,6 @@
 #include "kit/janelas.h"
 #include "kit/mess.h"
 #include "kit/verify.h"
-#include "model/real.h"
 
 namespace quintaro {
 

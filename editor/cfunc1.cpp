@@ -6,7 +6,6 @@
 #include "kit/mess.h"
 #include "kit/verify.h"
 #include "kit/winout.h"
-#include "model/real.h"
 
 namespace quintaro {
 
