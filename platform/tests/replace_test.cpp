@@ -258,4 +258,53 @@ TEST_F(Replace, ASignalEndsTheProgramWithNoTemporaryLeft)
     }
 }
 
+// A run started with a signal ignored (nohup, a script's background job)
+// was asked to outlive it: the signal neither ends it nor costs its files.
+TEST_F(Replace, ASignalIgnoredAtTheStartLeavesTheRunGoingOn)
+{
+    for (int sig : {SIGHUP, SIGINT, SIGTERM, SIGQUIT}) {
+        SCOPED_TRACE(sig);
+        write_file("P.RES", "old\n");
+        pid_t pid = fork();
+        if (pid == 0) {
+            std::signal(sig, SIG_IGN);
+            fatal_signals_catch();
+            file_replace r;
+            if (!replace_begin(r, "P.RES")) _exit(10);
+            std::fputs("new\n", r.f);
+            raise(sig);
+            _exit(replace_commit(r) == 0 ? 0 : 11);
+        }
+        int status;
+        waitpid(pid, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+        EXPECT_EQ(read_file("P.RES"), "new\n");
+        EXPECT_EQ(here(), std::set<std::string>{"P.RES"});
+    }
+}
+
+// A file size limit (ulimit -f) met with the signal at its default: the
+// write fails and is reported as a full disk is, the program goes on, and
+// the old file stays beside no temporary.
+TEST_F(Replace, AFileSizeLimitIsAFailedWriteNotTheEndOfTheProgram)
+{
+    write_file("P.RES", "old\n");
+    pid_t pid = fork();
+    if (pid == 0) {
+        std::signal(SIGXFSZ, SIG_DFL);
+        fatal_signals_catch();
+        set_file_limit(100);
+        file_replace r;
+        if (!replace_begin(r, "P.RES")) _exit(10);
+        std::fputs(linhas(1000).c_str(), r.f);
+        if (replace_commit(r) == 0) _exit(11);
+        _exit(std::string(dos_error_text()) == "File too large" ? 0 : 12);
+    }
+    int status;
+    waitpid(pid, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_EQ(read_file("P.RES"), "old\n");
+    EXPECT_EQ(here(), std::set<std::string>{"P.RES"});
+}
+
 }  // namespace
