@@ -1,0 +1,44 @@
+#include "fios.h"
+
+#include <memory>
+#include <new>
+
+#include "recursos.h"
+
+int fios_resolucao = 0;
+
+int fios_em_uso() { return fios_resolucao > 0 ? fios_resolucao : nucleos_disponiveis(); }
+
+namespace {
+
+// Rows a piece, and pieces formatted before they are written.
+constexpr int LINHAS_POR_PEDACO = 256, PEDACOS_POR_VEZ = 32;
+
+} // namespace
+
+void escreve_linhas(FILE *f, int n, int maximo, const std::function<char *(char *, int)> &linha)
+{
+    size_t por_pedaco = size_t(LINHAS_POR_PEDACO) * maximo;
+    std::unique_ptr<char[]> buf(new (std::nothrow) char[por_pedaco * PEDACOS_POR_VEZ]);
+    if (!buf || n <= LINHAS_POR_PEDACO) {
+        // Short of memory, or a short table: row by row.
+        std::unique_ptr<char[]> uma(new char[maximo]);
+        for (int i = 0; i < n; i++)
+            std::fwrite(uma.get(), 1, linha(uma.get(), i) - uma.get(), f);
+        return;
+    }
+    size_t fim[PEDACOS_POR_VEZ];
+    const long long vez = (long long)LINHAS_POR_PEDACO * PEDACOS_POR_VEZ;
+    for (long long inicio = 0; inicio < n; inicio += vez) {
+        long long linhas = std::min<long long>(vez, n - inicio);
+        em_pedacos(linhas, LINHAS_POR_PEDACO, [&](long long a, long long b) {
+            int k = int(a / LINHAS_POR_PEDACO);
+            char *p0 = buf.get() + k * por_pedaco, *p = p0;
+            for (long long i = a; i < b; i++)
+                p = linha(p, int(inicio + i));
+            fim[k] = p - p0;
+        });
+        for (int k = 0; k * LINHAS_POR_PEDACO < linhas; k++)
+            std::fwrite(buf.get() + k * por_pedaco, 1, fim[k], f);
+    }
+}
