@@ -64,7 +64,6 @@ struct medida {
 };
 
 extern "C" void dpbtrf_(const char *, const int *, const int *, double *, const int *, int *);
-extern "C" void openblas_set_num_threads(int);
 
 // 3 x (the widest bar's node difference + 1): the earlier solver's band.
 int largura_banda()
@@ -120,10 +119,10 @@ livre_csc parte_livre()
 }
 
 // CHOLMOD's supernodal factorisation of a (its own choice of ordering) on
-// nfios BLAS threads: the analysis and factorisation times.
-void cholmod_supernodal(livre_csc &a, int nfios, double &analise, double &factorizacao)
+// one BLAS thread, its fastest here (at 200 x 200: 0.25 s; on 8 threads
+// from 0.26 to 9 s, run to run): the analysis and factorisation times.
+void cholmod_supernodal(livre_csc &a, double &analise, double &factorizacao)
 {
-    openblas_set_num_threads(nfios);
     cholmod_common cc;
     cholmod_start(&cc);
     cc.supernodal = CHOLMOD_SUPERNODAL;
@@ -162,7 +161,6 @@ double banda_dpbtrf()
     for (int i = 0; i < nsvab; i++)
         if (ifpre[i] != 0)
             b[size_t(i) * L] = 1e10;
-    openblas_set_num_threads(1);
     auto t = relogio::now();
     dpbtrf_("L", &n, &kd, b.data(), &L, &info);
     return info == 0 ? desde(t) : -1;
@@ -338,7 +336,7 @@ medida corre(const caso &c, int nfios)
     m.nsvab = nsvab;
     m.banda = 8.0 * nsvab * largura_banda();
     livre_csc a = parte_livre();
-    cholmod_supernodal(a, nfios, m.cholmod_analise, m.cholmod);
+    cholmod_supernodal(a, m.cholmod_analise, m.cholmod);
     m.dpbtrf = nfios == 1 ? banda_dpbtrf() : 0;
     matriz K = rigidez_independente();
     for (int i = 0; i < nacao; i++) {

@@ -1,7 +1,7 @@
 // Multifrontal supernodal Cholesky factorisation and substitution.
 #include "cholesky.h"
 
-#include <metis.h>
+#include <amd.h>
 
 #include <algorithm>
 #include <atomic>
@@ -23,7 +23,23 @@ void dgemm_(const char *transa, const char *transb, const int *m, const int *n, 
             const double *a, const int *lda, const double *b, const int *ldb, const double *beta, double *c,
             const int *ldc);
 void openblas_set_num_threads(int);
+int blas_thread_shutdown_();
 }
+
+namespace {
+
+// OpenBLAS starts a thread a processor with the program, which spin for a
+// while waiting for work (a third of a 200 x 200 frame's processor time,
+// measured). The fronts' threads are ours, each calling OpenBLAS on one
+// thread: its own are told so and stopped as soon as it has started them;
+// calls on one thread never start them again.
+[[gnu::constructor]] void sem_fios_openblas()
+{
+    openblas_set_num_threads(1);
+    blas_thread_shutdown_();
+}
+
+} // namespace
 
 namespace cholesky {
 
@@ -32,7 +48,7 @@ namespace {
 // ---- ordering and analysis, on the groups of unknowns ----
 
 struct grafo {
-    std::vector<idx_t> xadj, adj, peso;
+    std::vector<int> xadj, adj;
 };
 
 // The groups' graph: g and h joined when a column of g holds a row of h.
@@ -45,10 +61,8 @@ grafo grafo_grupos(const matriz &a)
             de[u] = g;
     grafo G;
     G.xadj.assign(ng + 1, 0);
-    G.peso.resize(ng);
     std::vector<int> marca(ng, -1);
     for (int g = 0; g < ng; g++) {
-        G.peso[g] = a.grupo[g + 1] - a.grupo[g];
         marca[g] = g;
         for (int u = a.grupo[g]; u < a.grupo[g + 1]; u++)
             for (long long q = a.p[u]; q < a.p[u + 1]; q++) {
@@ -58,28 +72,26 @@ grafo grafo_grupos(const matriz &a)
                     G.adj.push_back(h);
                 }
             }
-        G.xadj[g + 1] = idx_t(G.adj.size());
+        G.xadj[g + 1] = int(G.adj.size());
     }
     return G;
 }
 
-// Nested dissection of the groups: ordem[k] is the k-th group eliminated.
-bool disseca(grafo &G, std::vector<int> &ordem)
+// The approximate minimum degree ordering of the groups: ordem[k] is the
+// k-th group eliminated. (A nested dissection does 20 % fewer operations on
+// the factor of a 200 x 200 frame, but takes five times as long to find as
+// the factorisation itself takes.)
+bool ordena(grafo &G, std::vector<int> &ordem)
 {
-    idx_t ng = idx_t(G.peso.size());
+    int ng = int(G.xadj.size()) - 1;
     ordem.resize(ng);
-    if (G.adj.empty() || ng < 3) {
+    if (G.adj.empty()) {  // no edges: any order (and AMD refuses an empty list)
         for (int g = 0; g < ng; g++)
             ordem[g] = g;
         return true;
     }
-    idx_t opcoes[METIS_NOPTIONS];
-    METIS_SetDefaultOptions(opcoes);
-    std::vector<idx_t> perm(ng), iperm(ng);
-    if (METIS_NodeND(&ng, G.xadj.data(), G.adj.data(), G.peso.data(), opcoes, perm.data(), iperm.data()) != METIS_OK)
-        return false;
-    std::copy(perm.begin(), perm.end(), ordem.begin());
-    return true;
+    int r = amd_order(ng, G.xadj.data(), G.adj.data(), ordem.data(), nullptr, nullptr);
+    return r == AMD_OK || r == AMD_OK_BUT_JUMBLED;
 }
 
 // Postorder of the elimination tree of the groups in the order ordem.
@@ -91,7 +103,7 @@ std::vector<int> pos_ordem(const grafo &G, const std::vector<int> &ordem)
         lugar[ordem[k]] = k;
     for (int k = 0; k < ng; k++) {
         int g = ordem[k];
-        for (idx_t q = G.xadj[g]; q < G.xadj[g + 1]; q++) {
+        for (int q = G.xadj[g]; q < G.xadj[g + 1]; q++) {
             int j = lugar[G.adj[q]];
             while (j != -1 && j < k) {
                 int seguinte = antepassado[j];
@@ -161,7 +173,7 @@ try {
     int ng = int(a.grupo.size()) - 1;
     grafo G = grafo_grupos(a);
     std::vector<int> ordem;
-    if (!disseca(G, ordem))
+    if (!ordena(G, ordem))
         return false;
     ordem = pos_ordem(G, ordem);
     std::vector<int> lugar(ng), peso(ng), primeira(ng + 1, 0);
@@ -178,7 +190,7 @@ try {
         std::vector<int> &e = estrut[k];
         marca[k] = k;
         int g = ordem[k];
-        for (idx_t q = G.xadj[g]; q < G.xadj[g + 1]; q++) {
+        for (int q = G.xadj[g]; q < G.xadj[g + 1]; q++) {
             int j = lugar[G.adj[q]];
             if (j > k && marca[j] != k) {
                 marca[j] = k;
@@ -290,7 +302,10 @@ namespace {
 
 // Runs f(q, t) for every supernode q on nfios threads (t the thread's
 // number): upwards, each after all its children; downwards, each after its
-// parent. One thread goes through them in order.
+// parent; false when an f was false (the others then stop). The lower
+// subtrees, each at most a small share of the work, are one thread's whole,
+// in order; the fronts above them are dealt one by one as they become
+// ready. One thread goes through them all in order.
 template <class F> bool percorre(const analise &s, bool subir, int nfios, F f)
 {
     int ns = int(s.pai.size());
@@ -300,44 +315,58 @@ template <class F> bool percorre(const analise &s, bool subir, int nfios, F f)
                 return false;
         return true;
     }
-    std::vector<std::atomic<int>> falta(ns);
-    std::vector<int> prontos;
-    prontos.reserve(ns);
+    // The work below each front (its entries times its order, about its
+    // share of the factorisation's operations) and the size of its subtree,
+    // which ends at it in the supernodes' order.
+    std::vector<double> w(ns, 0.0);
+    std::vector<int> tamanho(ns, 1);
+    double total = 0;
     for (int q = 0; q < ns; q++) {
-        falta[q].store(subir ? s.filho[q + 1] - s.filho[q] : (s.pai[q] >= 0), std::memory_order_relaxed);
-        if (falta[q].load(std::memory_order_relaxed) == 0)
+        double m = double(s.col[q + 1] - s.col[q]) + double(s.lin[q + 1] - s.lin[q]);
+        w[q] += double(s.bloco[q + 1] - s.bloco[q]) * m;
+        if (s.pai[q] >= 0) {
+            w[s.pai[q]] += w[q];
+            tamanho[s.pai[q]] += tamanho[q];
+        } else
+            total += w[q];
+    }
+    const double limite = total / (8.0 * nfios);
+    auto inteira = [&](int q) { return w[q] <= limite; };
+    auto cabeca = [&](int q) { return inteira(q) && (s.pai[q] < 0 || !inteira(s.pai[q])); };
+    std::vector<int> falta(ns, 0), prontos;
+    for (int q = 0; q < ns; q++) {
+        if (subir && !inteira(q))
+            falta[q] = s.filho[q + 1] - s.filho[q];
+        if (subir ? cabeca(q) || (!inteira(q) && falta[q] == 0) : s.pai[q] < 0)
             prontos.push_back(q);
     }
     std::mutex m;
     std::condition_variable cv;
-    int feitos = 0, activos = 0;
+    int emcurso = 0, feitos = 0;
     bool parar = false;
     auto trabalha = [&](int t) {
         std::unique_lock<std::mutex> l(m);
         for (;;) {
-            cv.wait(l, [&] { return parar || !prontos.empty() || feitos == ns; });
-            if (parar || feitos == ns)
+            cv.wait(l, [&] { return parar || !prontos.empty() || emcurso == 0; });
+            if (parar || prontos.empty())
                 return;
             int q = prontos.back();
             prontos.pop_back();
-            activos++;
+            emcurso++;
             l.unlock();
-            bool ok = f(q, t);
-            int novos[2] = {-1, -1}, n = 0;
-            std::vector<int> abertos;
+            bool ok = true;
+            int n = inteira(q) ? tamanho[q] : 1;
+            for (int k = 0; ok && k < n; k++)
+                ok = f(subir ? q - n + 1 + k : q - k, t);
+            l.lock();
+            emcurso--;
+            feitos += n;
+            parar = parar || !ok;
             if (subir) {
                 int p = s.pai[q];
-                if (p >= 0 && falta[p].fetch_sub(1, std::memory_order_acq_rel) == 1)
-                    novos[n++] = p;
-            }
-            l.lock();
-            activos--;
-            if (!ok)
-                parar = true;
-            feitos++;
-            for (int k = 0; k < n; k++)
-                prontos.push_back(novos[k]);
-            if (!subir)
+                if (p >= 0 && --falta[p] == 0)
+                    prontos.push_back(p);
+            } else if (!inteira(q))
                 for (int c = s.filho[q]; c < s.filho[q + 1]; c++)
                     prontos.push_back(s.filhos[c]);
             cv.notify_all();
@@ -352,7 +381,7 @@ template <class F> bool percorre(const analise &s, bool subir, int nfios, F f)
     trabalha(0);
     for (auto &th : fios)
         th.join();
-    return !parar;
+    return !parar && feitos == ns;
 }
 
 const char *L_ = "L", *N_ = "N", *T_ = "T", *R_ = "R";
@@ -371,7 +400,6 @@ int factoriza(const matriz &a, const analise &s, factor &f, double relativo, dou
     } catch (const std::bad_alloc &) {
         return -1;
     }
-    openblas_set_num_threads(1);
     std::atomic<int> resultado{0};
     bool ok = percorre(s, true, nfios, [&](int q, int t) {
         int c0 = s.col[q], k = s.col[q + 1] - c0, r = int(s.lin[q + 1] - s.lin[q]), m = k + r;
@@ -457,7 +485,6 @@ bool resolve(const analise &s, const factor &f, double *b, int nrhs, int nfios)
     for (int c = 0; c < nrhs; c++)
         for (int u = 0; u < n; u++)
             y[size_t(c) * n + s.pos[u]] = b[size_t(c) * n + u];
-    openblas_set_num_threads(1);
     const double um = 1, menos = -1;
     // Forward: each front gathers its columns and its children's updates,
     // solves its diagonal block and hands the update of its rows upwards.

@@ -1,9 +1,9 @@
 // Sparse Cholesky factorisation of a symmetric positive definite matrix: a
-// nested-dissection ordering of its groups of unknowns (METIS), supernodes
-// of columns that share their rows, and dense kernels (OpenBLAS) on the
-// fronts of the elimination tree, which threads take in any order: each
-// front's arithmetic is the same whichever thread does it and whatever else
-// runs, so the results do not depend on the number of threads.
+// fill-reducing ordering of its groups of unknowns (AMD), supernodes of
+// columns that share their rows, and dense kernels (OpenBLAS) on the fronts
+// of the elimination tree, which threads take in any order: each front's
+// arithmetic is the same whichever thread does it and whatever else runs,
+// so the results do not depend on the number of threads.
 #pragma once
 #include <vector>
 

@@ -4,6 +4,7 @@
 
 #include "erro.h"
 #include "files.h"
+#include "fios.h"
 #include "formato.h"
 
 namespace {
@@ -72,18 +73,15 @@ FILE *Apoio(FILE *f, int nboun, const int *ifpre, const int *nores)
 // the time of a large structure's output), ended by "\n".
 void Dcomsol(FILE *dess, int npoin, int nelem, const double *D, const double *S)
 {
-    char t[6 * (FORMATO_MAX + 1) + 1];
-    auto registo = [&](const double *v, int n) {
-        char *p = t;
+    auto registo = [](char *p, const double *v, int n) {
         for (int k = 0; k < n; k++) {
             p = fixo(p, v[k], 6);
             *p++ = ' ';
         }
         *p++ = '\n';
-        std::fwrite(t, 1, p - t, dess);
+        return p;
     };
-    for (int n = 0; n < npoin; n++)
-        registo(D + 3 * n + 1, 2);
-    for (int b = 0; b < nelem; b++)
-        registo(S + 6 * b, 6);
+    const int maximo = 6 * (FORMATO_MAX + 1) + 1;
+    escreve_linhas(dess, npoin, maximo, [&](char *p, int n) { return registo(p, D + 3 * n + 1, 2); });
+    escreve_linhas(dess, nelem, maximo, [&](char *p, int b) { return registo(p, S + 6 * b, 6); });
 }
