@@ -1,5 +1,5 @@
 // Times six-decimal rounding through text against arred6 over the same values.
-#include "arred6.h"
+#include "solver/arred6.h"
 
 #include <bit>
 #include <chrono>
@@ -9,6 +9,8 @@
 #include <cstdlib>
 #include <random>
 #include <vector>
+
+using namespace vesnado;
 
 namespace {
 
@@ -25,18 +27,15 @@ std::vector<float> sample(std::size_t count)
     std::mt19937 g(1234567u);
     std::uniform_real_distribution<float> decades(-8.0f, 8.0f);
     std::vector<float> v(count);
-    for (float& x : v)
-        x = ((g() & 1) ? -1.0f : 1.0f) * std::pow(10.0f, decades(g));
+    for (float &x : v) x = ((g() & 1) ? -1.0f : 1.0f) * std::pow(10.0f, decades(g));
     return v;
 }
 
 // Values per second of f over v, results left in out.
-template <typename F>
-double rate(F f, const std::vector<float>& v, std::vector<float>& out)
+template <typename F> double rate(F f, const std::vector<float> &v, std::vector<float> &out)
 {
     auto start = std::chrono::steady_clock::now();
-    for (std::size_t i = 0; i < v.size(); ++i)
-        out[i] = f(v[i]);
+    for (std::size_t i = 0; i < v.size(); ++i) out[i] = f(v[i]);
     std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
     return double(v.size()) / took.count();
 }

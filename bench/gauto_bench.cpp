@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "gauto.h"
+#include "model/gauto.h"
 
 namespace {
 
@@ -16,8 +16,7 @@ namespace {
 std::string grade(int n, const std::string &mudancas)
 {
     std::string vaos;
-    for (int k = 0; k < n; k++)
-        vaos += "1.0 ";
+    for (int k = 0; k < n; k++) vaos += "1.0 ";
     return std::to_string(n) + " 0.0\n" + vaos + "\n" + std::to_string(n) + " 0.0\n" + vaos + "\n" + mudancas;
 }
 
@@ -54,8 +53,7 @@ int main()
         int nelem;
         // The first column removed: its foot is left bare.
         double s = gera(grade(n, "1 0 0\n1 1 4\n"), {n, n, 1, 0, 0}, &nelem);
-        if (s < 0)
-            return 1;
+        if (s < 0) return 1;
         barras.junta(s * 1e9 / nelem);
         std::printf("%4dx%-4d %10d %10.2f %10.1f\n", n, n, nelem, s * 1e3, s * 1e9 / nelem);
     }
@@ -68,14 +66,11 @@ int main()
     std::printf("%8s %10s %10s %12s\n", "grid", "inserted", "ms", "ns/record");
     for (int m : {1000, 10000, 100000}) {
         std::string mudancas = "0 " + std::to_string(m) + " " + std::to_string(m) + "\n";
-        for (int k = 0; k < m; k++)
-            mudancas += "0 -1.0 -1.0\n";
-        for (int k = 0; k < m; k++)
-            mudancas += std::to_string((barras_grelha + k) / 2) + " 1 2\n";
+        for (int k = 0; k < m; k++) mudancas += "0 -1.0 -1.0\n";
+        for (int k = 0; k < m; k++) mudancas += std::to_string((barras_grelha + k) / 2) + " 1 2\n";
         int nelem;
         double s = gera(grade(n, mudancas), {n, n, 0, m, m}, &nelem);
-        if (s < 0)
-            return 1;
+        if (s < 0) return 1;
         registos.junta(s * 1e9 / (2 * m));
         std::printf("%4dx%-4d %10d %10.2f %12.1f\n", n, n, 2 * m, s * 1e3, s * 1e9 / (2 * m));
     }

@@ -34,11 +34,9 @@ inline void escreve_portico_dat(const portico_regular &c, const char *nome)
     std::fprintf(f, "%d 2 3 3 0.200000\n", c.vaos + 1);
     std::fprintf(f, "0 1\n31000000.000000 0.160000 0.002133 %d\n", pilares);
     std::fprintf(f, "1 1\n31000000.000000 0.180000 0.005400 %d\n", vigas);
-    for (int b = pilares + 1; b <= pilares + vigas; b++)
-        std::fprintf(f, "%d ", b);
+    for (int b = pilares + 1; b <= pilares + vigas; b++) std::fprintf(f, "%d ", b);
     std::fprintf(f, "\n0\n");
-    for (int v = 0; v <= c.vaos; v++)
-        std::fprintf(f, "%d 1 1 1\n", no_portico(c, 0, v));
+    for (int v = 0; v <= c.vaos; v++) std::fprintf(f, "%d 1 1 1\n", no_portico(c, 0, v));
     std::fclose(f);
 }
 
@@ -61,18 +59,16 @@ inline void escreve_portico_sol(const portico_regular &c, const char *nome)
         }
         std::fprintf(f, "7 %d\n", c.pisos);
         for (int p = 1; p <= c.pisos; p++)
-            std::fprintf(f, "%d 3 %f\n", no_portico(c, p, 0), lateral ? LATERAL : (a % 2 ? -1 : 1) * (5.0 + a));
-        if (a == 0)
-            std::fprintf(f, "8 1\n%d 2 10.000000\n", no_portico(c, 0, 0));
+            std::fprintf(f, "%d 3 %f\n", no_portico(c, p, 0),
+                         lateral ? LATERAL : (a % 2 ? -1 : 1) * (5.0 + a));
+        if (a == 0) std::fprintf(f, "8 1\n%d 2 10.000000\n", no_portico(c, 0, 0));
     }
     std::fprintf(f, "1\n%d\n", c.accoes);
-    for (int a = 0; a < c.accoes; a++)
-        std::fprintf(f, "%d ", a == 0);
+    for (int a = 0; a < c.accoes; a++) std::fprintf(f, "%d ", a == 0);
     std::fprintf(f, "\n1\n5\n");
     for (int k = 0; k < 5; k++) {
         std::fprintf(f, "COMB_%d\n", k + 1);
-        for (int a = 0; a < c.accoes; a++)
-            std::fprintf(f, "%f ", (a + k) % 3 == 0 ? 1.5 : 1.0);
+        for (int a = 0; a < c.accoes; a++) std::fprintf(f, "%f ", (a + k) % 3 == 0 ? 1.5 : 1.0);
         std::fprintf(f, "\n");
     }
     std::fclose(f);

@@ -22,14 +22,16 @@
 #include <Eigen/SparseCholesky>
 #include <cholmod.h>
 
-#include "cargas.h"
-#include "fios.h"
-#include "portico_regular.h"
-#include "modulo3.h"
-#include "portico.h"
-#include "programa.h"
-#include "recursos.h"
-#include "screen.h"
+#include "bench/portico_regular.h"
+#include "kit/programa.h"
+#include "platform/recursos.h"
+#include "platform/screen.h"
+#include "solver/cargas.h"
+#include "solver/fios.h"
+#include "solver/modulo3.h"
+#include "solver/portico.h"
+
+using namespace vesnado;
 
 namespace fs = std::filesystem;
 
@@ -69,8 +71,7 @@ extern "C" void dpbtrf_(const char *, const int *, const int *, double *, const 
 int largura_banda()
 {
     int maior = 0;
-    for (int b = 0; b < nelem; b++)
-        maior = std::max(maior, std::abs(lnods[2 * b] - lnods[2 * b + 1]));
+    for (int b = 0; b < nelem; b++) maior = std::max(maior, std::abs(lnods[2 * b] - lnods[2 * b + 1]));
     return 3 * (maior + 1);
 }
 
@@ -87,8 +88,7 @@ livre_csc parte_livre()
     std::vector<int> u(nsvab, -1);
     livre_csc a;
     for (int k = 0; k < nsvab; k++)
-        if (ifpre[k] == 0)
-            u[k] = a.n++;
+        if (ifpre[k] == 0) u[k] = a.n++;
     // Column c holds the rows r <= c of the nodes c's node shares a bar with.
     std::vector<std::vector<int>> viz(npoin);
     for (int b = 0; b < nelem; b++) {
@@ -102,8 +102,7 @@ livre_csc parte_livre()
         viz[no].erase(std::unique(viz[no].begin(), viz[no].end()), viz[no].end());
         for (int m = 0; m < 3; m++) {
             int c = 3 * no + m;
-            if (u[c] < 0)
-                continue;
+            if (u[c] < 0) continue;
             for (int o : viz[no])
                 for (int k = 0; k < 3; k++) {
                     int r = 3 * o + k;
@@ -143,8 +142,7 @@ void cholmod_supernodal(livre_csc &a, double &analise, double &factorizacao)
     analise = desde(t);
     cholmod_factorize(&A, L, &cc);
     factorizacao = desde(t);
-    if (cc.status != CHOLMOD_OK)
-        factorizacao = -1;
+    if (cc.status != CHOLMOD_OK) factorizacao = -1;
     cholmod_free_factor(&L, &cc);
     cholmod_finish(&cc);
 }
@@ -156,11 +154,9 @@ double banda_dpbtrf()
     int L = largura_banda(), kd = L - 1, n = nsvab, info;
     std::vector<double> b(size_t(L) * nsvab, 0.0);
     for (int i = 0; i < nsvab; i++)
-        for (int j = i; j < std::min(i + L, nsvab); j++)
-            b[size_t(i) * L + j - i] = rigidez(i, j);
+        for (int j = i; j < std::min(i + L, nsvab); j++) b[size_t(i) * L + j - i] = rigidez(i, j);
     for (int i = 0; i < nsvab; i++)
-        if (ifpre[i] != 0)
-            b[size_t(i) * L] = 1e10;
+        if (ifpre[i] != 0) b[size_t(i) * L] = 1e10;
     auto t = relogio::now();
     dpbtrf_("L", &n, &kd, b.data(), &L, &info);
     return info == 0 ? desde(t) : -1;
@@ -178,12 +174,13 @@ matriz rigidez_independente()
         float T[6][6], B[6][6];
         le_T(bar, T);
         le_KT(bar, B);
-        Eigen::Matrix<double, 6, 6> Kg = Eigen::Map<Eigen::Matrix<float, 6, 6, Eigen::RowMajor>>(&T[0][0]).cast<double>() *
-                                          Eigen::Map<Eigen::Matrix<float, 6, 6, Eigen::RowMajor>>(&B[0][0]).cast<double>();
+        Eigen::Matrix<double, 6, 6> Kg =
+            Eigen::Map<Eigen::Matrix<float, 6, 6, Eigen::RowMajor>>(&T[0][0]).cast<double>() *
+            Eigen::Map<Eigen::Matrix<float, 6, 6, Eigen::RowMajor>>(&B[0][0]).cast<double>();
         for (int a = 0; a < 6; a++)
             for (int b = 0; b < 6; b++)
-                t.emplace_back(3 * (lnods[2 * bar + a / 3] - 1) + a % 3, 3 * (lnods[2 * bar + b / 3] - 1) + b % 3,
-                               Kg(a, b));
+                t.emplace_back(3 * (lnods[2 * bar + a / 3] - 1) + a % 3,
+                               3 * (lnods[2 * bar + b / 3] - 1) + b % 3, Kg(a, b));
     }
     matriz K(nsvab, nsvab);
     K.setFromTriplets(t.begin(), t.end());
@@ -201,8 +198,7 @@ std::vector<double> carga_independente(int a)
         const double *f = ffact + (size_t(a) * nelem + bar) * 6;
         for (int r = 0; r < 6; r++) {
             double p = 0;
-            for (int k = 0; k < 6; k++)
-                p += double(T[r][k]) * f[k];
+            for (int k = 0; k < 6; k++) p += double(T[r][k]) * f[k];
             F[3 * (lnods[2 * bar + r / 3] - 1) + r % 3] -= p;
         }
     }
@@ -214,42 +210,36 @@ std::vector<double> prescritos(int a)
 {
     std::vector<double> u(nsvab, 0.0);
     for (int s = 0; s < nboun; s++)
-        for (int k = 0; k < 3; k++)
-            u[3 * nores[s] + k] = setno[(size_t(a) * nboun + s) * 3 + k];
+        for (int k = 0; k < 3; k++) u[3 * nores[s] + k] = setno[(size_t(a) * nboun + s) * 3 + k];
     return u;
 }
 
 // K_ff x_f = F_f - K_fr u_r by a sparse LDL' factorisation (the restrained
 // components: code 1 at the prescribed value, any other code at 0).
-std::vector<double> solucao_independente(const matriz &K, const std::vector<double> &F, const std::vector<double> &u)
+std::vector<double> solucao_independente(const matriz &K, const std::vector<double> &F,
+                                         const std::vector<double> &u)
 {
     std::vector<int> livre(nsvab, -1);
     int nf = 0;
     for (int i = 0; i < nsvab; i++)
-        if (ifpre[i] == 0)
-            livre[i] = nf++;
+        if (ifpre[i] == 0) livre[i] = nf++;
     std::vector<Eigen::Triplet<double>> t;
     Eigen::VectorXd b(nf);
     for (int i = 0; i < nsvab; i++)
-        if (livre[i] >= 0)
-            b(livre[i]) = F[i];
+        if (livre[i] >= 0) b(livre[i]) = F[i];
     for (int c = 0; c < K.outerSize(); c++)
         for (matriz::InnerIterator it(K, c); it; ++it) {
             int r = it.row();
-            if (livre[r] < 0)
-                continue;
-            if (livre[c] >= 0)
-                t.emplace_back(livre[r], livre[c], it.value());
-            else if (ifpre[c] == 1)
-                b(livre[r]) -= it.value() * u[c];
+            if (livre[r] < 0) continue;
+            if (livre[c] >= 0) t.emplace_back(livre[r], livre[c], it.value());
+            else if (ifpre[c] == 1) b(livre[r]) -= it.value() * u[c];
         }
     matriz Kff(nf, nf);
     Kff.setFromTriplets(t.begin(), t.end());
     Eigen::SimplicialLDLT<matriz> ldlt(Kff);
     Eigen::VectorXd xf = ldlt.solve(b);
     std::vector<double> x(nsvab);
-    for (int i = 0; i < nsvab; i++)
-        x[i] = livre[i] >= 0 ? xf(livre[i]) : ifpre[i] == 1 ? u[i] : 0;
+    for (int i = 0; i < nsvab; i++) x[i] = livre[i] >= 0 ? xf(livre[i]) : ifpre[i] == 1 ? u[i] : 0;
     return x;
 }
 
@@ -261,10 +251,8 @@ void equilibrio(const std::vector<double> &F, const double *R, const std::vector
     for (int d = 0; d < 3; d++) {
         auto modo = [&](int i) {
             int n = i / 3, k = i % 3;
-            if (d == 0)
-                return k == 2 ? 1.0 : 0.0;
-            if (d == 1)
-                return k == 1 ? 1.0 : 0.0;
+            if (d == 0) return k == 2 ? 1.0 : 0.0;
+            if (d == 1) return k == 1 ? 1.0 : 0.0;
             return k == 0 ? 1.0 : k == 1 ? double(xy[2 * n]) : double(xy[2 * n + 1]);
         };
         double soma = 0, escala = 0;
@@ -273,8 +261,7 @@ void equilibrio(const std::vector<double> &F, const double *R, const std::vector
             escala += std::fabs(F[i] * modo(i));
         }
         for (int s = 0; s < nboun; s++)
-            for (int k = 0; k < 3; k++)
-                soma += R[3 * s + k] * modo(3 * nores[s] + k);
+            for (int k = 0; k < 3; k++) soma += R[3 * s + k] * modo(3 * nores[s] + k);
         res[d] = escala > 0 ? std::fabs(soma) / escala : 0;
     }
 }
@@ -295,7 +282,8 @@ medida corre(const caso &c, int nfios)
     daecon(nome, g);
     m.ler = desde(t);
     geom_des(coord, lnods, nelem, npoin, nandr, ntram, nome);
-    FILE *des = Apoio(Mseccao(eleng, tipo_barra, matno, props, nelem, nprop, nmats, nome), nboun, ifpre, nores);
+    FILE *des =
+        Apoio(Mseccao(eleng, tipo_barra, matno, props, nelem, nprop, nmats, nome), nboun, ifpre, nores);
     m.modelo = desde(t);
     intsol(g, nome);
     std::fclose(g);
@@ -304,8 +292,7 @@ medida corre(const caso &c, int nfios)
         std::fprintf(stderr, "the frame %dx%d did not solve\n", c.vaos, c.pisos);
         std::exit(1);
     };
-    if (mariec(nome) != 0)
-        falhou();
+    if (mariec(nome) != 0) falhou();
     std::vector<float> xy(coord, coord + 2 * npoin);
     fim_1();
     m.montar = desde(t);
@@ -317,17 +304,13 @@ medida corre(const caso &c, int nfios)
         u.push_back(prescritos(i));
     }
     t = relogio::now();
-    if (gredoc(nome) != 0)
-        falhou();
+    if (gredoc(nome) != 0) falhou();
     m.factorizar = desde(t);
-    for (int i = 0; i < nacao; i++)
-        carga_accao(i, w);
-    if (bak_1(nacao, w.aslod.data(), w.pefix.data(), w.xdisp.data(), w.react.data()) != 0)
-        falhou();
+    for (int i = 0; i < nacao; i++) carga_accao(i, w);
+    if (bak_1(nacao, w.aslod.data(), w.pefix.data(), w.xdisp.data(), w.react.data()) != 0) falhou();
     liberta_factor();
     for (int i = 0; i < nacao; i++)
-        if (recupera_accao(i, w) != 0)
-            falhou();
+        if (recupera_accao(i, w) != 0) falhou();
     m.accoes = desde(t);
     comsol("PORTICO.RES", des);
     m.escrever = desde(t);
@@ -348,8 +331,7 @@ medida corre(const caso &c, int nfios)
         }
         m.erro = std::max(m.erro, dif / maior);
         equilibrio(F[i], setno + size_t(i) * nboun * 3, xy, r);
-        for (int d = 0; d < 3; d++)
-            m.residuo[d] = std::max(m.residuo[d], r[d]);
+        for (int d = 0; d < 3; d++) m.residuo[d] = std::max(m.residuo[d], r[d]);
     }
     fim_2();
     fim_cargas();
@@ -361,8 +343,7 @@ medida corre(const caso &c, int nfios)
 bool corre_a_parte(const caso &c, int nfios, medida &m)
 {
     int tubo[2];
-    if (pipe(tubo) != 0)
-        return false;
+    if (pipe(tubo) != 0) return false;
     pid_t filho = fork();
     if (filho == 0) {
         close(tubo[0]);
@@ -374,12 +355,11 @@ bool corre_a_parte(const caso &c, int nfios, medida &m)
     bool ok = filho > 0 && read(tubo[0], &m, sizeof m) == (ssize_t)sizeof m;
     close(tubo[0]);
     int estado = 0;
-    if (filho > 0)
-        waitpid(filho, &estado, 0);
+    if (filho > 0) waitpid(filho, &estado, 0);
     return ok && WIFEXITED(estado) && WEXITSTATUS(estado) == 0;
 }
 
-} // namespace
+}  // namespace
 
 // Arguments: the frames to run, as BAYSxSTOREYS (all of them by default).
 int main(int argc, char **argv)
@@ -387,11 +367,11 @@ int main(int argc, char **argv)
     screen_start_headless();
     programa_set(programa::vesnado);
     std::string modelo = (fs::temp_directory_path() / "vesnado-bench-XXXXXX").string();
-    if (!mkdtemp(modelo.data()))
-        return 1;
+    if (!mkdtemp(modelo.data())) return 1;
     fs::path antes = fs::current_path();
     fs::current_path(modelo);
-    const caso casos[] = {{10, 30, 3}, {10, 100, 3}, {50, 50, 3}, {100, 100, 3}, {200, 200, 3}, {300, 300, 3}};
+    const caso casos[] = {{10, 30, 3},   {10, 100, 3},  {50, 50, 3},
+                          {100, 100, 3}, {200, 200, 3}, {300, 300, 3}};
     int todos = nucleos_disponiveis();
     std::printf("%d processors. Times in ms; band (the earlier solver's) and peak memory in MB; CHOLMOD:\n"
                 "its supernodal factorisation of the same matrix (and its analysis), ratio: the solver's\n"
@@ -399,20 +379,20 @@ int main(int argc, char **argv)
                 "displacement difference from an independent sparse LDL' solve, relative to the action's\n"
                 "largest displacement; eq H V M: equilibrium residuals of reactions and loads\n\n",
                 todos);
-    std::printf("%-8s %2s %6s %6s %6s %6s %7s %7s %7s %7s %7s %7s %7s %5s %7s %7s %5s %8s %8s %8s %8s %8s\n", "frame", "th",
-                "nsvab", "read", "model", "loads", "assemb", "factor", "actions", "output", "total", "band", "peak",
-                "ratio", "CHOLMOD", "(anal)", "ratio", "dpbtrf", "error", "eq H", "eq V", "eq M");
+    std::printf("%-8s %2s %6s %6s %6s %6s %7s %7s %7s %7s %7s %7s %7s %5s %7s %7s %5s %8s %8s %8s %8s %8s\n",
+                "frame", "th", "nsvab", "read", "model", "loads", "assemb", "factor", "actions", "output",
+                "total", "band", "peak", "ratio", "CHOLMOD", "(anal)", "ratio", "dpbtrf", "error", "eq H",
+                "eq V", "eq M");
     bool ok = true;
     // One thread, then doubling up to 8, then every processor.
     std::vector<int> fios;
-    for (int n = 1; n < todos && n <= 8; n *= 2)
-        fios.push_back(n);
+    for (int n = 1; n < todos && n <= 8; n *= 2) fios.push_back(n);
     fios.push_back(todos);
     for (const caso &c : casos) {
         char quadro[16];
         std::snprintf(quadro, sizeof quadro, "%dx%d", c.vaos, c.pisos);
-        if (argc > 1 && std::find_if(argv + 1, argv + argc, [&](const char *a) { return std::string(a) == quadro; }) ==
-                            argv + argc)
+        if (argc > 1 && std::find_if(argv + 1, argv + argc,
+                                     [&](const char *a) { return std::string(a) == quadro; }) == argv + argc)
             continue;
         for (int nfios : fios) {
             medida m;
@@ -423,14 +403,14 @@ int main(int argc, char **argv)
             }
             double banda = m.banda / 1e6, pico = m.pico_kib * 1024.0 / 1e6;
             char dpbtrf[16] = "-";
-            if (m.dpbtrf > 0)
-                std::snprintf(dpbtrf, sizeof dpbtrf, "%.1f", 1e3 * m.dpbtrf);
-            std::printf("%-8s %2d %6d %6.1f %6.1f %6.1f %7.1f %7.1f %7.1f %7.1f %7.1f %7.1f %7.1f %5.2f %7.1f %7.1f %5.2f "
+            if (m.dpbtrf > 0) std::snprintf(dpbtrf, sizeof dpbtrf, "%.1f", 1e3 * m.dpbtrf);
+            std::printf("%-8s %2d %6d %6.1f %6.1f %6.1f %7.1f %7.1f %7.1f %7.1f %7.1f %7.1f %7.1f %5.2f "
+                        "%7.1f %7.1f %5.2f "
                         "%8s %8.1e %8.1e %8.1e %8.1e\n",
                         quadro, m.fios, m.nsvab, 1e3 * m.ler, 1e3 * m.modelo, 1e3 * m.cargas, 1e3 * m.montar,
                         1e3 * m.factorizar, 1e3 * m.accoes, 1e3 * m.escrever, 1e3 * m.total, banda, pico,
-                        pico / banda, 1e3 * m.cholmod, 1e3 * m.cholmod_analise, m.factorizar / m.cholmod, dpbtrf,
-                        m.erro, m.residuo[0], m.residuo[1], m.residuo[2]);
+                        pico / banda, 1e3 * m.cholmod, 1e3 * m.cholmod_analise, m.factorizar / m.cholmod,
+                        dpbtrf, m.erro, m.residuo[0], m.residuo[1], m.residuo[2]);
             std::fflush(stdout);
         }
     }

@@ -1,11 +1,13 @@
-#include "cfunc.h"
+#include "editor/cfunc.h"
 
 #include <cstring>
 
-#include "janelas.h"
-#include "mess.h"
-#include "modulo2.h"
-#include "verify.h"
+#include "editor/modulo2.h"
+#include "kit/janelas.h"
+#include "kit/mess.h"
+#include "kit/verify.h"
+
+namespace quintaro {
 
 namespace {
 
@@ -165,3 +167,5 @@ void c_func(FILE *f, int ke, int tipof, const estrutura &e)
     }
     close_window(w);
 }
+
+}  // namespace quintaro

@@ -5,7 +5,9 @@
 #pragma once
 #include <cstdio>
 
-#include "estrutura.h"
+#include "editor/estrutura.h"
+
+namespace quintaro {
 
 void c_func(FILE *f, int ke, int tipof, const estrutura &e);
 void c_func1(FILE *f, int ke, int tipof, const estrutura &e);
@@ -19,7 +21,10 @@ int pede_barra(int w, int y, const estrutura &e, const char *label);
 void mostra_limite(const char *fmt, float l);
 // An entry of one bar (asked after the label barra) and one value not 0
 // (types 3 and 9): "%d %f".
-void barra_valor(FILE *f, int w, const estrutura &e, const char *titulo, const char *barra, const char *valor);
+void barra_valor(FILE *f, int w, const estrutura &e, const char *titulo, const char *barra,
+                 const char *valor);
 // An entry of one bar, a value not 0 and its distance l1 from end e, on the
 // flexible length (types 4 and 5): "%d %f %f".
 void barra_posicao(FILE *f, int w, const estrutura &e, const char *titulo, const char *valor);
+
+}  // namespace quintaro

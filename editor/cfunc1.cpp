@@ -1,11 +1,13 @@
 #include <cstring>
 
-#include "cfunc.h"
-#include "janelas.h"
-#include "mess.h"
-#include "modulo2.h"
-#include "verify.h"
-#include "winout.h"
+#include "editor/cfunc.h"
+#include "editor/modulo2.h"
+#include "kit/janelas.h"
+#include "kit/mess.h"
+#include "kit/verify.h"
+#include "kit/winout.h"
+
+namespace quintaro {
 
 namespace {
 
@@ -13,7 +15,8 @@ struct direccao {
     const char *nome, *valor;
 };
 
-const direccao forcas[3] = {{"Momento ", "M (Kn.m)="}, {"F. Vertical ", "F.V (Kn)="}, {"F. Horizontal ", "F.H (Kn)="}};
+const direccao forcas[3] = {
+    {"Momento ", "M (Kn.m)="}, {"F. Vertical ", "F.V (Kn)="}, {"F. Horizontal ", "F.H (Kn)="}};
 const direccao assentamentos[3] = {
     {"Momento ", "D.m (Rad.)="}, {"D. Vertical ", "D.v (mm)="}, {"D. Horizontal ", "D.h (mm)="}};
 
@@ -90,9 +93,13 @@ void c_func1(FILE *f, int ke, int tipof, const estrutura &e)
         case 5: barra_posicao(f, w, e, "Momentos Aplicados nas Barras :", "M (Kn.m) ="); break;
         case 7:
         case 8: no(f, w, e, tipof); break;
-        case 9: barra_valor(f, w, e, "Variação Uniforme Temp. nas barras :", "Nº Barra =", "V. delta T (ºC) ="); break;
+        case 9:
+            barra_valor(f, w, e, "Variação Uniforme Temp. nas barras :", "Nº Barra =", "V. delta T (ºC) =");
+            break;
         case 10: temperatura_estrutura(f, w); break;
         }
     }
     close_window(w);
 }
+
+}  // namespace quintaro

@@ -1,4 +1,4 @@
-#include "cgauto.h"
+#include "editor/cgauto.h"
 
 #include <memory>
 #include <new>
@@ -6,16 +6,18 @@
 #include <utility>
 #include <vector>
 
-#include "erro.h"
-#include "fich_substitui.h"
-#include "files.h"
-#include "gauto.h"
-#include "janelas.h"
-#include "modulo2.h"
-#include "quintaro.h"
-#include "tokens.h"
-#include "verify.h"
-#include "vizualiz.h"
+#include "editor/fich_substitui.h"
+#include "editor/modulo2.h"
+#include "editor/quintaro.h"
+#include "editor/vizualiz.h"
+#include "kit/erro.h"
+#include "kit/janelas.h"
+#include "kit/verify.h"
+#include "model/gauto.h"
+#include "platform/files.h"
+#include "platform/tokens.h"
+
+namespace quintaro {
 
 namespace {
 
@@ -32,7 +34,10 @@ struct portico {
 long nos_grelha(const grelha &g) { return (g.ntram + 1L) * (g.nandr + 1L); }
 long barras_grelha(const grelha &g) { return (2L * g.ntram + 1) * g.nandr; }
 
-int janela(unsigned char x, unsigned char h) { return open_window(15, x, h, 50, 15, 1, " C. GAUGE ", 3, nullptr); }
+int janela(unsigned char x, unsigned char h)
+{
+    return open_window(15, x, h, 50, 15, 1, " C. GAUGE ", 3, nullptr);
+}
 
 int tramos_andares(portico &p)
 {
@@ -60,7 +65,8 @@ struct bloco {
 const bloco TRAMOS = {" Dados dos TRAMOS  :", "Coord. x0 (origem) =", " VÃO DO TRAMO :", " L ( %d ) = "};
 const bloco ANDARES = {" Dados dos ANDARES  :", " Coord. y0 (origem) =", " ALTURA DO VÃO :", " H ( %d ) = "};
 
-int comprimentos(int w, FILE *f, const char *ficheiro, const bloco &b, int n, float *origem, std::vector<float> &v)
+int comprimentos(int w, FILE *f, const char *ficheiro, const bloco &b, int n, float *origem,
+                 std::vector<float> &v)
 {
     long inicio = std::ftell(f);
     v.assign(n, 0.0f);
@@ -225,8 +231,9 @@ int expande(const char *ficheiro, const portico &p)
     std::vector<int> l;
     int n = 0, m = 0;
     int res = -1;
-    if (std::fseek(r, p.inicio, SEEK_SET) != 0 || !read_int(r, 1, MAXIMO, g.ntram) || !read_int(r, 1, MAXIMO, g.nandr) ||
-        !read_int(r, 0, MAXIMO, g.neles) || !read_int(r, 0, MAXIMO, g.nnoin) || !read_int(r, 0, MAXIMO, g.nelei)) {
+    if (std::fseek(r, p.inicio, SEEK_SET) != 0 || !read_int(r, 1, MAXIMO, g.ntram) ||
+        !read_int(r, 1, MAXIMO, g.nandr) || !read_int(r, 0, MAXIMO, g.neles) ||
+        !read_int(r, 0, MAXIMO, g.nnoin) || !read_int(r, 0, MAXIMO, g.nelei)) {
         erro(3, "C_GAUTO");
     } else {
         c.assign(2 * grelha_nos(g), 0.0f);
@@ -288,3 +295,5 @@ int c_gauto(const char *nome, FILE *&f, const char *ficheiro)
     cursor_on();
     return alteracoes(f, ficheiro, p);
 }
+
+}  // namespace quintaro

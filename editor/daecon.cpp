@@ -1,24 +1,26 @@
-#include "daecon.h"
+#include "editor/daecon.h"
 
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <vector>
 
-#include "cgauto.h"
-#include "erro.h"
-#include "fich_substitui.h"
-#include "files.h"
-#include "func.h"
-#include "janelas.h"
-#include "mauto.h"
-#include "mess.h"
-#include "modulo2.h"
-#include "quintaro.h"
-#include "seccoes.h"
-#include "verify.h"
-#include "vizualiz.h"
-#include "winout.h"
+#include "editor/cgauto.h"
+#include "editor/fich_substitui.h"
+#include "editor/mauto.h"
+#include "editor/modulo2.h"
+#include "editor/quintaro.h"
+#include "editor/seccoes.h"
+#include "editor/vizualiz.h"
+#include "kit/erro.h"
+#include "kit/func.h"
+#include "kit/janelas.h"
+#include "kit/mess.h"
+#include "kit/verify.h"
+#include "kit/winout.h"
+#include "platform/files.h"
+
+namespace quintaro {
 
 namespace {
 
@@ -28,7 +30,7 @@ constexpr int TITULO_MAX = 41;
 struct ficheiros {
     FILE *f = nullptr, *fa = nullptr;  // structure file, configuration
     char dat[16], cfg[16];
-    bool falhou() const { return ::falhou(f, dat) || ::falhou(fa, cfg); }
+    bool falhou() const { return quintaro::falhou(f, dat) || quintaro::falhou(fa, cfg); }
 };
 
 // Asks the title until one is typed and confirmed; false after Escape.
@@ -90,7 +92,8 @@ bool dados(ficheiros &e, dados_globais &d)
 
 float comprimento(int barra)
 {
-    const float *p = &coord[2 * (lnods[2 * (barra - 1)] - 1)], *q = &coord[2 * (lnods[2 * (barra - 1) + 1] - 1)];
+    const float *p = &coord[2 * (lnods[2 * (barra - 1)] - 1)],
+                *q = &coord[2 * (lnods[2 * (barra - 1) + 1] - 1)];
     return std::sqrt((p[0] - q[0]) * (p[0] - q[0]) + (p[1] - q[1]) * (p[1] - q[1]));
 }
 
@@ -185,7 +188,7 @@ bool apoios(ficheiros &e, int nboun)
         if (verify() != 0) continue;
         apoiado[no - 1] = true;
         std::fprintf(e.f, "%d %d %d %d\n", no, cod[0], cod[1], cod[2]);
-        if (::falhou(e.f, e.dat)) return sai_janela(w), false;
+        if (quintaro::falhou(e.f, e.dat)) return sai_janela(w), false;
         i++;
     }
     close_window(w);
@@ -244,3 +247,5 @@ void c_daecon(const char *nome)
     suces(e.dat);
     if (nova_geometria) SendMess(" Atenção : as cargas do ficheiro .SOL são da geometria anterior!");
 }
+
+}  // namespace quintaro

@@ -1,8 +1,10 @@
-#include "entrada_fich.h"
+#include "editor/entrada_fich.h"
 
-#include "erro.h"
-#include "files.h"
-#include "func.h"
+#include "kit/erro.h"
+#include "kit/func.h"
+#include "platform/files.h"
+
+namespace quintaro {
 
 FILE *entrada_abre(fich_entrada &e, const char *fich, const char *label)
 {
@@ -30,3 +32,5 @@ int entrada_fecha(fich_entrada &e, bool completo, const char *label)
     suces(e.nome);
     return 0;
 }
+
+}  // namespace quintaro

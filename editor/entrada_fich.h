@@ -4,7 +4,9 @@
 #pragma once
 #include <cstdio>
 
-#include "fich_substitui.h"
+#include "editor/fich_substitui.h"
+
+namespace quintaro {
 
 struct fich_entrada {
     substituicao s;
@@ -19,3 +21,5 @@ FILE *entrada_abre(fich_entrada &e, const char *fich, const char *label);
 // file reported created; 0. Otherwise (abandoned, or a write failed, which
 // is reported) the old version is back; -1.
 int entrada_fecha(fich_entrada &e, bool completo, const char *label);
+
+}  // namespace quintaro

@@ -3,5 +3,9 @@
 // file and runs its screens.
 #pragma once
 
+namespace quintaro {
+
 void entrada_solicitacoes(char *nome);
 void entrada_sismo(char *nome);
+
+}  // namespace quintaro

@@ -3,6 +3,8 @@
 #pragma once
 #include <vector>
 
+namespace quintaro {
+
 struct estrutura {
     int npoin = 0, nelem = 0, nboun = 0, nprop = 0;
     std::vector<int> tipo_barra;  // nelem: bar type 0..4
@@ -17,3 +19,5 @@ int le_estrutura(const char *nome, estrutura &e, const char *label);
 // True when a position a along a flexible length l is on the bar; the margin
 // takes the rounding of a length formed from the coordinates.
 bool na_barra(float a, float l);
+
+}  // namespace quintaro

@@ -1,15 +1,20 @@
-#include "fich_substitui.h"
+#include "editor/fich_substitui.h"
 
 #include <cstdio>
 #include <cstring>
 
-#include "erro.h"
-#include "files.h"
-#include "mess.h"
+#include "kit/erro.h"
+#include "kit/mess.h"
+#include "platform/files.h"
+
+namespace quintaro {
 
 namespace {
 
-void nome_guardado(const char *ficheiro, char *buf, size_t size) { std::snprintf(buf, size, "%s.bak", ficheiro); }
+void nome_guardado(const char *ficheiro, char *buf, size_t size)
+{
+    std::snprintf(buf, size, "%s.bak", ficheiro);
+}
 
 // Puts back the old version of file i, in place of what the entry wrote.
 int repoe(substituicao &s, int i, const char *label)
@@ -71,7 +76,8 @@ void substitui_desfaz(substituicao &s, const char *label)
     }
     s.n = 0;
     if (falhas) return;  // the file error report said what stayed behind
-    SendMess(havia ? " Entrada abandonada : ficheiros anteriores repostos" : " Entrada abandonada : nada gravado");
+    SendMess(havia ? " Entrada abandonada : ficheiros anteriores repostos"
+                   : " Entrada abandonada : nada gravado");
 }
 
 bool rebobina(FILE *f, long pos, const char *ficheiro)
@@ -95,3 +101,5 @@ bool fecha(FILE *f, const char *ficheiro)
     if (!bom) erro_fich(ficheiro, "QUINTARO");
     return bom;
 }
+
+}  // namespace quintaro

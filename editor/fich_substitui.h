@@ -5,6 +5,8 @@
 #pragma once
 #include <cstdio>
 
+namespace quintaro {
+
 constexpr int SUBST_MAX = 3;
 
 struct substituicao {
@@ -29,3 +31,5 @@ bool rebobina(FILE *f, long pos, const char *ficheiro);
 bool falhou(FILE *f, const char *ficheiro);
 // Closes f; false, after erro_fich, when what was written did not reach the file.
 bool fecha(FILE *f, const char *ficheiro);
+
+}  // namespace quintaro

@@ -1,21 +1,23 @@
-#include "intsol.h"
+#include "editor/intsol.h"
 
 #include <cstdio>
 #include <cstring>
 
-#include "cfunc.h"
-#include "estrutura.h"
-#include "func.h"
-#include "janelas.h"
-#include "mess.h"
-#include "mod1.h"
-#include "entrada_fich.h"
-#include "entradas.h"
-#include "fich.h"
-#include "files.h"
-#include "modulo2.h"
-#include "verify.h"
-#include "winout.h"
+#include "editor/cfunc.h"
+#include "editor/entrada_fich.h"
+#include "editor/entradas.h"
+#include "editor/estrutura.h"
+#include "editor/mod1.h"
+#include "editor/modulo2.h"
+#include "kit/fich.h"
+#include "kit/func.h"
+#include "kit/janelas.h"
+#include "kit/mess.h"
+#include "kit/verify.h"
+#include "kit/winout.h"
+#include "platform/files.h"
+
+namespace quintaro {
 
 namespace {
 
@@ -115,7 +117,8 @@ bool grupo(FILE *f, const estrutura &e, int g)
     if (tipo != 10) {
         int w = open_window(15, 5, 3, 45, 15, 1, " ACCAO ", 3, nullptr);
         char texto[40];
-        std::snprintf(texto, sizeof texto, tipo == 7 ? "Nº de nós com tipo %d =" : "Nº de barras com tipo %d =", g);
+        std::snprintf(texto, sizeof texto,
+                      tipo == 7 ? "Nº de nós com tipo %d =" : "Nº de barras com tipo %d =", g);
         escreve(w, 0, 1, texto);
         bool ok = le_int(w, 0, 2 + (int)std::strlen(texto), 0, maximo(tipo, e), ke);
         close_window(w);
@@ -221,7 +224,8 @@ bool combinacao(FILE *f, const char *fich, int c, int nacao)
         wprintf(w, "Combinação nº %d ", c);
         escreve(w, 1, 0, "Nome Combinação :      ");
         char nome[NOME_COMB + 1];
-        while (!le_nome(w, 1, 18, nome, NOME_COMB)) {}
+        while (!le_nome(w, 1, 18, nome, NOME_COMB)) {
+        }
         std::fprintf(f, "%s\n", nome);
         int fw = open_window(15, 3, 4, 55, 15, 1, " FACTORES ", 3, nullptr);
         for (int j = 1; j <= nacao; j++) std::fprintf(f, "%f ", factor(fw, j));
@@ -283,3 +287,5 @@ void entrada_solicitacoes(char *nome)
     estrutura e;
     if (le_estrutura(nome, e, "C_INTSOL") == 0 && verify_substitui(nome, 2) == 0) c_intsol(nome, e);
 }
+
+}  // namespace quintaro

@@ -2,9 +2,13 @@
 // selection and the combinations, written as the loads file of a structure.
 #pragma once
 
-#include "estrutura.h"
+#include "editor/estrutura.h"
+
+namespace quintaro {
 
 // The whole entry for structure nome (without its Enter code), checked
 // against e, the structure read from its own file; the loads file is
 // complete, or the one it replaces is back.
 void c_intsol(const char *nome, const estrutura &e);
+
+}  // namespace quintaro

@@ -2,16 +2,19 @@
 // against is kept (counts, bar types, flexible lengths, supports and codes,
 // the number of material properties), but every record is read and checked,
 // so a structure the solver would refuse is refused here too.
-#include "estrutura.h"
+#include "editor/estrutura.h"
 
 #include <cmath>
 #include <cstdio>
 #include <memory>
 
-#include "erro.h"
-#include "files.h"
-#include "gauto.h"
-#include "tokens.h"
+#include "kit/erro.h"
+#include "kit/fich.h"
+#include "model/gauto.h"
+#include "platform/files.h"
+#include "platform/tokens.h"
+
+namespace quintaro {
 
 namespace {
 
@@ -28,7 +31,11 @@ struct geometria {
     std::vector<int> lnods;
 };
 
-bool le_real(FILE *f) { float v; return read_real(f, v); }
+bool le_real(FILE *f)
+{
+    float v;
+    return read_real(f, v);
+}
 
 bool le_digitada(FILE *f, estrutura &e, geometria &g)
 {
@@ -40,7 +47,8 @@ bool le_digitada(FILE *f, estrutura &e, geometria &g)
         int n;
         if (!read_int(f, 1, e.nelem, n) || visto[n]) return false;
         visto[n] = true;
-        if (!read_int(f, 1, e.npoin, g.lnods[2 * (n - 1)]) || !read_int(f, 1, e.npoin, g.lnods[2 * (n - 1) + 1]))
+        if (!read_int(f, 1, e.npoin, g.lnods[2 * (n - 1)]) ||
+            !read_int(f, 1, e.npoin, g.lnods[2 * (n - 1) + 1]))
             return false;
     }
     visto.assign(e.npoin + 1, false);
@@ -78,7 +86,8 @@ bool le_materiais(FILE *f, estrutura &e, int nmats)
     std::vector<int> conta(nmats);
     for (int k = 0; k < nmats; k++) {
         int j, tipo_sec;
-        if (!read_int(f, 0, nmats - 1, j) || visto[j] || !read_int(f, -MAX_CONTA, MAX_CONTA, tipo_sec)) return false;
+        if (!read_int(f, 0, nmats - 1, j) || visto[j] || !read_int(f, -MAX_CONTA, MAX_CONTA, tipo_sec))
+            return false;
         visto[j] = true;
         for (int p = 0; p < e.nprop; p++)
             if (!le_real(f)) return false;
@@ -131,13 +140,15 @@ bool le_apoios(FILE *f, estrutura &e)
 }
 
 // Flexible lengths as the solver forms them; a bar without one is refused.
-bool comprimentos(estrutura &e, const geometria &g, const std::vector<float> &le, const std::vector<float> &ld)
+bool comprimentos(estrutura &e, const geometria &g, const std::vector<float> &le,
+                  const std::vector<float> &ld)
 {
     e.eleng.assign(e.nelem, 0);
     for (int i = 0; i < e.nelem; i++) {
         int a = g.lnods[2 * i], b = g.lnods[2 * i + 1];
         if (a < 1 || b < 1) return false;
-        float dx = g.coord[2 * (a - 1)] - g.coord[2 * (b - 1)], dy = g.coord[2 * (a - 1) + 1] - g.coord[2 * (b - 1) + 1];
+        float dx = g.coord[2 * (a - 1)] - g.coord[2 * (b - 1)],
+              dy = g.coord[2 * (a - 1) + 1] - g.coord[2 * (b - 1) + 1];
         float l = std::sqrt(dx * dx + dy * dy);
         if (e.tipo_barra[i] >= 1) l = l - le[i] - ld[i];
         if (!(l > 0)) return false;
@@ -160,12 +171,13 @@ int le_ficheiro(FILE *f, estrutura &e)
     }
     int nmats, noutp;
     float poisson;
-    if (!read_int(f, 0, e.npoin, e.nboun) || !read_int(f, 1, MAX_CONTA, nmats) || !read_int(f, 3, 4, e.nprop) ||
-        !read_int(f, -MAX_CONTA, MAX_CONTA, noutp) || !read_real(f, poisson))
+    if (!read_int(f, 0, e.npoin, e.nboun) || !read_int(f, 1, MAX_CONTA, nmats) ||
+        !read_int(f, 3, 4, e.nprop) || !read_int(f, -MAX_CONTA, MAX_CONTA, noutp) || !read_real(f, poisson))
         return 1;
     e.tipo_barra.assign(e.nelem, 0);
     std::vector<float> le(e.nelem), ld(e.nelem);
-    if (!le_materiais(f, e, nmats) || !le_tipos(f, e, le, ld) || !le_apoios(f, e) || !comprimentos(e, g, le, ld))
+    if (!le_materiais(f, e, nmats) || !le_tipos(f, e, le, ld) || !le_apoios(f, e) ||
+        !comprimentos(e, g, le, ld))
         return 1;
     return 0;
 }
@@ -174,13 +186,8 @@ int le_ficheiro(FILE *f, estrutura &e)
 
 int le_estrutura(const char *nome, estrutura &e, const char *label)
 {
-    char fich[16];
-    std::snprintf(fich, sizeof fich, "%.8s.dat", nome);
-    std::unique_ptr<FILE, fecha> f(dos_open(fich, "r"));
-    if (!f) {
-        erro_fich(fich, label);
-        return -1;
-    }
+    std::unique_ptr<FILE, fecha> f(abre_fich(nome, "dat", "r", label));
+    if (!f) return -1;
     estrutura lida;
     int r = le_ficheiro(f.get(), lida);
     if (r == 1) erro(3, label);
@@ -190,3 +197,5 @@ int le_estrutura(const char *nome, estrutura &e, const char *label)
 }
 
 bool na_barra(float a, float l) { return a >= 0 && a <= l + 1e-5f * l + 1e-6f; }
+
+}  // namespace quintaro

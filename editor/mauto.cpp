@@ -1,11 +1,13 @@
-#include "mauto.h"
+#include "editor/mauto.h"
 
-#include "erro.h"
-#include "fich_substitui.h"
-#include "janelas.h"
-#include "modulo2.h"
-#include "quintaro.h"
-#include "verify.h"
+#include "editor/fich_substitui.h"
+#include "editor/modulo2.h"
+#include "editor/quintaro.h"
+#include "kit/erro.h"
+#include "kit/janelas.h"
+#include "kit/verify.h"
+
+namespace quintaro {
 
 namespace {
 
@@ -34,7 +36,8 @@ int barras(FILE *f, const char *ficheiro)
     for (int k = 0; k < nelem;) {
         wcls(w);
         int b, e, d;
-        if (!campo_int(w, 0, 1, "BARRA nº = ", 1, nelem, true, &b) || !campo_int(w, 1, 1, "Nó esq. = ", 1, npoin, true, &e) ||
+        if (!campo_int(w, 0, 1, "BARRA nº = ", 1, nelem, true, &b) ||
+            !campo_int(w, 1, 1, "Nó esq. = ", 1, npoin, true, &e) ||
             !campo_int(w, 1, 20, "Nó dir. = ", 1, npoin, true, &d))
             return sai_janela(w);
         if (lnods[2 * (b - 1)] != 0) {
@@ -67,7 +70,8 @@ int nos(FILE *f, const char *ficheiro)
         wcls(w);
         int n;
         float x, y;
-        if (!campo_int(w, 0, 1, "Nó nº  = ", 1, npoin, true, &n) || !campo_real(w, 1, 1, "Coord. x.= ", qualquer, true, &x) ||
+        if (!campo_int(w, 0, 1, "Nó nº  = ", 1, npoin, true, &n) ||
+            !campo_real(w, 1, 1, "Coord. x.= ", qualquer, true, &x) ||
             !campo_real(w, 1, 24, "Coord. y.= ", qualquer, true, &y))
             return sai_janela(w);
         if (dado[n - 1]) {
@@ -104,3 +108,5 @@ int mauto(FILE *f, const char *ficheiro)
     if (contagens(f, ficheiro) != 0 || barras(f, ficheiro) != 0 || nos(f, ficheiro) != 0) return -1;
     return 0;
 }
+
+}  // namespace quintaro

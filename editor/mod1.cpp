@@ -1,11 +1,13 @@
-#include "mod1.h"
+#include "editor/mod1.h"
 
 #include <cstdio>
 
-#include "janelas.h"
-#include "modulo2.h"
-#include "verify.h"
-#include "winout.h"
+#include "editor/modulo2.h"
+#include "kit/janelas.h"
+#include "kit/verify.h"
+#include "kit/winout.h"
+
+namespace quintaro {
 
 namespace {
 
@@ -78,3 +80,5 @@ int cargas_tipo(int *ntipo)
         }
     }
 }
+
+}  // namespace quintaro

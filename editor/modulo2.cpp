@@ -1,11 +1,14 @@
-#include "modulo2.h"
+#include "editor/modulo2.h"
 
 #include <cctype>
 #include <cstring>
 
-#include "janelas.h"
-#include "keyboard.h"
-#include "winout.h"
+#include "kit/janelas.h"
+#include "kit/winout.h"
+#include "model/real.h"
+#include "platform/keyboard.h"
+
+namespace quintaro {
 
 namespace {
 
@@ -44,7 +47,8 @@ void M_nprop(int wj, int *nprop)
 
 void M_noutp(int wj, int *noutp)
 {
-    static const char *const opcoes[] = {" Esforços + Reacções                 ", " Deslocamentos + Reacções            ",
+    static const char *const opcoes[] = {" Esforços + Reacções                 ",
+                                         " Deslocamentos + Reacções            ",
                                          " Deslocamentos + Esforços + Reacções "};
     cursor_off();
     *noutp = escolhe(13, 38, 5, 39, " RESULTADOS ", 3, opcoes, 3) + 1;
@@ -128,23 +132,12 @@ bool campo_real(int w, int y, int x, const char *label, bool (*aceita)(float), b
     return true;
 }
 
-namespace {
-
-// The value as the files hold it, written with "%f" and read back: a
-// value too small for six decimals is written as 0, which the readers of
-// the file would then refuse or misread.
-float escrito(float v)
-{
-    char b[64];
-    std::snprintf(b, sizeof b, "%f", double(v));
-    return std::strtof(b, nullptr);
-}
-
-}  // namespace
-
+// Judged as the file will hold the value: one too small for the form of a
+// real in a file would be written as 0, which the readers would then refuse
+// or misread.
 bool qualquer(float) { return true; }
-bool nao_zero(float v) { return escrito(v) != 0; }
-bool positivo(float v) { return escrito(v) > 0; }
+bool nao_zero(float v) { return real_lido(v) != 0; }
+bool positivo(float v) { return real_lido(v) > 0; }
 bool nao_negativo(float v) { return v >= 0; }
 
 int escolhe(int y, int x, int h, int l, const char *title, int type, const char *const *opcoes, int n)
@@ -161,7 +154,8 @@ int escolhe(int y, int x, int h, int l, const char *title, int type, const char 
 
 char pergunta_sn(int y, int x, int largura, const char *title, int coluna, const char *pergunta)
 {
-    int w = open_window((unsigned char)y, (unsigned char)x, 3, (unsigned char)largura, 15, 1, title, 18, nullptr);
+    int w =
+        open_window((unsigned char)y, (unsigned char)x, 3, (unsigned char)largura, 15, 1, title, 18, nullptr);
     escreve(w, 0, coluna, pergunta);
     char c = get_opccao();
     close_window(w);
@@ -173,3 +167,5 @@ int sai_janela(int w)
     close_window(w);
     return -1;
 }
+
+}  // namespace quintaro

@@ -2,6 +2,8 @@
 // fields, the choice popups, and the two popups of the global counts.
 #pragma once
 
+namespace quintaro {
+
 // Reads keys (cursor hidden) until one is 'S', 'N' (either case) or Escape;
 // returns 'S', 'N' or 27.
 char get_opccao();
@@ -37,3 +39,5 @@ int escolhe(int y, int x, int h, int l, const char *title, int type, const char 
 char pergunta_sn(int y, int x, int largura, const char *title, int coluna, const char *pergunta);
 // Closes window w on the way out of an abandoned screen; -1.
 int sai_janela(int w);
+
+}  // namespace quintaro

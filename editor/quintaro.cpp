@@ -1,20 +1,22 @@
-#include "quintaro.h"
+#include "editor/quintaro.h"
 
 #include <cstdio>
 #include <cstring>
 
-#include "daecon.h"
-#include "entradas.h"
-#include "erro.h"
-#include "fich.h"
-#include "files.h"
-#include "func.h"
-#include "inimod.h"
-#include "janelas.h"
-#include "mess.h"
-#include "programa.h"
-#include "tokens.h"
-#include "verify.h"
+#include "editor/daecon.h"
+#include "editor/entradas.h"
+#include "kit/erro.h"
+#include "kit/fich.h"
+#include "kit/func.h"
+#include "kit/inimod.h"
+#include "kit/janelas.h"
+#include "kit/mess.h"
+#include "kit/programa.h"
+#include "kit/verify.h"
+#include "platform/files.h"
+#include "platform/tokens.h"
+
+namespace quintaro {
 
 int npoin, nelem;
 std::vector<int> Tipo;
@@ -63,8 +65,10 @@ struct configuracao {
 bool le_configuracao(FILE *f, configuracao &c)
 {
     int modo, nboun, nmats, nprop, ntipos;
-    if (!read_int(f, 0, 1, modo) || !read_int(f, 1, 32767, c.nelem) || !read_int(f, 1, 32767, c.npoin)) return false;
-    if (!read_int(f, 1, c.npoin, nboun) || !read_int(f, 1, 20, nmats) || !read_int(f, 3, 4, nprop)) return false;
+    if (!read_int(f, 0, 1, modo) || !read_int(f, 1, 32767, c.nelem) || !read_int(f, 1, 32767, c.npoin))
+        return false;
+    if (!read_int(f, 1, c.npoin, nboun) || !read_int(f, 1, 20, nmats) || !read_int(f, 3, 4, nprop))
+        return false;
     if (!read_int(f, 0, c.nelem, ntipos)) return false;
     c.tipo.assign(c.nelem, 0);
     for (int t = 0; t < ntipos; t++) {
@@ -73,7 +77,8 @@ bool le_configuracao(FILE *f, configuracao &c)
         for (int k = 0; k < n; k++) {
             int barra;
             float le, ld, area;
-            if (!read_int(f, 1, c.nelem, barra) || !read_real(f, le) || !read_real(f, ld) || !read_real(f, area))
+            if (!read_int(f, 1, c.nelem, barra) || !read_real(f, le) || !read_real(f, ld) ||
+                !read_real(f, area))
                 return false;
             if (le < 0 || ld < 0 || area < 0) return false;
             c.tipo[barra - 1] = tipo;
@@ -159,3 +164,5 @@ int quintaro(int, char **)
     fim_tudo();
     return 0;
 }
+
+}  // namespace quintaro

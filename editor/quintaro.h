@@ -2,6 +2,8 @@
 #pragma once
 #include <vector>
 
+namespace quintaro {
+
 // The structure last entered or reloaded in this run: its counts and the
 // type (0 to 4) of each bar. No structure: both counts 0, Tipo empty.
 extern int npoin, nelem;
@@ -19,3 +21,5 @@ void sem_estrutura();
 void load_daecon(const char *nome);
 
 int quintaro(int argc, char **argv);
+
+}  // namespace quintaro

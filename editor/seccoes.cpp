@@ -1,17 +1,19 @@
-#include "seccoes.h"
+#include "editor/seccoes.h"
 
 #include <cctype>
 #include <cmath>
 #include <cstring>
 #include <vector>
 
-#include "erro.h"
-#include "fich_substitui.h"
-#include "files.h"
-#include "janelas.h"
-#include "modulo2.h"
-#include "verify.h"
-#include "winout.h"
+#include "editor/fich_substitui.h"
+#include "editor/modulo2.h"
+#include "kit/erro.h"
+#include "kit/janelas.h"
+#include "kit/verify.h"
+#include "kit/winout.h"
+#include "platform/files.h"
+
+namespace quintaro {
 
 namespace {
 
@@ -41,7 +43,8 @@ template <size_t N> const classe *reconhece(const char *texto, const classe (&ta
 }
 
 // A class typed in its window and confirmed; null after Escape.
-template <size_t N> const classe *le_classe(const char *titulo, const char *prompt, const classe (&tabela)[N], bool betao)
+template <size_t N>
+const classe *le_classe(const char *titulo, const char *prompt, const classe (&tabela)[N], bool betao)
 {
     int w = open_window(20, 12, 3, 50, 15, 1, titulo, 3, nullptr);
     for (;;) {
@@ -102,14 +105,16 @@ void dimensoes(int w, int forma, seccao &s)
             s.altura = s.dim[1];
         } else if (forma == SECCAO_T) {
             ok = campo_real(w, 2, 1, " B (m) = ", positivo, true, &s.dim[0]) &&
-                 campo_real(w, 3, 1, "Bw=", positivo, true, &s.dim[1]) && campo_real(w, 3, 17, "H=", positivo, true, &s.dim[2]) &&
+                 campo_real(w, 3, 1, "Bw=", positivo, true, &s.dim[1]) &&
+                 campo_real(w, 3, 17, "H=", positivo, true, &s.dim[2]) &&
                  campo_real(w, 3, 32, "Hf=", positivo, true, &s.dim[3]);
             s.ndim = 4;
             ok = ok && s.dim[1] <= s.dim[0] && s.dim[3] <= s.dim[2];
             if (ok) calc_AI_T(&s.A, &s.I, s.dim[0], s.dim[1], s.dim[2], s.dim[3]);
             s.altura = s.dim[2];
         } else {
-            ok = campo_real(w, 2, 1, " A (m2) = ", positivo, true, &s.A) && campo_real(w, 3, 1, " I (m4) = ", positivo, true, &s.I);
+            ok = campo_real(w, 2, 1, " A (m2) = ", positivo, true, &s.A) &&
+                 campo_real(w, 3, 1, " I (m4) = ", positivo, true, &s.I);
             s.ndim = 2;
             if (ok) calc_BH_AI(s.A, s.I, &s.dim[0], &s.dim[1]);
             s.altura = s.dim[1];
@@ -124,8 +129,8 @@ void dimensoes(int w, int forma, seccao &s)
 
 // One section type into both files; 1 when it is to be asked again (the
 // files cut back), 0 when confirmed, -1 to abandon.
-int tipo_seccao(int w, int j, FILE *f, FILE *s, const char *dat, const char *sec, int nmats, int nelem, int nprop,
-                std::vector<int> &conta)
+int tipo_seccao(int w, int j, FILE *f, FILE *s, const char *dat, const char *sec, int nmats, int nelem,
+                int nprop, std::vector<int> &conta)
 {
     long inicio_f = std::ftell(f), inicio_s = std::ftell(s);
     wcls(w);
@@ -274,3 +279,5 @@ int l_seccoes(FILE *f, int nmats, int nelem, int nprop, const char *nome, const 
     if (!fecha(s, sec)) return -1;
     return r;
 }
+
+}  // namespace quintaro

@@ -3,6 +3,8 @@
 #pragma once
 #include <cstdio>
 
+namespace quintaro {
+
 // The whole section entry: the material block into the open structure file
 // f (named dat) and the sections file of nome, created and closed here.
 // 0 when done, -1 when the sections file cannot be created, a class was
@@ -15,3 +17,5 @@ int l_seccoes(FILE *f, int nmats, int nelem, int nprop, const char *nome, const 
 void calc_AI_R(float *A, float *In, float b, float h);
 void calc_AI_T(float *A, float *In, float b, float bw, float h, float hf);
 void calc_BH_AI(float A, float In, float *b, float *h);
+
+}  // namespace quintaro

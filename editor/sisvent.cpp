@@ -1,15 +1,17 @@
-#include "sisvent.h"
+#include "editor/sisvent.h"
 
 #include <cmath>
 #include <cstring>
 #include <vector>
 
-#include "janelas.h"
-#include "modulo2.h"
-#include "entrada_fich.h"
-#include "entradas.h"
-#include "fich.h"
-#include "verify.h"
+#include "editor/entrada_fich.h"
+#include "editor/entradas.h"
+#include "editor/modulo2.h"
+#include "kit/fich.h"
+#include "kit/janelas.h"
+#include "kit/verify.h"
+
+namespace quintaro {
 
 namespace {
 
@@ -18,8 +20,8 @@ constexpr unsigned char CINZENTO = 7;
 // The grey heading window of a screen.
 int cabecalho(int y, int x, int h, int l, const char *texto)
 {
-    int w = open_window((unsigned char)y, (unsigned char)x, (unsigned char)h, (unsigned char)l, 15, CINZENTO, "",
-                        3, nullptr);
+    int w = open_window((unsigned char)y, (unsigned char)x, (unsigned char)h, (unsigned char)l, 15, CINZENTO,
+                        "", 3, nullptr);
     escreve(w, 0, 0, texto);
     return w;
 }
@@ -277,3 +279,5 @@ void c_sismoE(FILE *f, int nandr)
     std::fprintf(f, "%c\n%d %d\n", 'A' + zona, terreno, tipo);
     if (tipo == 3) std::fprintf(f, "%f\n", lado);
 }
+
+}  // namespace quintaro

@@ -5,6 +5,8 @@
 #pragma once
 #include <cstdio>
 
+namespace quintaro {
+
 // The whole entry for structure nome (without its Enter code); the file is
 // complete, or the one it replaces is back.
 void c_orbexa(const char *nome);
@@ -12,3 +14,5 @@ void c_vento(FILE *f);
 void c_sismo(FILE *f, int nandr);
 void c_sismoR(FILE *f, int nandr);
 void c_sismoE(FILE *f, int nandr);
+
+}  // namespace quintaro

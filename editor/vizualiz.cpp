@@ -1,16 +1,18 @@
-#include "vizualiz.h"
+#include "editor/vizualiz.h"
 
 #include <string>
 
-#include "erro.h"
-#include "fich.h"
-#include "fich_substitui.h"
-#include "files.h"
-#include "inimod.h"
-#include "janelas.h"
-#include "mess.h"
-#include "modulo2.h"
-#include "process.h"
+#include "editor/fich_substitui.h"
+#include "editor/modulo2.h"
+#include "kit/erro.h"
+#include "kit/fich.h"
+#include "kit/inimod.h"
+#include "kit/janelas.h"
+#include "kit/mess.h"
+#include "platform/files.h"
+#include "platform/process.h"
+
+namespace quintaro {
 
 namespace {
 
@@ -68,3 +70,5 @@ int vizualiza(int tipo, const char *nome, FILE *&f)
     }
     return 0;
 }
+
+}  // namespace quintaro

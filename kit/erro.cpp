@@ -1,33 +1,23 @@
-#include "erro.h"
+#include "kit/erro.h"
 
-#include <cstdarg>
 #include <cstdio>
 #include <cstring>
 #include <string>
 
-#include "files.h"
-#include "janelas.h"
-#include "keyboard.h"
-#include "mess.h"
-#include "programa.h"
-#include "speaker.h"
-#include "tick.h"
+#include "kit/func.h"
+#include "kit/janelas.h"
+#include "kit/mess.h"
+#include "kit/programa.h"
+#include "platform/files.h"
+#include "platform/keyboard.h"
+#include "platform/speaker.h"
+#include "platform/tick.h"
 
 namespace {
 
 constexpr unsigned char INK = 15, PAPER = 4, TYPE = 19;
 constexpr forma_janela FILE_WINDOW = {20, 10, 4, 55, " ERROR "};
 constexpr int SHOW_FILE_MS = 1000, SHOW_ERROR_MS = 700;
-
-std::string format(const char *fmt, ...)
-{
-    char buf[800];
-    va_list ap;
-    va_start(ap, fmt);
-    std::vsnprintf(buf, sizeof buf, fmt, ap);
-    va_end(ap);
-    return buf;
-}
 
 void sound(aviso a)
 {
@@ -66,9 +56,9 @@ void blank_lines()
 void alternate(const formas_programa &f, const std::string &file, const std::string &text)
 {
     do {
-        SendMess(format(f.fich_fmt1, file.c_str()).c_str());
+        SendMess(formata(f.fich_fmt1, file.c_str()).c_str());
         wait_ms(SHOW_FILE_MS);
-        SendMess(format(f.fich_fmt2, text.c_str()).c_str());
+        SendMess(formata(f.fich_fmt2, text.c_str()).c_str());
         if (!key_waiting()) wait_ms(SHOW_ERROR_MS);
         if (!key_waiting() && !key_can_arrive()) key_read_code();
     } while (!key_waiting());
@@ -80,7 +70,7 @@ void erro(int a, const char *nome_f)
 {
     const formas_programa &f = formas();
     if (f.erro == modo_erro::nenhum) return;
-    std::string msg = a >= 1 && a <= f.n_erros ? format(f.erros[a - 1], nome_f) : "";
+    std::string msg = a >= 1 && a <= f.n_erros ? formata(f.erros[a - 1], nome_f) : "";
     if (f.erro == modo_erro::janela) {
         int w = open_error_window(f.erro_janela);
         sound(f.erro_som);
@@ -104,8 +94,8 @@ void erro_fich(const char *a_name, const char *name_f)
     std::string text = error_text();
     if (f.fich == modo_fich::janela) {
         int w = open_error_window(FILE_WINDOW);
-        write_at(w, 0, format(f.fich_fmt1, name_f, a_name));
-        write_at(w, 1, format(f.fich_fmt2, text.c_str()));
+        write_at(w, 0, formata(f.fich_fmt1, name_f, a_name));
+        write_at(w, 1, formata(f.fich_fmt2, text.c_str()));
         key_read_code();
         if (f.fich_larga) free_window(w);
         else close_window(w);
@@ -115,7 +105,7 @@ void erro_fich(const char *a_name, const char *name_f)
     if (f.fich == modo_fich::alterna) {
         alternate(f, a_name, text);
     } else {
-        SendMessLarga(format(f.fich_fmt1, text.c_str(), a_name).c_str());
+        SendMessLarga(formata(f.fich_fmt1, text.c_str(), a_name).c_str());
         sound(f.fich_som);
         key_read_code();
     }

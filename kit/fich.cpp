@@ -1,27 +1,29 @@
-#include "fich.h"
+#include "kit/fich.h"
 
 #include <cstdio>
 #include <cstring>
 
-#include "files.h"
-#include "inimod.h"
-#include "janelas.h"
-#include "programa.h"
-#include "relogio.h"
-#include "verify.h"
-#include "winout.h"
+#include "kit/erro.h"
+#include "kit/func.h"
+#include "kit/inimod.h"
+#include "kit/janelas.h"
+#include "kit/programa.h"
+#include "kit/relogio.h"
+#include "kit/verify.h"
+#include "kit/winout.h"
+#include "platform/files.h"
 
 namespace {
 
 struct forma_fich {
-    bool init_crt;             // empties the window table at start
-    bool liberta_relogio;      // a clock window not needed is freed, not closed
-    bool so_relogio_proprio;   // keeps the clock window only for a clock started here
-    bool guarda_enter;         // the name keeps its Enter code
-    int coluna_rotulo;         // interior column of the prompt's label
-    const char *const *exts;   // file name formats by extension code, from 1
+    bool init_crt;            // empties the window table at start
+    bool liberta_relogio;     // a clock window not needed is freed, not closed
+    bool so_relogio_proprio;  // keeps the clock window only for a clock started here
+    bool guarda_enter;        // the name keeps its Enter code
+    int coluna_rotulo;        // interior column of the prompt's label
+    const char *const *exts;  // file name formats by extension code, from 1
     int n_exts;
-    bool pergunta;             // two-argument check asks before replacing
+    bool pergunta;  // two-argument check asks before replacing
 };
 
 const char *const EXT_SOLVER[] = {"%.8s.dat", "%.8s.sol", "%.8s.vet", "%.8s.dsi"};
@@ -97,10 +99,8 @@ void ini_text()
     erro_clock = 0;
     erro_clock = relogio::clock();
     if (erro_clock == 2 || (f.so_relogio_proprio && erro_clock != 0)) {
-        if (f.liberta_relogio)
-            free_window(jtime);
-        else
-            close_window(jtime);
+        if (f.liberta_relogio) free_window(jtime);
+        else close_window(jtime);
     }
 }
 
@@ -153,4 +153,14 @@ int verify_substitui(char *nome, int ext)
     char ficheiro[16];
     if (!existente(nome, ext, ficheiro, sizeof ficheiro)) return 0;
     return pergunta_substituir(ficheiro) ? 0 : -1;
+}
+
+std::string nome_fich(const char *nome, const char *ext) { return formata("%.8s.%s", nome, ext); }
+
+FILE *abre_fich(const char *nome, const char *ext, const char *modo, const char *rotina)
+{
+    std::string fich = nome_fich(nome, ext);
+    FILE *f = dos_open(fich.c_str(), modo);
+    if (!f) erro_fich(fich.c_str(), rotina);
+    return f;
 }

@@ -1,6 +1,8 @@
 // The start of a program's work on a structure: the frame, the name prompt
 // and the checks of the structure's files (names "%.8s" and an extension).
 #pragma once
+#include <cstdio>
+#include <string>
 
 // Blue screen, title screen, clock window and clock.
 void ini_text();
@@ -24,3 +26,9 @@ int verify_fich(char *nome, int ext);
 // replaced, -1 when the user declined. The file is left as it is: the
 // caller keeps it aside until the new one is complete.
 int verify_substitui(char *nome, int ext);
+
+// The file of structure nome with extension ext: "%.8s.ext".
+std::string nome_fich(const char *nome, const char *ext);
+// Opens that file with mode; when it cannot be opened, reports it with
+// erro_fich under the label rotina and gives null.
+FILE *abre_fich(const char *nome, const char *ext, const char *modo, const char *rotina);

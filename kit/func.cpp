@@ -1,12 +1,13 @@
-#include "func.h"
+#include "kit/func.h"
 
 #include <cstdio>
+#include <vector>
 
-#include "janelas.h"
-#include "keyboard.h"
-#include "mess.h"
-#include "programa.h"
-#include "speaker.h"
+#include "kit/janelas.h"
+#include "kit/mess.h"
+#include "kit/programa.h"
+#include "platform/keyboard.h"
+#include "platform/speaker.h"
 
 namespace {
 
@@ -17,6 +18,35 @@ void troca(char *s, char de, char para)
 }
 
 }  // namespace
+
+std::string formata_va(const char *fmt, va_list ap)
+{
+    va_list again;
+    va_copy(again, ap);
+    char small[256];
+    int n = std::vsnprintf(small, sizeof small, fmt, ap);
+    std::string s;
+    if (n < 0) {
+        // Only a format the C library cannot write; nothing to show.
+    } else if (n < int(sizeof small)) {
+        s.assign(small, n);
+    } else {
+        std::vector<char> big(size_t(n) + 1);
+        std::vsnprintf(big.data(), big.size(), fmt, again);
+        s.assign(big.data(), n);
+    }
+    va_end(again);
+    return s;
+}
+
+std::string formata(const char *fmt, ...)
+{
+    va_list ap;
+    va_start(ap, fmt);
+    std::string s = formata_va(fmt, ap);
+    va_end(ap);
+    return s;
+}
 
 void beep()
 {
@@ -32,10 +62,8 @@ void suces(const char *file)
     char texto[96];
     std::snprintf(texto, sizeof texto, "   SUCESS!!  : File < %13s > Created! ", file);
     SendMess(texto);
-    if (programa_atual() == programa::orbexa)
-        speaker_bell();
-    else
-        beep();
+    if (programa_atual() == programa::orbexa) speaker_bell();
+    else beep();
     key_read_code();
     SendMess("");
 }

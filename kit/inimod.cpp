@@ -1,12 +1,12 @@
-#include "inimod.h"
+#include "kit/inimod.h"
 
-#include "erro.h"
-#include "files.h"
-#include "janelas.h"
-#include "mess.h"
-#include "progend.h"
-#include "programa.h"
-#include "tick.h"
+#include "kit/erro.h"
+#include "kit/janelas.h"
+#include "kit/mess.h"
+#include "kit/programa.h"
+#include "platform/files.h"
+#include "platform/progend.h"
+#include "platform/tick.h"
 
 int jt, jtime, erro_clock;
 

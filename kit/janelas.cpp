@@ -1,12 +1,13 @@
-#include "janelas.h"
+#include "kit/janelas.h"
 
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
 #include <new>
 
-#include "keyboard.h"
-#include "progend.h"
+#include "kit/func.h"
+#include "platform/keyboard.h"
+#include "platform/progend.h"
 
 cell_info *screen = screen_cells();
 
@@ -220,8 +221,8 @@ std::vector<frame_box> opening_frames(int y1, int x1, int y2, int x2)
     float py = dy, px = dx;
     for (int k = 1; k < n; k++) {
         // Only the steps are single precision: the sums are in double.
-        frames.push_back({yc - (int)(py + 0.5), xc - (int)(px + 0.5), (int)(2 * py + 0.05) + 2,
-                          (int)(2 * px + 0.5) + 2});
+        frames.push_back(
+            {yc - (int)(py + 0.5), xc - (int)(px + 0.5), (int)(2 * py + 0.05) + 2, (int)(2 * px + 0.5) + 2});
         py += dy;
         px += dx;
     }
@@ -419,12 +420,11 @@ void wputs(int num, const char *str)
 
 void wprintf(int num, const char *fmt, ...)
 {
-    char buf[LINE_MAX];
     va_list ap;
     va_start(ap, fmt);
-    std::vsnprintf(buf, sizeof buf, fmt, ap);
+    std::string s = formata_va(fmt, ap);
     va_end(ap);
-    wputs(num, buf);
+    wputs(num, s.c_str());
 }
 
 void wcls(int num)
@@ -506,7 +506,4 @@ void cls()
     for (int i = 0; i < SCREEN_ROWS * SCREEN_COLS; i++) screen[i] = {' ', 7};
 }
 
-void exit_mem()
-{
-    end_program(1, "Out of memory!");
-}
+void exit_mem() { end_program(1, "Out of memory!"); }

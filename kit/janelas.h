@@ -6,7 +6,7 @@
 #include <new>
 #include <vector>
 
-#include "screen.h"
+#include "platform/screen.h"
 
 struct win {
     cell_info *save;  // under the window while visible; its own picture while hidden
@@ -27,9 +27,8 @@ constexpr int MAX_WINDOWS = 16;
 extern cell_info *screen;
 
 void init_CRT();
-int open_window(unsigned char y1, unsigned char x1, unsigned char y2, unsigned char x2,
-                unsigned char ink, unsigned char paper, const char *title, unsigned char type,
-                const char *variable);
+int open_window(unsigned char y1, unsigned char x1, unsigned char y2, unsigned char x2, unsigned char ink,
+                unsigned char paper, const char *title, unsigned char type, const char *variable);
 void close_window(int num);
 void free_window(int num);
 void wreset();
@@ -64,8 +63,7 @@ void cls();
 
 // n value-initialised T from the heap (release with delete[]); running out of
 // memory ends the program.
-template <class T>
-T *new_or_exit(std::size_t n)
+template <class T> T *new_or_exit(std::size_t n)
 {
     T *p = new (std::nothrow) T[n]();
     if (!p) exit_mem();

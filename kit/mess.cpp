@@ -1,7 +1,7 @@
-#include "mess.h"
+#include "kit/mess.h"
 
-#include "janelas.h"
-#include "programa.h"
+#include "kit/janelas.h"
+#include "kit/programa.h"
 
 int MessWin = -1;
 int FuncWin = -1;
@@ -31,15 +31,9 @@ void DrawScreen()
     FuncWin = open_window(22, 0, 3, 12, INK, PAPER, " Func ", 0, nullptr);
 }
 
-void SendMess(const char *Message)
-{
-    send_line(MessWin, formas().mess_fmt, Message, formas().mess_cursor);
-}
+void SendMess(const char *Message) { send_line(MessWin, formas().mess_fmt, Message, formas().mess_cursor); }
 
-void SendMessLarga(const char *Message)
-{
-    send_line(MessWin, "%65.65s", Message, formas().mess_cursor);
-}
+void SendMessLarga(const char *Message) { send_line(MessWin, "%65.65s", Message, formas().mess_cursor); }
 
 void SendFunc(const char *Func)
 {

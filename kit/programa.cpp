@@ -1,12 +1,20 @@
-#include "programa.h"
+#include "kit/programa.h"
 
 namespace {
 
 constexpr const char *erros_vesnado[] = {
-    " System Error: Fatal !",   " Divisão por zero!",         " Mal introdução dados!",
-    " Barra incorrecta!",       " Barra fict. incorrecta!",   " Ponto incorrecto!",
-    " Nó incorrecto!",          " Carga incorrecta!",         " Assentamento incorrecto!",
-    " Pivot incorrecto!",       " Out of Memory!",            " Ficheiro .DAT Inexistente!",
+    " System Error: Fatal !",
+    " Divisão por zero!",
+    " Mal introdução dados!",
+    " Barra incorrecta!",
+    " Barra fict. incorrecta!",
+    " Ponto incorrecto!",
+    " Nó incorrecto!",
+    " Carga incorrecta!",
+    " Assentamento incorrecto!",
+    " Pivot incorrecto!",
+    " Out of Memory!",
+    " Ficheiro .DAT Inexistente!",
     " Ficheiro .SOL Inexistente!",
 };
 constexpr const char *erros_quintaro[] = {
@@ -24,15 +32,14 @@ constexpr const char *erros_orbexa[] = {
     "%s : Vento não calculado: a/b acima de 4!",
     "%s : Método de Rayleigh não calculado!",
 };
-constexpr const char *erros_fendal[] = {
-    " System Error: Fatal !", " Out of Memory!", " Ficheiro .DAT Inexistente!", " Ficheiro .SOL Inexistente!"};
-constexpr const char *erros_korvan[] = {
-    " System Error: Fatal !", " Ficheiro .DAT Inexistente!", " Ficheiro .SOL Inexistente!"};
-constexpr const char *erros_lumbrax[] = {
-    "%s : System Error: Fatal !", "%s : Divisão por zero!", "%s : Mal introdução dados!", "%s : Out of Memory!"};
+constexpr const char *erros_fendal[] = {" System Error: Fatal !", " Out of Memory!",
+                                        " Ficheiro .DAT Inexistente!", " Ficheiro .SOL Inexistente!"};
+constexpr const char *erros_korvan[] = {" System Error: Fatal !", " Ficheiro .DAT Inexistente!",
+                                        " Ficheiro .SOL Inexistente!"};
+constexpr const char *erros_lumbrax[] = {"%s : System Error: Fatal !", "%s : Divisão por zero!",
+                                         "%s : Mal introdução dados!", "%s : Out of Memory!"};
 
-template <int N>
-constexpr int count(const char *const (&)[N]) { return N; }
+template <int N> constexpr int count(const char *const (&)[N]) { return N; }
 
 constexpr forma_janela sem_janela = {0, 0, 0, 0, nullptr};
 constexpr forma_janela janela_erro = {15, 10, 3, 40, " ERRO! "};
@@ -47,32 +54,25 @@ constexpr const char *FICH_JANELA_LIVRE = "%8s : File [ %13s ] ";
 // One entry a program, in the order of the enumeration.
 constexpr formas_programa tabela[] = {
     // korvan
-    {true, MESS_CORTADA, true, true, true,
-     modo_erro::linhas, erros_korvan, count(erros_korvan), aviso::tom, sem_janela,
-     modo_fich::linha, "ERRO: %20s in File [ %13.13s ] ", nullptr, aviso::tom, false},
+    {true, MESS_CORTADA, true, true, true, modo_erro::linhas, erros_korvan, count(erros_korvan), aviso::tom,
+     sem_janela, modo_fich::linha, "ERRO: %20s in File [ %13.13s ] ", nullptr, aviso::tom, false},
     // quintaro
-    {true, MESS_LIVRE, false, false, false,
-     modo_erro::linhas, erros_quintaro, count(erros_quintaro), aviso::sino, sem_janela,
-     modo_fich::janela, FICH_JANELA, FICH_ERRO, aviso::nenhum, true},
+    {true, MESS_LIVRE, false, false, false, modo_erro::linhas, erros_quintaro, count(erros_quintaro),
+     aviso::sino, sem_janela, modo_fich::janela, FICH_JANELA, FICH_ERRO, aviso::nenhum, true},
     // vesnado
-    {true, MESS_CORTADA, true, true, false,
-     modo_erro::linhas, erros_vesnado, count(erros_vesnado), aviso::sino, sem_janela,
-     modo_fich::alterna, FICH_FICHEIRO, FICH_ERRO, aviso::nenhum, false},
+    {true, MESS_CORTADA, true, true, false, modo_erro::linhas, erros_vesnado, count(erros_vesnado),
+     aviso::sino, sem_janela, modo_fich::alterna, FICH_FICHEIRO, FICH_ERRO, aviso::nenhum, false},
     // orbexa
-    {true, MESS_LIVRE, false, false, false,
-     modo_erro::linhas, erros_orbexa, count(erros_orbexa), aviso::sino, sem_janela,
-     modo_fich::janela, FICH_JANELA, FICH_ERRO, aviso::nenhum, false},
+    {true, MESS_LIVRE, false, false, false, modo_erro::linhas, erros_orbexa, count(erros_orbexa), aviso::sino,
+     sem_janela, modo_fich::janela, FICH_JANELA, FICH_ERRO, aviso::nenhum, false},
     // fendal
-    {true, MESS_CORTADA, true, true, false,
-     modo_erro::linhas, erros_fendal, count(erros_fendal), aviso::tom, sem_janela,
-     modo_fich::linha, "ERRO: %25s , FILE: [ %s ]", nullptr, aviso::nenhum, false},
+    {true, MESS_CORTADA, true, true, false, modo_erro::linhas, erros_fendal, count(erros_fendal), aviso::tom,
+     sem_janela, modo_fich::linha, "ERRO: %25s , FILE: [ %s ]", nullptr, aviso::nenhum, false},
     // lumbrax
-    {false, MESS_CORTADA, true, false, false,
-     modo_erro::janela, erros_lumbrax, count(erros_lumbrax), aviso::nenhum, janela_erro,
-     modo_fich::janela, FICH_JANELA_LIVRE, FICH_ERRO, aviso::nenhum, false},
+    {false, MESS_CORTADA, true, false, false, modo_erro::janela, erros_lumbrax, count(erros_lumbrax),
+     aviso::nenhum, janela_erro, modo_fich::janela, FICH_JANELA_LIVRE, FICH_ERRO, aviso::nenhum, false},
     // esbovin
-    {true, MESS_LIVRE, true, false, false,
-     modo_erro::nenhum, nullptr, 0, aviso::nenhum, sem_janela,
+    {true, MESS_LIVRE, true, false, false, modo_erro::nenhum, nullptr, 0, aviso::nenhum, sem_janela,
      modo_fich::janela, FICH_JANELA_LIVRE, FICH_ERRO, aviso::nenhum, false},
 };
 static_assert(sizeof tabela / sizeof tabela[0] == (int)programa::esbovin + 1);

@@ -1,9 +1,9 @@
-#include "relogio.h"
+#include "kit/relogio.h"
 
 #include <cstdlib>
 
-#include "screen.h"
-#include "tick.h"
+#include "platform/screen.h"
+#include "platform/tick.h"
 
 namespace relogio {
 

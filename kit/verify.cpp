@@ -1,7 +1,7 @@
-#include "verify.h"
+#include "kit/verify.h"
 
-#include "janelas.h"
-#include "programa.h"
+#include "kit/janelas.h"
+#include "kit/programa.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "winout.h"
+#include "kit/winout.h"
 
 #include <cctype>
 #include <cmath>
@@ -6,9 +6,9 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "janelas.h"
-#include "keyboard.h"
-#include "programa.h"
+#include "kit/janelas.h"
+#include "kit/programa.h"
+#include "platform/keyboard.h"
 
 namespace {
 
@@ -116,8 +116,7 @@ bool real(const char *texto, double *v)
 // Blanks the field and reads it again until converte accepts the text;
 // false after Escape. buf holds one character more than the longest accepted
 // text, so an over-long entry is seen and rejected.
-bool le_numero(int jan, int yy, int xx, int *erro, int minimo, int maximo, conversao converte,
-               double *v)
+bool le_numero(int jan, int yy, int xx, int *erro, int minimo, int maximo, conversao converte, double *v)
 {
     char buf[16];
     int l = 0;

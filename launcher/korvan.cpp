@@ -1,21 +1,28 @@
-#include "korvan.h"
+#include "launcher/korvan.h"
 
 #include <string>
 
-#include "erro.h"
-#include "fich.h"
-#include "inimod.h"
-#include "janelas.h"
-#include "mess.h"
-#include "process.h"
-#include "programa.h"
-#include "verify.h"
+#include "kit/erro.h"
+#include "kit/fich.h"
+#include "kit/inimod.h"
+#include "kit/janelas.h"
+#include "kit/mess.h"
+#include "kit/programa.h"
+#include "kit/verify.h"
+#include "platform/process.h"
+
+namespace korvan {
 
 namespace {
 
 const char opcoes[7][40] = {
-    " CRIAR      ESTRUTURA  ", " RESOLVER   ESTRUTURA  ", " ANÁLISE SÍSMICA/VENTO ",
-    " IMPRIMIR / VISUALIZAR ", " DESENHAR ( DIAGRAMAS )", "     EXIT - DOS        ", "",
+    " CRIAR      ESTRUTURA  ",
+    " RESOLVER   ESTRUTURA  ",
+    " ANÁLISE SÍSMICA/VENTO ",
+    " IMPRIMIR / VISUALIZAR ",
+    " DESENHAR ( DIAGRAMAS )",
+    "     EXIT - DOS        ",
+    "",
 };
 
 constexpr int SAIR = 5;
@@ -79,3 +86,5 @@ int korvan(int, char **)
     fim_tudo();
     return 0;
 }
+
+}  // namespace korvan

@@ -2,4 +2,8 @@
 // time and draws itself again when each ends.
 #pragma once
 
+namespace korvan {
+
 int korvan(int argc, char **argv);
+
+}  // namespace korvan

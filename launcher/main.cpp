@@ -1,4 +1,4 @@
-#include "korvan.h"
-#include "progend.h"
+#include "launcher/korvan.h"
+#include "platform/progend.h"
 
-int main(int argc, char **argv) { return run_program(korvan, argc, argv); }
+int main(int argc, char **argv) { return run_program(korvan::korvan, argc, argv); }

@@ -1,9 +1,11 @@
 // Code page 860 to UTF-8, all 256 codes; control codes show their PC glyphs
 // (code 0 shows as a blank, as on the PC).
-#include "cp860.h"
+#include "platform/cp860.h"
 
 #include <cstring>
 
+// Eight codes a row.
+// clang-format off
 const char *const cp860_utf8[256] = {
     "\x20", "\xe2\x98\xba", "\xe2\x98\xbb", "\xe2\x99\xa5", "\xe2\x99\xa6", "\xe2\x99\xa3", "\xe2\x99\xa0", "\xe2\x80\xa2",
     "\xe2\x97\x98", "\xe2\x97\x8b", "\xe2\x97\x99", "\xe2\x99\x82", "\xe2\x99\x80", "\xe2\x99\xaa", "\xe2\x99\xab", "\xe2\x98\xbc",
@@ -38,11 +40,15 @@ const char *const cp860_utf8[256] = {
     "\xe2\x89\xa1", "\xc2\xb1", "\xe2\x89\xa5", "\xe2\x89\xa4", "\xe2\x8c\xa0", "\xe2\x8c\xa1", "\xc3\xb7", "\xe2\x89\x88",
     "\xc2\xb0", "\xe2\x88\x99", "\xc2\xb7", "\xe2\x88\x9a", "\xe2\x81\xbf", "\xc2\xb2", "\xe2\x96\xa0", "\xc2\xa0",
 };
+// clang-format on
 
 int cp860_from_utf8(const std::string &text, size_t at, size_t *len)
 {
     unsigned char lead = text[at];
-    size_t n = lead >= 0xF0 && lead <= 0xF4 ? 4 : lead >= 0xE0 && lead <= 0xEF ? 3 : lead >= 0xC2 && lead <= 0xDF ? 2 : 0;
+    size_t n = lead >= 0xF0 && lead <= 0xF4   ? 4
+               : lead >= 0xE0 && lead <= 0xEF ? 3
+               : lead >= 0xC2 && lead <= 0xDF ? 2
+                                              : 0;
     for (size_t k = 1; k < n && at + k < text.size(); k++)
         if (((unsigned char)text[at + k] & 0xC0) != 0x80) n = 0;
     if (n == 0) return *len = 1, -1;
@@ -87,6 +93,7 @@ unsigned char cp860_lower(unsigned char c)
     static const char lower[] = "çüéâãàáêèíôìõòúùóñσφ";
     static_assert(sizeof upper == sizeof lower);
     if (c >= 'A' && c <= 'Z') return (unsigned char)(c - 'A' + 'a');
-    if (const char *at = c >= 0x80 ? std::strchr(upper, (char)c) : nullptr) return (unsigned char)lower[at - upper];
+    if (const char *at = c >= 0x80 ? std::strchr(upper, (char)c) : nullptr)
+        return (unsigned char)lower[at - upper];
     return c;
 }

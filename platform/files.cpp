@@ -1,4 +1,4 @@
-#include "files.h"
+#include "platform/files.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -11,7 +11,7 @@
 #include <limits>
 #include <vector>
 
-#include "cp860.h"
+#include "platform/cp860.h"
 
 namespace {
 
@@ -67,7 +67,7 @@ constexpr off64_t MARK_STEP = 1 << 12;
 
 struct crlf_stream {
     FILE *raw;
-    off64_t pos = 0, raw_pos = 0;  // converted and file positions of the next byte
+    off64_t pos = 0, raw_pos = 0;   // converted and file positions of the next byte
     std::vector<off64_t> marks{0};  // file position of converted position k * MARK_STEP
 };
 
@@ -109,7 +109,8 @@ off64_t crlf_goto(crlf_stream &s, off64_t to)
         s.pos = off64_t(k) * MARK_STEP;
         s.raw_pos = s.marks[k];
     }
-    while (s.pos < to && crlf_get(s) != EOF) {}
+    while (s.pos < to && crlf_get(s) != EOF) {
+    }
     return s.pos;
 }
 
@@ -165,7 +166,10 @@ int open_flags(const char *mode)
     }
 }
 
-bool plain_read_mode(const char *mode) { return mode[0] == 'r' && !std::strchr(mode, '+') && !std::strchr(mode, 'b'); }
+bool plain_read_mode(const char *mode)
+{
+    return mode[0] == 'r' && !std::strchr(mode, '+') && !std::strchr(mode, 'b');
+}
 
 // A data file is a regular file: a name that holds a pipe, a device or a
 // folder is refused, and opening it never waits for a writer or a reader.
@@ -178,14 +182,10 @@ FILE *open_regular(const std::string &path, const char *mode)
     }
     struct stat st;
     FILE *f = nullptr;
-    if (fstat(fd, &st) != 0)
-        fail();
-    else if (S_ISDIR(st.st_mode))
-        last_text = std::strerror(EISDIR);
-    else if (!S_ISREG(st.st_mode))
-        last_text = "Not a regular file";
-    else if (fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0 || !(f = fdopen(fd, mode)))
-        fail();
+    if (fstat(fd, &st) != 0) fail();
+    else if (S_ISDIR(st.st_mode)) last_text = std::strerror(EISDIR);
+    else if (!S_ISREG(st.st_mode)) last_text = "Not a regular file";
+    else if (fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0 || !(f = fdopen(fd, mode))) fail();
     if (!f) close(fd);
     return f;
 }
@@ -208,7 +208,8 @@ int dos_rename(const char *from, const char *to)
 
 int dos_truncate(FILE *f, long size)
 {
-    if (std::fflush(f) != 0 || ftruncate(fileno(f), size) != 0 || std::fseek(f, size, SEEK_SET) != 0) return fail();
+    if (std::fflush(f) != 0 || ftruncate(fileno(f), size) != 0 || std::fseek(f, size, SEEK_SET) != 0)
+        return fail();
     return 0;
 }
 

@@ -1,7 +1,7 @@
 // PSF1 and PSF2 console fonts of 8 x 8 glyphs. The Unicode table of the file
 // says which characters each glyph shows; every code page 860 byte is mapped
 // through its Unicode character to a glyph once, when the font is loaded.
-#include "font.h"
+#include "platform/font.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "cp860.h"
-#include "files.h"
+#include "platform/cp860.h"
+#include "platform/files.h"
 
 namespace {
 
@@ -29,7 +29,8 @@ bool read_whole(const char *name, std::string *bytes, bool *missing)
     *missing = f == nullptr;
     if (!f) return false;
     char buf[8192];
-    for (size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0 && bytes->size() <= LARGEST_FONT;) bytes->append(buf, n);
+    for (size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0 && bytes->size() <= LARGEST_FONT;)
+        bytes->append(buf, n);
     bool ok = !std::ferror(f) && bytes->size() <= LARGEST_FONT;
     std::fclose(f);
     return ok;
@@ -37,8 +38,8 @@ bool read_whole(const char *name, std::string *bytes, bool *missing)
 
 uint32_t le32(const std::string &b, size_t at)
 {
-    return (uint32_t)(unsigned char)b[at] | (uint32_t)(unsigned char)b[at + 1] << 8 | (uint32_t)(unsigned char)b[at + 2] << 16 |
-           (uint32_t)(unsigned char)b[at + 3] << 24;
+    return (uint32_t)(unsigned char)b[at] | (uint32_t)(unsigned char)b[at + 1] << 8 |
+           (uint32_t)(unsigned char)b[at + 2] << 16 | (uint32_t)(unsigned char)b[at + 3] << 24;
 }
 
 // The code point of one UTF-8 character at b[at], advancing at; -1 when the
@@ -87,8 +88,8 @@ bool parse_psf2(const std::string &b, font *f, std::map<long, int> *table)
     if (b.size() < 32) return false;
     uint32_t header = le32(b, 8), flags = le32(b, 12), count = le32(b, 16), size = le32(b, 20);
     uint32_t height = le32(b, 24), width = le32(b, 28);
-    if (width != GFX_GLYPH || height != GFX_GLYPH || size != 8 || count == 0 || count > 65536 || header < 32 ||
-        header > b.size() || (b.size() - header) / 8 < count)
+    if (width != GFX_GLYPH || height != GFX_GLYPH || size != 8 || count == 0 || count > 65536 ||
+        header < 32 || header > b.size() || (b.size() - header) / 8 < count)
         return false;
     f->glyphs.assign(b.begin() + header, b.begin() + header + (long)count * 8);
     if (!(flags & 1)) return true;
@@ -133,7 +134,8 @@ gfx_status font_load(const char *name)
     std::map<long, int> table;
     bool parsed = false;
     try {
-        if (b.size() >= 4 && (unsigned char)b[0] == 0x36 && (unsigned char)b[1] == 0x04) parsed = parse_psf1(b, &f, &table);
+        if (b.size() >= 4 && (unsigned char)b[0] == 0x36 && (unsigned char)b[1] == 0x04)
+            parsed = parse_psf1(b, &f, &table);
         else if (b.size() >= 4 && le32(b, 0) == 0x864AB572) parsed = parse_psf2(b, &f, &table);
     } catch (const std::bad_alloc &) {
         return GFX_NO_MEMORY;

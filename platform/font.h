@@ -1,7 +1,7 @@
 // The 8 x 8 bitmap font: a PSF1 or PSF2 console font whose Unicode table maps
 // each code page 860 byte to a glyph.
 #pragma once
-#include "graphics.h"
+#include "platform/graphics.h"
 
 // Loads the font file (name found without regard to case): GFX_OK, or why
 // not; the font in use does not change on failure.

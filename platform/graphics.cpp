@@ -9,15 +9,15 @@
 #include <dirent.h>
 #include <string>
 
-#include "files.h"
-#include "font.h"
-#include "keyboard.h"
-#include "png.h"
-#include "presenters.h"
-#include "progend.h"
-#include "raster.h"
-#include "screen.h"
-#include "tick.h"
+#include "platform/files.h"
+#include "platform/font.h"
+#include "platform/keyboard.h"
+#include "platform/png.h"
+#include "platform/presenters.h"
+#include "platform/progend.h"
+#include "platform/raster.h"
+#include "platform/screen.h"
+#include "platform/tick.h"
 
 namespace {
 
@@ -43,7 +43,9 @@ int last_png_number(const std::string &folder)
     if (DIR *d = opendir(folder.c_str())) {
         while (dirent *e = readdir(d)) {
             int n, used = 0;
-            if (std::sscanf(e->d_name, "korvan-%d.png%n", &n, &used) == 1 && used && e->d_name[used] == 0 && n > last) last = n;
+            if (std::sscanf(e->d_name, "korvan-%d.png%n", &n, &used) == 1 && used && e->d_name[used] == 0 &&
+                n > last)
+                last = n;
         }
         closedir(d);
     }
@@ -115,7 +117,8 @@ bool choose_display()
     const char *setting = std::getenv("KORVAN_GRAPHICS");
     std::string want = setting && *setting ? setting : "auto";
     shown_by = display::none;
-    if (want != "auto" && want != "sixel" && want != "sdl" && want != "png" && want != "none") return gfx_fail(GFX_NO_DISPLAY), false;
+    if (want != "auto" && want != "sixel" && want != "sdl" && want != "png" && want != "none")
+        return gfx_fail(GFX_NO_DISPLAY), false;
     if (want == "png" && png_folder.empty()) return gfx_fail(GFX_NO_DISPLAY), false;
     // Headless and scripted runs show nothing; their pictures go to PNG files.
     if (screen_headless() || want == "none" || want == "png") return true;

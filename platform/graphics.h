@@ -21,8 +21,8 @@ extern const unsigned char gfx_palette[GFX_COLOURS][3];
 
 enum gfx_status {
     GFX_OK,
-    GFX_NOT_OPEN,        // an operation before opening or after closing
-    GFX_NO_DISPLAY,      // no presenter can show a picture here
+    GFX_NOT_OPEN,    // an operation before opening or after closing
+    GFX_NO_DISPLAY,  // no presenter can show a picture here
     GFX_FONT_MISSING,
     GFX_FONT_BAD,
     GFX_NO_MEMORY,
@@ -44,9 +44,9 @@ gfx_status gfx_error_take();
 // The text of a code, for " Graphics System Error: %s".
 const char *gfx_error_text(gfx_status code);
 
-int gfx_max_x();                                        // 639
-int gfx_max_y();                                        // 479
-int gfx_max_colour();                                   // 15
+int gfx_max_x();                                          // 639
+int gfx_max_y();                                          // 479
+int gfx_max_colour();                                     // 15
 void gfx_aspect_factors(int *horizontal, int *vertical);  // equal: square pixels
 
 // To the text screen (repainted in full) and back. Coming back clears the
@@ -63,7 +63,10 @@ void gfx_clear();
 // A viewport out of the screen or inverted is refused (bad parameter) and
 // the one in force stays.
 void gfx_set_viewport(int left, int top, int right, int bottom, bool clip);
-struct gfx_view { int left, top, right, bottom; bool clip; };
+struct gfx_view {
+    int left, top, right, bottom;
+    bool clip;
+};
 gfx_view gfx_get_viewport();
 
 void gfx_set_ink(int colour);  // 0..15; other values are refused
@@ -85,7 +88,9 @@ void gfx_fill_box(int x1, int y1, int x2, int y2);
 // angle start to angle end in degrees, counter-clockwise (0 to the right, 90
 // up; 270 to 90 passes through 0). A radius of 0 is the centre pixel. The
 // result is the arc's start and end points, as the callers draw heads there.
-struct gfx_arc_ends { int start_x, start_y, end_x, end_y; };
+struct gfx_arc_ends {
+    int start_x, start_y, end_x, end_y;
+};
 gfx_arc_ends gfx_draw_arc(int x, int y, int start, int end, int radius);
 
 // Text of code page 860 bytes in the ink, each font pixel drawn as size x

@@ -2,8 +2,8 @@
 // and clipped pixel by pixel, and the teletype of plain message lines.
 #include <cstring>
 
-#include "font.h"
-#include "raster.h"
+#include "platform/font.h"
+#include "platform/raster.h"
 
 namespace {
 
@@ -15,12 +15,15 @@ void draw_glyph(const clip_rect &c, int64_t x, int64_t y, unsigned char byte, in
     const unsigned char *rows = font_glyph(byte);
     for (int r = 0; r < GFX_GLYPH; r++)
         for (int k = 0; k < GFX_GLYPH; k++)
-            if (rows[r] & (0x80 >> k)) raster_fill(c, x + k * size, y + r * size, x + (k + 1) * size - 1, y + (r + 1) * size - 1, colour);
+            if (rows[r] & (0x80 >> k))
+                raster_fill(c, x + k * size, y + r * size, x + (k + 1) * size - 1, y + (r + 1) * size - 1,
+                            colour);
 }
 
 void tty_scroll()
 {
-    std::memmove(raster_pixels, raster_pixels + GFX_GLYPH * GFX_WIDTH, (size_t)(GFX_HEIGHT - GFX_GLYPH) * GFX_WIDTH);
+    std::memmove(raster_pixels, raster_pixels + GFX_GLYPH * GFX_WIDTH,
+                 (size_t)(GFX_HEIGHT - GFX_GLYPH) * GFX_WIDTH);
     std::memset(raster_pixels + (GFX_HEIGHT - GFX_GLYPH) * GFX_WIDTH, 0, (size_t)GFX_GLYPH * GFX_WIDTH);
     raster_changed = true;
 }
@@ -30,14 +33,16 @@ void tty_scroll()
 void gfx_set_text_style(int font, int direction, int size)
 {
     if (!gfx_ready()) return;
-    if (font != 0 || direction != 0 || size < 1 || size > GFX_MAX_TEXT_SIZE) return gfx_fail(GFX_BAD_TEXT_STYLE);
+    if (font != 0 || direction != 0 || size < 1 || size > GFX_MAX_TEXT_SIZE)
+        return gfx_fail(GFX_BAD_TEXT_STYLE);
     raster.text_size = size;
 }
 
 void gfx_set_text_align(int horizontal, int vertical)
 {
     if (!gfx_ready()) return;
-    if (horizontal < GFX_LEFT || horizontal > GFX_RIGHT || vertical < GFX_TOP || vertical > GFX_BOTTOM) return gfx_fail(GFX_BAD_PARAMETER);
+    if (horizontal < GFX_LEFT || horizontal > GFX_RIGHT || vertical < GFX_TOP || vertical > GFX_BOTTOM)
+        return gfx_fail(GFX_BAD_PARAMETER);
     raster.halign = horizontal;
     raster.valign = vertical;
 }
@@ -56,7 +61,8 @@ void gfx_write_text(int x, int y, const char *text)
     if (raster.valign == GFX_VCENTRE) top -= h / 2;
     else if (raster.valign == GFX_BOTTOM) top -= h - 1;
     clip_rect c = raster_clip();
-    for (size_t i = 0; text[i]; i++) draw_glyph(c, left + (int64_t)i * GFX_GLYPH * size, top, (unsigned char)text[i], size, raster.ink);
+    for (size_t i = 0; text[i]; i++)
+        draw_glyph(c, left + (int64_t)i * GFX_GLYPH * size, top, (unsigned char)text[i], size, raster.ink);
 }
 
 void gfx_teletype(const char *text)

@@ -1,4 +1,4 @@
-#include "keyboard.h"
+#include "platform/keyboard.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -14,29 +14,41 @@
 #include <cstring>
 #include <deque>
 
-#include "cp860.h"
-#include "progend.h"
-#include "screen.h"
-#include "terminal.h"
-#include "termkeys.h"
+#include "platform/cp860.h"
+#include "platform/progend.h"
+#include "platform/screen.h"
+#include "platform/terminal.h"
+#include "platform/termkeys.h"
 
 namespace {
 
-std::deque<unsigned> queue;  // 16-bit key codes
-int pending_scan = -1;       // scan code still owed after a 0 byte
-std::string pending_bytes;   // read from the terminal, not yet a key
+std::deque<unsigned> queue;         // 16-bit key codes
+int pending_scan = -1;              // scan code still owed after a 0 byte
+std::string pending_bytes;          // read from the terminal, not yet a key
 constexpr int ESCAPE_WAIT_MS = 25;  // a longer pause after ESC makes it the Esc key
 constexpr int SIZE_CHECK_MS = 100;  // how often a too small terminal is looked at again
 constexpr unsigned CTRL_C = 3;
-int wait_poll_ms = -1;              // a key wait wakes this often to render
+int wait_poll_ms = -1;  // a key wait wakes this often to render
 
-struct named_key { const char *name; unsigned code; };
+struct named_key {
+    const char *name;
+    unsigned code;
+};
 
 const named_key named_keys[] = {
-    {"Enter", 13}, {"Esc", 27}, {"Tab", 9}, {"Bksp", 8},
-    {"Up", SCAN_UP << 8}, {"Down", SCAN_DOWN << 8}, {"Left", SCAN_LEFT << 8},
-    {"Right", SCAN_RIGHT << 8}, {"Home", SCAN_HOME << 8}, {"End", SCAN_END << 8},
-    {"PgUp", SCAN_PGUP << 8}, {"PgDn", SCAN_PGDN << 8}, {"Ins", SCAN_INS << 8},
+    {"Enter", 13},
+    {"Esc", 27},
+    {"Tab", 9},
+    {"Bksp", 8},
+    {"Up", SCAN_UP << 8},
+    {"Down", SCAN_DOWN << 8},
+    {"Left", SCAN_LEFT << 8},
+    {"Right", SCAN_RIGHT << 8},
+    {"Home", SCAN_HOME << 8},
+    {"End", SCAN_END << 8},
+    {"PgUp", SCAN_PGUP << 8},
+    {"PgDn", SCAN_PGDN << 8},
+    {"Ins", SCAN_INS << 8},
     {"Del", SCAN_DEL << 8},
 };
 
@@ -99,7 +111,8 @@ bool take_ctrl_c()
 void fill_from_terminal(bool wait)
 {
     for (;;) {
-        while (read_terminal(0)) {}
+        while (read_terminal(0)) {
+        }
         decode_pending(false);
         if (!pending_bytes.empty()) {  // perhaps the start of a sequence
             if (!read_terminal(ESCAPE_WAIT_MS)) decode_pending(true);
@@ -146,7 +159,8 @@ bool key_push_notation(const std::string &keys)
             }
             size_t close = keys.find('}', i);
             unsigned named;
-            if (close == std::string::npos || !lookup(keys.substr(i + 1, close - i - 1), &named)) return false;
+            if (close == std::string::npos || !lookup(keys.substr(i + 1, close - i - 1), &named))
+                return false;
             parsed.push_back(named);
             i = close;
         } else if (ch == '\n' || ch == '\r') {
@@ -202,7 +216,8 @@ bool key_can_arrive() { return !screen_headless() || key_queued() > 0; }
 int key_waiting()
 {
     screen_render();
-    if (!screen_headless() && pending_scan < 0 && (queue.empty() || terminal_too_small())) fill_from_terminal(false);
+    if (!screen_headless() && pending_scan < 0 && (queue.empty() || terminal_too_small()))
+        fill_from_terminal(false);
     screen_note_wait();  // a program that polls is waiting for a key too
     return pending_scan >= 0 || (!queue.empty() && !terminal_too_small());
 }
@@ -232,7 +247,8 @@ std::string handover_text()
 bool queue_handover(const std::string &s)
 {
     uint32_t n = 0;
-    if (s.size() < HANDOVER_HEAD || s.compare(0, sizeof HANDOVER_MARK, HANDOVER_MARK, sizeof HANDOVER_MARK) != 0)
+    if (s.size() < HANDOVER_HEAD ||
+        s.compare(0, sizeof HANDOVER_MARK, HANDOVER_MARK, sizeof HANDOVER_MARK) != 0)
         return false;
     std::memcpy(&n, s.data() + sizeof HANDOVER_MARK, sizeof n);
     if (n > (s.size() - HANDOVER_HEAD) / 2) return false;
@@ -252,7 +268,8 @@ std::string read_handover(int fd)
     std::string s;
     char buf[4096];
     for (ssize_t n; (n = pread(fd, buf, sizeof buf, (off_t)s.size())) > 0;) {
-        if (s.empty() && ((size_t)n < sizeof HANDOVER_MARK || std::memcmp(buf, HANDOVER_MARK, sizeof HANDOVER_MARK) != 0))
+        if (s.empty() &&
+            ((size_t)n < sizeof HANDOVER_MARK || std::memcmp(buf, HANDOVER_MARK, sizeof HANDOVER_MARK) != 0))
             return "";
         s.append(buf, (size_t)n);
     }
@@ -335,7 +352,9 @@ bool take_replies(std::string *replies, char last_final)
     bool last = false;
     for (size_t at = 0; !last && (at = pending_bytes.find("\x1b[?", at)) != std::string::npos;) {
         size_t end = at + 3;
-        while (end < pending_bytes.size() && ((pending_bytes[end] >= '0' && pending_bytes[end] <= '9') || pending_bytes[end] == ';')) end++;
+        while (end < pending_bytes.size() &&
+               ((pending_bytes[end] >= '0' && pending_bytes[end] <= '9') || pending_bytes[end] == ';'))
+            end++;
         if (end == pending_bytes.size()) break;  // not all here yet
         if (pending_bytes[end] < 0x40 || pending_bytes[end] > 0x7E) {
             at = end;

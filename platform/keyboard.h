@@ -4,9 +4,18 @@
 #include <string>
 
 enum scan_code {
-    SCAN_F1 = 59, SCAN_F10 = 68, SCAN_HOME = 71, SCAN_UP = 72, SCAN_PGUP = 73,
-    SCAN_LEFT = 75, SCAN_RIGHT = 77, SCAN_END = 79, SCAN_DOWN = 80, SCAN_PGDN = 81,
-    SCAN_INS = 82, SCAN_DEL = 83
+    SCAN_F1 = 59,
+    SCAN_F10 = 68,
+    SCAN_HOME = 71,
+    SCAN_UP = 72,
+    SCAN_PGUP = 73,
+    SCAN_LEFT = 75,
+    SCAN_RIGHT = 77,
+    SCAN_END = 79,
+    SCAN_DOWN = 80,
+    SCAN_PGDN = 81,
+    SCAN_INS = 82,
+    SCAN_DEL = 83
 };
 
 // Blocking read of one key byte; an extended key gives 0, then its scan code.

@@ -1,4 +1,4 @@
-#include "memavail.h"
+#include "platform/memavail.h"
 
 #include <sys/resource.h>
 #include <unistd.h>
@@ -59,8 +59,7 @@ double available_memory()
     // statm: total, resident, shared, text, library, data (in pages).
     unsigned long long total = 0, data = 0;
     if (FILE *f = std::fopen("/proc/self/statm", "r")) {
-        if (std::fscanf(f, "%llu %*u %*u %*u %*u %llu", &total, &data) != 2)
-            total = data = 0;
+        if (std::fscanf(f, "%llu %*u %*u %*u %*u %llu", &total, &data) != 2) total = data = 0;
         std::fclose(f);
     }
     double limits[] = {
@@ -69,7 +68,8 @@ double available_memory()
     };
     for (double l : limits)
         if (l >= 0) avail = std::min(avail, l);
-    double max = file_number("/sys/fs/cgroup/memory.max"), current = file_number("/sys/fs/cgroup/memory.current");
+    double max = file_number("/sys/fs/cgroup/memory.max"),
+           current = file_number("/sys/fs/cgroup/memory.current");
     if (max >= 0 && current >= 0) avail = std::min(avail, std::max(0.0, max - current));
     return avail;
 }

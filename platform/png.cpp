@@ -1,4 +1,4 @@
-#include "png.h"
+#include "platform/png.h"
 
 #include <zlib.h>
 
@@ -36,7 +36,8 @@ std::string png_encode(const unsigned char *pixels, int width, int height, const
     std::vector<unsigned char> raw((size_t)height * (row_bytes + 1), 0);
     for (int y = 0; y < height; y++) {
         unsigned char *row = &raw[(size_t)y * (row_bytes + 1) + 1];
-        for (int x = 0; x < width; x++) row[x / 2] |= (unsigned char)((pixels[(size_t)y * width + x] & 15) << (x % 2 ? 0 : 4));
+        for (int x = 0; x < width; x++)
+            row[x / 2] |= (unsigned char)((pixels[(size_t)y * width + x] & 15) << (x % 2 ? 0 : 4));
     }
     uLongf packed_size = compressBound((uLong)raw.size());
     std::vector<unsigned char> packed(packed_size);
@@ -49,7 +50,8 @@ std::string png_encode(const unsigned char *pixels, int width, int height, const
     return out;
 }
 
-bool png_write(const std::string &path, const unsigned char *pixels, int width, int height, const unsigned char palette[16][3])
+bool png_write(const std::string &path, const unsigned char *pixels, int width, int height,
+               const unsigned char palette[16][3])
 {
     std::string bytes = png_encode(pixels, width, height, palette);
     std::string part = path + ".part";

@@ -13,7 +13,8 @@ void sixel_enter();
 void sixel_show(bool resized);
 void sixel_leave();
 // The sixel image of a picture of colour numbers 0..15, from its DCS to its ST.
-std::string sixel_encode(const unsigned char *pixels, int width, int height, const unsigned char palette[16][3]);
+std::string sixel_encode(const unsigned char *pixels, int width, int height,
+                         const unsigned char palette[16][3]);
 
 // The SDL window; window_open is false when SDL is not built in or finds no
 // real display. window_show(false) hides it (text mode). window_pump turns

@@ -1,4 +1,4 @@
-#include "printer.h"
+#include "platform/printer.h"
 
 #include <sys/wait.h>
 
@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "files.h"
+#include "platform/files.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "process.h"
+#include "platform/process.h"
 
-#include "files.h"
+#include "platform/files.h"
 
 #include <dirent.h>
 #include <spawn.h>
@@ -15,9 +15,9 @@
 #include <cstring>
 #include <vector>
 
-#include "keyboard.h"
-#include "terminal.h"
-#include "tick.h"
+#include "platform/keyboard.h"
+#include "platform/terminal.h"
+#include "platform/tick.h"
 
 extern char **environ;
 
@@ -42,7 +42,8 @@ std::vector<std::string> split_words(const char *line)
 std::string program_name(const std::string &word)
 {
     size_t n = word.size();
-    if (n > 4 && (strcasecmp(word.c_str() + n - 4, ".exe") == 0 || strcasecmp(word.c_str() + n - 4, ".com") == 0))
+    if (n > 4 &&
+        (strcasecmp(word.c_str() + n - 4, ".exe") == 0 || strcasecmp(word.c_str() + n - 4, ".com") == 0))
         return word.substr(0, n - 4);
     return word;
 }
@@ -110,7 +111,8 @@ int spawn_and_wait(const std::string &path, std::vector<std::string> &words, std
     for (std::string &w : words) argv.push_back(w.data());
     argv.push_back(nullptr);
 
-    struct sigaction ignore {}, old_int, old_quit;
+    struct sigaction ignore {
+    }, old_int, old_quit;
     ignore.sa_handler = SIG_IGN;
     sigemptyset(&ignore.sa_mask);
     sigaction(SIGINT, &ignore, &old_int);

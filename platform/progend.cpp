@@ -1,12 +1,12 @@
-#include "progend.h"
+#include "platform/progend.h"
 
-#include <cstdio>
 #include <algorithm>
+#include <cstdio>
 #include <exception>
 #include <vector>
 
-#include "printer.h"
-#include "screen.h"
+#include "platform/printer.h"
+#include "platform/screen.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <tuple>
 #include <utility>
 
-#include "raster.h"
+#include "platform/raster.h"
 
 unsigned char raster_pixels[GFX_HEIGHT * GFX_WIDTH];
 bool raster_changed;
@@ -16,10 +16,9 @@ bool raster_changed;
 raster_state raster = {{0, 0, GFX_WIDTH - 1, GFX_HEIGHT - 1, true}, 15, 15, 1, GFX_LEFT, GFX_TOP, 0, 0};
 
 const unsigned char gfx_palette[GFX_COLOURS][3] = {
-    {0, 0, 0},       {0, 0, 170},     {0, 170, 0},     {0, 170, 170},
-    {170, 0, 0},     {170, 0, 170},   {170, 85, 0},    {170, 170, 170},
-    {85, 85, 85},    {85, 85, 255},   {85, 255, 85},   {85, 255, 255},
-    {255, 85, 85},   {255, 85, 255},  {255, 255, 85},  {255, 255, 255},
+    {0, 0, 0},     {0, 0, 170},     {0, 170, 0},    {0, 170, 170},   {170, 0, 0},   {170, 0, 170},
+    {170, 85, 0},  {170, 170, 170}, {85, 85, 85},   {85, 85, 255},   {85, 255, 85}, {85, 255, 255},
+    {255, 85, 85}, {255, 85, 255},  {255, 255, 85}, {255, 255, 255},
 };
 
 namespace {
@@ -41,10 +40,7 @@ struct line_frame {
     bool steep;  // u is y
     int sign;    // v is sign * (the real minor coordinate)
     int64_t u1, v1, du, dv;
-    int64_t v_at(int64_t i) const
-    {
-        return v1 + (int64_t)(((__int128)2 * i * dv + du) / ((__int128)2 * du));
-    }
+    int64_t v_at(int64_t i) const { return v1 + (int64_t)(((__int128)2 * i * dv + du) / ((__int128)2 * du)); }
     void put(const clip_rect &c, int64_t i, int colour) const
     {
         int64_t u = u1 + i, v = sign * v_at(i);
@@ -143,7 +139,8 @@ void raster_fill(const clip_rect &c, int64_t x0, int64_t y0, int64_t x1, int64_t
     x1 = std::min(x1, c.x1);
     y1 = std::min(y1, c.y1);
     if (x0 > x1 || y0 > y1) return;
-    for (int64_t y = y0; y <= y1; y++) std::memset(&raster_pixels[y * GFX_WIDTH + x0], colour, (size_t)(x1 - x0 + 1));
+    for (int64_t y = y0; y <= y1; y++)
+        std::memset(&raster_pixels[y * GFX_WIDTH + x0], colour, (size_t)(x1 - x0 + 1));
     raster_changed = true;
 }
 
@@ -204,7 +201,9 @@ void gfx_set_fill(bool solid, int colour)
 
 void gfx_draw_line(int x1, int y1, int x2, int y2)
 {
-    if (gfx_ready()) raster_line(raster_clip(), absolute_x(x1), absolute_y(y1), absolute_x(x2), absolute_y(y2), raster.ink);
+    if (gfx_ready())
+        raster_line(raster_clip(), absolute_x(x1), absolute_y(y1), absolute_x(x2), absolute_y(y2),
+                    raster.ink);
 }
 
 void gfx_draw_box(int x1, int y1, int x2, int y2)
@@ -222,8 +221,8 @@ void gfx_draw_box(int x1, int y1, int x2, int y2)
 void gfx_fill_box(int x1, int y1, int x2, int y2)
 {
     if (!gfx_ready()) return;
-    raster_fill(raster_clip(), absolute_x(std::min(x1, x2)), absolute_y(std::min(y1, y2)), absolute_x(std::max(x1, x2)),
-                absolute_y(std::max(y1, y2)), raster.fill_colour);
+    raster_fill(raster_clip(), absolute_x(std::min(x1, x2)), absolute_y(std::min(y1, y2)),
+                absolute_x(std::max(x1, x2)), absolute_y(std::max(y1, y2)), raster.fill_colour);
 }
 
 gfx_arc_ends gfx_draw_arc(int x, int y, int start, int end, int radius)
@@ -233,8 +232,10 @@ gfx_arc_ends gfx_draw_arc(int x, int y, int start, int end, int radius)
     int first = mod360(start), last = mod360(end);
     if (last < first || (last == first && start != end)) last += 360;
     const double rad = M_PI / 180.0;
-    gfx_arc_ends ends = {clamp_int(x + std::llround(r * std::cos(first * rad))), clamp_int(y - std::llround(r * std::sin(first * rad))),
-                         clamp_int(x + std::llround(r * std::cos(last * rad))), clamp_int(y - std::llround(r * std::sin(last * rad)))};
+    gfx_arc_ends ends = {clamp_int(x + std::llround(r * std::cos(first * rad))),
+                         clamp_int(y - std::llround(r * std::sin(first * rad))),
+                         clamp_int(x + std::llround(r * std::cos(last * rad))),
+                         clamp_int(y - std::llround(r * std::sin(last * rad)))};
     clip_rect c = raster_clip();
     int64_t cx = absolute_x(x), cy = absolute_y(y);
     if (r == 0) {

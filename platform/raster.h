@@ -3,7 +3,7 @@
 #pragma once
 #include <cstdint>
 
-#include "graphics.h"
+#include "platform/graphics.h"
 
 extern unsigned char raster_pixels[GFX_HEIGHT * GFX_WIDTH];
 extern bool raster_changed;  // since it was last presented
@@ -27,7 +27,9 @@ void gfx_fail(gfx_status code);
 // True when graphics are open; otherwise sets "not open".
 bool gfx_ready();
 
-struct clip_rect { int64_t x0, y0, x1, y1; };
+struct clip_rect {
+    int64_t x0, y0, x1, y1;
+};
 // The viewport when it clips, else the whole screen.
 clip_rect raster_clip();
 // The box (absolute, corners in order) clipped and filled with colour.

@@ -1,4 +1,4 @@
-#include "screen.h"
+#include "platform/screen.h"
 
 #include <sys/ioctl.h>
 #include <termios.h>
@@ -12,12 +12,13 @@
 #include <fstream>
 #include <mutex>
 #include <sstream>
+#include <thread>
 
-#include "cp860.h"
-#include "keyboard.h"
-#include "progend.h"
-#include "terminal.h"
-#include "tick.h"
+#include "platform/cp860.h"
+#include "platform/keyboard.h"
+#include "platform/progend.h"
+#include "platform/terminal.h"
+#include "platform/tick.h"
 
 namespace {
 
@@ -29,7 +30,14 @@ const char ALT_MARK[] = "KORVAN_TERMINAL";
 const char MODE_RESET[] = "\x1b[0m\x1b[0 q\x1b[?25h";
 const char LEAVE_ALT_SCREEN[] = "\x1b[?1049l";
 
+// The array belongs to the program's thread, which alone reads and writes it
+// (the kit does so without the lock). Cells written from another thread (the
+// clock's) wait in posted until the program's thread takes them in, at its
+// next render: every wait renders.
+const std::thread::id program_thread = std::this_thread::get_id();
 cell_info cells[CELLS];
+cell_info posted[CELLS];
+bool is_posted[CELLS], any_posted;
 cell_info waited[CELLS];  // the screen when a key was last asked for
 bool have_waited;
 // Where the last screen goes: KORVAN_SCREEN taken from the directory the
@@ -45,12 +53,12 @@ std::mutex screen_lock;
 struct terminal {
     int in_fd = -1, out_fd = -1;
     termios original, raw;
-    bool active;       // raw mode, output ours
-    bool open;         // started and not stopped (also while a child runs)
-    bool alt_screen;   // this program entered the alternate screen
-    bool repaint;      // the next render sends every cell
-    bool too_small;    // the notice is showing instead of the screen
-    int rows, cols;    // the terminal's size at the last render
+    bool active;      // raw mode, output ours
+    bool open;        // started and not stopped (also while a child runs)
+    bool alt_screen;  // this program entered the alternate screen
+    bool repaint;     // the next render sends every cell
+    bool too_small;   // the notice is showing instead of the screen
+    int rows, cols;   // the terminal's size at the last render
     cell_info shown[CELLS];
     int shown_row, shown_col;
     cursor_shape shown_shape;
@@ -63,8 +71,19 @@ bool picture_hold;
 
 const int fatal_signals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
 
+// With the lock held, on the program's thread.
+void take_posted()
+{
+    if (!any_posted) return;
+    for (int i = 0; i < CELLS; i++)
+        if (is_posted[i]) cells[i] = posted[i], is_posted[i] = false;
+    any_posted = false;
+}
+
+// With the lock held: what was posted before goes with the old screen.
 void blank_screen()
 {
+    take_posted();
     for (cell_info &c : cells) c = {' ', 7};
     cur_row = cur_col = 0;
     cur_shape = cursor_shape::underline;
@@ -115,16 +134,20 @@ void remove_handlers()
     std::signal(SIGWINCH, SIG_DFL);
 }
 
-std::string move_to(int row, int col) { return "\x1b[" + std::to_string(row + 1) + ";" + std::to_string(col + 1) + "H"; }
-
-void append_cell(std::string &out, int i, int &color)
+std::string move_to(int row, int col)
 {
-    if (cells[i].color != color) {
-        color = cells[i].color;
-        out += attr_sgr(cells[i].color);
+    return "\x1b[" + std::to_string(row + 1) + ";" + std::to_string(col + 1) + "H";
+}
+
+// Cell i of the screen, shown as c.
+void append_cell(std::string &out, int i, cell_info c, int &color)
+{
+    if (c.color != color) {
+        color = c.color;
+        out += attr_sgr(c.color);
     }
-    out += cp860_utf8[cells[i].chr];
-    term.shown[i] = cells[i];
+    out += cp860_utf8[c.chr];
+    term.shown[i] = c;
 }
 
 // The changed cells, each run of them after one cursor move.
@@ -132,16 +155,18 @@ void append_changes(std::string &out)
 {
     int color = -1, next = -1;  // next: where the terminal's cursor stands
     for (int i = 0; i < CELLS; i++) {
-        if (!term.repaint && cells[i].chr == term.shown[i].chr && cells[i].color == term.shown[i].color) continue;
+        if (!term.repaint && cells[i].chr == term.shown[i].chr && cells[i].color == term.shown[i].color)
+            continue;
         if (i != next || i % SCREEN_COLS == 0) out += move_to(i / SCREEN_COLS, i % SCREEN_COLS);
-        append_cell(out, i, color);
+        append_cell(out, i, cells[i], color);
         next = i + 1;
     }
 }
 
 void append_cursor(std::string &out, bool moved)
 {
-    if (!moved && cur_row == term.shown_row && cur_col == term.shown_col && cur_shape == term.shown_shape) return;
+    if (!moved && cur_row == term.shown_row && cur_col == term.shown_col && cur_shape == term.shown_shape)
+        return;
     if (cur_shape == cursor_shape::hidden) {
         out += "\x1b[?25l";
     } else {
@@ -161,7 +186,7 @@ bool check_size(std::string &out)
         resized = 0;
         term.repaint = true;
     }
-    winsize ws {};
+    winsize ws{};
     if (ioctl(term.out_fd, TIOCGWINSZ, &ws) != 0 || ws.ws_row == 0) ws = {SCREEN_ROWS, SCREEN_COLS, 0, 0};
     term.rows = ws.ws_row;
     term.cols = ws.ws_col;
@@ -171,8 +196,9 @@ bool check_size(std::string &out)
         return true;
     }
     if (!term.too_small || term.repaint) {
-        std::string notice = "O terminal tem " + std::to_string(ws.ws_col) + " x " + std::to_string(ws.ws_row) +
-                             ": o KORVAN precisa de 80 x 25. Aumente-o para continuar (Ctrl-C termina o programa).";
+        std::string notice =
+            "O terminal tem " + std::to_string(ws.ws_col) + " x " + std::to_string(ws.ws_row) +
+            ": o KORVAN precisa de 80 x 25. Aumente-o para continuar (Ctrl-C termina o programa).";
         out += "\x1b[0m\x1b[2J\x1b[H\x1b[?25l" + cp860_to_utf8(notice);
     }
     term.too_small = true;
@@ -228,14 +254,16 @@ void load_key_file(const char *path)
     std::stringstream text;
     text << in.rdbuf();
     if (!in) {
-        std::fprintf(stderr, "%s: cannot read the key file %s (KORVAN_KEYS): %s\n", program_invocation_short_name, path,
-                     std::strerror(errno));
+        std::fprintf(stderr, "%s: cannot read the key file %s (KORVAN_KEYS): %s\n",
+                     program_invocation_short_name, path, std::strerror(errno));
         end_program(2);
     }
     if (!key_push_notation(text.str())) {
-        std::fprintf(stderr, "%s: the key file %s (KORVAN_KEYS) is malformed: use plain characters, "
+        std::fprintf(stderr,
+                     "%s: the key file %s (KORVAN_KEYS) is malformed: use plain characters, "
                      "{Enter} {Esc} {Tab} {Bksp} {Up} {Down} {Left} {Right} {Home} {End} {PgUp} {PgDn} "
-                     "{Ins} {Del} {F1}..{F10}, and {{ for a brace\n", program_invocation_short_name, path);
+                     "{Ins} {Del} {F1}..{F10}, and {{ for a brace\n",
+                     program_invocation_short_name, path);
         end_program(2);
     }
 }
@@ -280,8 +308,8 @@ void screen_start()
     }
     std::string error;
     if (!screen_start_terminal(STDIN_FILENO, STDOUT_FILENO, &error)) {
-        std::fprintf(stderr, "%s: %s; to run from a key file set KORVAN_KEYS\n", program_invocation_short_name,
-                     error.c_str());
+        std::fprintf(stderr, "%s: %s; to run from a key file set KORVAN_KEYS\n",
+                     program_invocation_short_name, error.c_str());
         end_program(2);
     }
     key_handover_receive();
@@ -291,6 +319,7 @@ void screen_start_headless()
 {
     stop_terminal();
     key_queue_clear();
+    std::lock_guard<std::mutex> hold(screen_lock);
     blank_screen();
     have_waited = false;
     started = true;
@@ -370,6 +399,7 @@ void screen_render()
         picture_present(was_resized);
     }
     std::lock_guard<std::mutex> hold(screen_lock);
+    take_posted();
     if (!picture_hold) render_locked();
 }
 
@@ -387,6 +417,7 @@ void screen_note_wait()
 {
     if (screen_file.empty()) return;
     std::lock_guard<std::mutex> hold(screen_lock);
+    take_posted();
     std::memcpy(waited, cells, sizeof cells);
     have_waited = true;
 }
@@ -397,14 +428,23 @@ void screen_put_direct(int row, int col, const cell_info *src, int n)
     if (row < 0 || row >= SCREEN_ROWS || col < 0) return;
     if (col + n > SCREEN_COLS) n = SCREEN_COLS - col;
     int first = row * SCREEN_COLS + col;
-    for (int i = 0; i < n; i++) cells[first + i] = src[i];
+    bool own = std::this_thread::get_id() == program_thread;
+    if (own) take_posted();
+    for (int i = 0; i < n; i++) {
+        if (own) cells[first + i] = src[i];
+        else posted[first + i] = src[i], is_posted[first + i] = true;
+    }
+    any_posted = any_posted || (!own && n > 0);
     // While a child runs the terminal is still ours to write these cells to,
     // unless the child shows a picture there.
     if (!term.open || term.too_small || n <= 0 || picture_hold || clock_mark_paused()) return;
-    std::string out = "\x1b" "7" + move_to(row, col);
+    std::string out = "\x1b"
+                      "7" +
+                      move_to(row, col);
     int color = -1;
-    for (int i = 0; i < n; i++) append_cell(out, first + i, color);
-    out += "\x1b" "8";
+    for (int i = 0; i < n; i++) append_cell(out, first + i, src[i], color);
+    out += "\x1b"
+           "8";
     write_all(term.out_fd, out.data(), out.size());
 }
 

@@ -1,23 +1,31 @@
 // Pictures in the terminal as sixel images: our own encoder (16 colour
 // registers, bands of six rows, runs coded) and the terminal's side of it,
-// asked through its device attributes and its graphics geometry.
+// asked through its device attributes and its graphics geometry. A graphics
+// area smaller than the raster gets the picture scaled down to fit.
 #include <sys/ioctl.h>
 
 #include <cstdio>
 #include <string>
 #include <vector>
 
-#include "keyboard.h"
-#include "presenters.h"
-#include "raster.h"
-#include "terminal.h"
+#include "platform/cp860.h"
+#include "platform/fit.h"
+#include "platform/keyboard.h"
+#include "platform/presenters.h"
+#include "platform/raster.h"
+#include "platform/terminal.h"
 
 namespace {
 
 constexpr int REPLY_WAIT_MS = 1000;  // a terminal that has not answered by then never will
-bool capable;                        // the terminal said it shows sixel images
-bool area_known, area_fits;
+// Below 5/8 of its size a letter of the 8 x 8 font keeps fewer than 5 rows,
+// fewer than any digit needs: the values on a drawing could no longer be
+// read, so a notice shows instead.
+constexpr int LEAST_WIDTH = GFX_WIDTH * 5 / 8, LEAST_HEIGHT = GFX_HEIGHT * 5 / 8;
+bool capable;  // the terminal said it shows sixel images
+bool area_known, area_usable;
 int area_width, area_height;
+int picture_width, picture_height;  // the picture as it is sent
 
 // The numbers of the first reply ESC [ ? n ; n ... final in replies.
 std::vector<int> reply_numbers(const std::string &replies, char final)
@@ -38,24 +46,60 @@ std::vector<int> reply_numbers(const std::string &replies, char final)
 
 // The graphics area the terminal gives sixel images: its XTSMGRAPHICS
 // answer, else the window's size in pixels, else taken to be large enough.
+winsize terminal_size()
+{
+    winsize ws{};
+    if (ioctl(terminal_in_fd(), TIOCGWINSZ, &ws) != 0) ws = {};
+    return ws;
+}
+
 void ask_area()
 {
     std::vector<int> g = reply_numbers(key_terminal_replies("\x1b[?2;1;0S\x1b[c", 'c', REPLY_WAIT_MS), 'S');
+    winsize ws = terminal_size();
     area_width = area_height = 0;
     if (g.size() >= 4 && g[0] == 2 && g[1] == 0) {
         area_width = g[2];
         area_height = g[3];
-    } else if (winsize ws{}; ioctl(terminal_in_fd(), TIOCGWINSZ, &ws) == 0 && ws.ws_xpixel > 0) {
+    } else if (ws.ws_xpixel > 0) {
         area_width = ws.ws_xpixel;
         area_height = ws.ws_ypixel;
     }
-    area_fits = area_width == 0 || (area_width >= GFX_WIDTH && area_height >= GFX_HEIGHT);
+    // xterm leaves out of an image every band of sixels that starts below the
+    // top of the last text row (it would scroll the screen there): the
+    // picture keeps clear of that row.
+    int room = area_height;
+    if (ws.ws_row > 1) room -= (ws.ws_ypixel > 0 ? ws.ws_ypixel : area_height) / ws.ws_row;
+    if (area_width == 0) picture_fit(GFX_WIDTH, GFX_HEIGHT, &picture_width, &picture_height);
+    else picture_fit(area_width, room, &picture_width, &picture_height);
+    area_usable = picture_width >= LEAST_WIDTH && picture_height >= LEAST_HEIGHT;
     area_known = true;
 }
 
 void send(const std::string &s) { terminal_write(s.data(), s.size()); }
 
-void show_notice(const std::string &text) { send("\x1b[0m\x1b[2J\x1b[H" + text); }
+// Text of code page 860 bytes in lines of at most the terminal's width,
+// broken between words (a word longer than a line runs on).
+std::string wrapped(const std::string &text)
+{
+    winsize ws = terminal_size();
+    size_t width = ws.ws_col > 0 ? ws.ws_col : 80;
+    std::string out, line;
+    for (size_t at = 0; at < text.size();) {
+        size_t end = text.find(' ', at);
+        if (end == std::string::npos) end = text.size();
+        std::string word = text.substr(at, end - at);
+        if (!line.empty() && line.size() + 1 + word.size() > width) {
+            out += line + "\r\n";
+            line.clear();
+        }
+        line += (line.empty() ? "" : " ") + word;
+        at = end + 1;
+    }
+    return out + line;
+}
+
+void show_notice(const std::string &text) { send("\x1b[0m\x1b[2J\x1b[H" + cp860_to_utf8(wrapped(text))); }
 
 // One colour's sixels along a band, runs of four or more coded as !count.
 void append_runs(std::string &out, const std::vector<unsigned char> &bits)
@@ -79,7 +123,8 @@ void append_runs(std::string &out, const std::vector<unsigned char> &bits)
 
 }  // namespace
 
-std::string sixel_encode(const unsigned char *pixels, int width, int height, const unsigned char palette[16][3])
+std::string sixel_encode(const unsigned char *pixels, int width, int height,
+                         const unsigned char palette[16][3])
 {
     // Pixel aspect 1:1 from the raster attributes; every pixel is painted.
     char field[64];
@@ -87,7 +132,8 @@ std::string sixel_encode(const unsigned char *pixels, int width, int height, con
     std::string out = field;
     auto percent = [](unsigned char v) { return (v * 100 + 127) / 255; };
     for (int c = 0; c < 16; c++) {
-        std::snprintf(field, sizeof field, "#%d;2;%d;%d;%d", c, percent(palette[c][0]), percent(palette[c][1]), percent(palette[c][2]));
+        std::snprintf(field, sizeof field, "#%d;2;%d;%d;%d", c, percent(palette[c][0]),
+                      percent(palette[c][1]), percent(palette[c][2]));
         out += field;
     }
     std::vector<unsigned char> bits((size_t)width);
@@ -118,7 +164,8 @@ bool sixel_query()
 {
     std::vector<int> attributes = reply_numbers(key_terminal_replies("\x1b[c", 'c', REPLY_WAIT_MS), 'c');
     capable = false;
-    for (size_t k = 1; k < attributes.size(); k++) capable = capable || attributes[k] == 4;  // after the class
+    for (size_t k = 1; k < attributes.size(); k++)
+        capable = capable || attributes[k] == 4;  // after the class
     return capable;
 }
 
@@ -132,18 +179,25 @@ void sixel_enter()
 void sixel_show(bool resized)
 {
     if (!capable) {
-        show_notice("This terminal shows no sixel pictures (KORVAN_GRAPHICS=sixel): the drawing is not shown.");
+        show_notice(
+            "Este terminal não mostra imagens sixel (KORVAN_GRAPHICS=sixel): o desenho não é mostrado.");
         return;
     }
-    bool was_fitting = area_known && area_fits;
+    bool was_shown = area_known && area_usable;
     if (resized || !area_known) ask_area();
-    if (!area_fits) {
-        show_notice("The terminal's graphics area is " + std::to_string(area_width) + " x " + std::to_string(area_height) +
-                    " pixels: the drawing needs 640 x 480. Enlarge the terminal to see it.");
+    if (!area_usable) {
+        show_notice("A área gráfica do terminal tem " + std::to_string(area_width) + " x " +
+                    std::to_string(area_height) + " píxeis: o desenho precisa de pelo menos " +
+                    std::to_string(LEAST_WIDTH) + " x " + std::to_string(LEAST_HEIGHT) + " (de " +
+                    std::to_string(GFX_WIDTH) + " x " + std::to_string(GFX_HEIGHT) +
+                    " para o tamanho real). Aumente o terminal para o ver.");
         return;
     }
-    std::string out = was_fitting && !resized ? "\x1b[H" : "\x1b[2J\x1b[H";
-    send(out + sixel_encode(raster_pixels, GFX_WIDTH, GFX_HEIGHT, gfx_palette));
+    // The same area takes the next picture over the last, without a blank
+    // screen between them.
+    std::string out = was_shown && !resized ? "\x1b[H" : "\x1b[2J\x1b[H";
+    std::vector<unsigned char> picture = picture_reduced(picture_width, picture_height);
+    send(out + sixel_encode(picture.data(), picture_width, picture_height, gfx_palette));
 }
 
 void sixel_leave() { send("\x1b[?80l\x1b[0m\x1b[2J\x1b[H"); }

@@ -1,7 +1,7 @@
-#include "speaker.h"
+#include "platform/speaker.h"
 
-#include "terminal.h"
-#include "tick.h"
+#include "platform/terminal.h"
+#include "platform/tick.h"
 
 void speaker_bell() { terminal_write("\a", 1); }
 

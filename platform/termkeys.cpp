@@ -1,9 +1,9 @@
-#include "termkeys.h"
+#include "platform/termkeys.h"
 
 #include <cstring>
 
-#include "cp860.h"
-#include "keyboard.h"
+#include "platform/cp860.h"
+#include "platform/keyboard.h"
 
 namespace {
 
@@ -15,18 +15,23 @@ unsigned ext(int scan) { return (unsigned)scan << 8; }
 // The PC scan code of a plain character where the US layout gives one.
 unsigned plain_code(unsigned char c)
 {
-    static const struct { const char *keys; int first_scan; } rows[] = {
-        {"1234567890-=", 0x02}, {"!@#$%^&*()_+", 0x02}, {"qwertyuiop[]", 0x10}, {"QWERTYUIOP{}", 0x10},
+    static const struct {
+        const char *keys;
+        int first_scan;
+    } rows[] = {
+        {"1234567890-=", 0x02}, {"!@#$%^&*()_+", 0x02},  {"qwertyuiop[]", 0x10}, {"QWERTYUIOP{}", 0x10},
         {"asdfghjkl;'`", 0x1E}, {"ASDFGHJKL:\"~", 0x1E}, {"\\zxcvbnm,./", 0x2B}, {"|ZXCVBNM<>?", 0x2B},
     };
     switch (c) {
     case '\r': return ENTER_KEY;
     case '\t': return TAB_KEY;
-    case 8: case 127: return BKSP_KEY;
+    case 8:
+    case 127: return BKSP_KEY;
     case ' ': return 0x3920;
     }
     for (const auto &row : rows)
-        if (const char *at = c ? std::strchr(row.keys, c) : nullptr) return (unsigned)(row.first_scan + (at - row.keys)) << 8 | c;
+        if (const char *at = c ? std::strchr(row.keys, c) : nullptr)
+            return (unsigned)(row.first_scan + (at - row.keys)) << 8 | c;
     return c;
 }
 
@@ -40,7 +45,10 @@ unsigned letter_key(char final)
     case 'D': return ext(SCAN_LEFT);
     case 'H': return ext(SCAN_HOME);
     case 'F': return ext(SCAN_END);
-    case 'P': case 'Q': case 'R': case 'S': return ext(SCAN_F1 + (final - 'P'));
+    case 'P':
+    case 'Q':
+    case 'R':
+    case 'S': return ext(SCAN_F1 + (final - 'P'));
     }
     return 0;
 }
@@ -49,10 +57,12 @@ unsigned letter_key(char final)
 unsigned tilde_key(int n)
 {
     switch (n) {
-    case 1: case 7: return ext(SCAN_HOME);
+    case 1:
+    case 7: return ext(SCAN_HOME);
     case 2: return ext(SCAN_INS);
     case 3: return ext(SCAN_DEL);
-    case 4: case 8: return ext(SCAN_END);
+    case 4:
+    case 8: return ext(SCAN_END);
     case 5: return ext(SCAN_PGUP);
     case 6: return ext(SCAN_PGDN);
     }

@@ -1,4 +1,4 @@
-#include "tick.h"
+#include "platform/tick.h"
 
 #include <sys/mman.h>
 #include <unistd.h>
@@ -13,7 +13,7 @@
 #include <string>
 #include <thread>
 
-#include "screen.h"
+#include "platform/screen.h"
 
 namespace {
 
@@ -155,7 +155,8 @@ time_of_day now_time()
     std::time_t t = std::chrono::system_clock::to_time_t(now);
     std::tm tm;
     localtime_r(&t, &tm);
-    int ms = (int)(std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000);
+    int ms =
+        (int)(std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000);
     return {tm.tm_hour, tm.tm_min, tm.tm_sec, ms / 10};
 }
 
@@ -193,7 +194,16 @@ void clock_mark_set()
     setenv(MARK, block_fd >= 0 ? std::to_string(block_fd).c_str() : "none", 1);
 }
 
-void clock_mark_clear() { unsetenv(MARK); }
+// The block goes with the mark, so that a clock set again later starts from
+// a fresh one. Taken with the tick lock: the handler reads the block.
+void clock_mark_clear()
+{
+    std::lock_guard<std::mutex> hold(tick_lock);
+    unsetenv(MARK);
+    if (mark_block *b = block.exchange(nullptr)) munmap(b, sizeof(mark_block));
+    if (block_fd >= 0) close(block_fd);
+    block_fd = -1;
+}
 
 namespace {
 

@@ -10,8 +10,12 @@ void tick_detach();
 bool tick_attached();
 void tick_fire(int n);  // calls the attached handler n times, now
 
-struct time_of_day { int hour, minute, second, hundredth; };
-struct calendar_date { int year, month, day; };
+struct time_of_day {
+    int hour, minute, second, hundredth;
+};
+struct calendar_date {
+    int year, month, day;
+};
 time_of_day now_time();
 calendar_date today();
 // Tests fix the clock; a null pointer returns to the system's.

@@ -1,8 +1,8 @@
-#include "tokens.h"
+#include "platform/tokens.h"
 
 #include <cctype>
-#include <climits>
 #include <cerrno>
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -20,7 +20,8 @@ bool space(int c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c 
 bool next_token(FILE *f, std::string &tok, size_t max, bool *whole)
 {
     int c;
-    while ((c = std::fgetc(f)) != EOF && space(c)) {}
+    while ((c = std::fgetc(f)) != EOF && space(c)) {
+    }
     if (c == EOF) return false;
     tok.clear();
     *whole = true;
@@ -88,10 +89,8 @@ template <class R> bool read_real_as(FILE *f, R &v)
     std::string tok;
     if (!number_token(f, tok) || !real_syntax(tok)) return false;
     R x;
-    if constexpr (std::is_same_v<R, float>)
-        x = std::strtof(tok.c_str(), nullptr);
-    else
-        x = std::strtod(tok.c_str(), nullptr);
+    if constexpr (std::is_same_v<R, float>) x = std::strtof(tok.c_str(), nullptr);
+    else x = std::strtod(tok.c_str(), nullptr);
     if (!std::isfinite(x)) return false;
     v = x;
     return true;

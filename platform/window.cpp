@@ -1,19 +1,24 @@
 // The picture in an SDL window, when SDL is built in and a real display is
 // there: SDL falls back to an offscreen driver without one, which shows
 // nothing, so the driver is checked by name (X11 or Wayland). Its key events join the key
-// queue as BIOS codes; closing the window is the Escape key.
-#include "presenters.h"
+// queue as BIOS codes; closing the window is the Escape key. The window opens
+// at the picture's size, or smaller to fit the display; the picture grows by
+// whole multiples with the window, and shrinks as the sixel picture does.
+#include "platform/presenters.h"
 
 #ifdef KORVAN_SDL
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
-#include "cp860.h"
-#include "keyboard.h"
-#include "raster.h"
+#include "platform/cp860.h"
+#include "platform/fit.h"
+#include "platform/keyboard.h"
+#include "platform/raster.h"
 
 namespace {
 
@@ -28,7 +33,8 @@ unsigned key_code(SDL_Keycode k)
 {
     switch (k) {
     case SDLK_ESCAPE: return 0x011B;
-    case SDLK_RETURN: case SDLK_KP_ENTER: return 0x1C0D;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: return 0x1C0D;
     case SDLK_TAB: return 0x0F09;
     case SDLK_BACKSPACE: return 0x0E08;
     case SDLK_UP: return ext(SCAN_UP);
@@ -58,22 +64,41 @@ void push_text(const char *utf8)
     }
 }
 
+// The picture centred in the window: the raster at the largest whole
+// multiple the window holds, or reduced to fit a window smaller than it.
 void draw()
 {
+    int room_width, room_height, width, height;
+    if (SDL_GetRendererOutputSize(renderer, &room_width, &room_height) != 0) return;
+    picture_fit(room_width, room_height, &width, &height);
+    if (width <= 0 || height <= 0) return;
+    int times = std::max(1, std::min(room_width / GFX_WIDTH, room_height / GFX_HEIGHT));
+    std::vector<unsigned char> picture = picture_reduced(width, height);
     void *target;
     int pitch;
     if (SDL_LockTexture(texture, nullptr, &target, &pitch) != 0) return;
-    for (int y = 0; y < GFX_HEIGHT; y++) {
+    for (int y = 0; y < height; y++) {
         auto *row = reinterpret_cast<Uint32 *>(static_cast<char *>(target) + (size_t)y * pitch);
-        for (int x = 0; x < GFX_WIDTH; x++) {
-            const unsigned char *rgb = gfx_palette[raster_pixels[y * GFX_WIDTH + x]];
+        for (int x = 0; x < width; x++) {
+            const unsigned char *rgb = gfx_palette[picture[(size_t)y * width + x]];
             row[x] = (Uint32)rgb[0] << 16 | (Uint32)rgb[1] << 8 | rgb[2];
         }
     }
     SDL_UnlockTexture(texture);
+    SDL_Rect from = {0, 0, width, height};
+    SDL_Rect to = {(room_width - width * times) / 2, (room_height - height * times) / 2, width * times,
+                   height * times};
     SDL_RenderClear(renderer);
-    SDL_RenderCopy(renderer, texture, nullptr, nullptr);
+    SDL_RenderCopy(renderer, texture, &from, &to);
     SDL_RenderPresent(renderer);
+}
+
+// The picture's size, or less to fit the display's usable area.
+void window_size(int *width, int *height)
+{
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) == 0) picture_fit(usable.w, usable.h, width, height);
+    else *width = GFX_WIDTH, *height = GFX_HEIGHT;
 }
 
 }  // namespace
@@ -92,17 +117,18 @@ bool window_open()
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return false;
     }
-    // The window may be enlarged; the picture grows by whole multiples.
-    window = SDL_CreateWindow("KORVAN", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, GFX_WIDTH, GFX_HEIGHT,
+    int width, height;
+    window_size(&width, &height);
+    window = SDL_CreateWindow("KORVAN", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                               SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE);
     renderer = window ? SDL_CreateRenderer(window, -1, 0) : nullptr;
-    texture = renderer ? SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, GFX_WIDTH, GFX_HEIGHT) : nullptr;
+    texture = renderer ? SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
+                                           GFX_WIDTH, GFX_HEIGHT)
+                       : nullptr;
     if (!texture) {
         window_close();
         return false;
     }
-    SDL_RenderSetLogicalSize(renderer, GFX_WIDTH, GFX_HEIGHT);
-    SDL_RenderSetIntegerScale(renderer, SDL_TRUE);
     return true;
 }
 
@@ -124,7 +150,8 @@ void window_pump(bool changed)
     if (!window) return;
     bool exposed = false;
     for (SDL_Event e; SDL_PollEvent(&e);) {
-        if (e.type == SDL_QUIT || (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE)) key_push_code(0x011B);
+        if (e.type == SDL_QUIT || (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE))
+            key_push_code(0x011B);
         else if (e.type == SDL_KEYDOWN) {
             if (unsigned code = key_code(e.key.keysym.sym)) key_push_code(code);
         } else if (e.type == SDL_TEXTINPUT) push_text(e.text.text);

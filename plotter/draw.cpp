@@ -1,4 +1,4 @@
-#include "draw.h"
+#include "plotter/draw.h"
 
 #include <sys/stat.h>
 
@@ -8,22 +8,25 @@
 #include <string>
 #include <vector>
 
-#include "erro.h"
-#include "escalas.h"
-#include "fich.h"
-#include "files.h"
-#include "graphics.h"
-#include "inimod.h"
-#include "janelas.h"
-#include "keyboard.h"
-#include "mdisk.h"
-#include "mod.h"
-#include "mod1.h"
-#include "mod7.h"
-#include "process.h"
-#include "progend.h"
-#include "programa.h"
-#include "screen.h"
+#include "kit/erro.h"
+#include "kit/fich.h"
+#include "kit/func.h"
+#include "kit/inimod.h"
+#include "kit/janelas.h"
+#include "kit/programa.h"
+#include "platform/files.h"
+#include "platform/graphics.h"
+#include "platform/keyboard.h"
+#include "platform/process.h"
+#include "platform/progend.h"
+#include "platform/screen.h"
+#include "plot/mod.h"
+#include "plotter/escalas.h"
+#include "plotter/mdisk.h"
+#include "plotter/mod1.h"
+#include "plotter/mod7.h"
+
+namespace lumbrax {
 
 namespace {
 
@@ -131,8 +134,8 @@ int menu(int estado)
 {
     moldura(TITULO, nome_accao, estado, ncomb != 0 ? TECLAS_COMB : TECLAS);
     if (estado == 1) {
-        caixa_esquerda(formato("Escala G :%7.3f", escala), false);
-        caixa_meio(formato("Esc .D :%8.3f", escad));
+        caixa_esquerda(formata("Escala G :%7.3f", escala), false);
+        caixa_meio(formata("Esc .D :%8.3f", escad));
     }
     caixa_accao();
     return tecla_menu();
@@ -281,3 +284,5 @@ int lumbrax(int, char **)
     fim(0);
     return 0;
 }
+
+}  // namespace lumbrax

@@ -2,6 +2,8 @@
 // graphics mode, the main menu and the end on every way out.
 #pragma once
 
+namespace lumbrax {
+
 // The program: 0 after a normal end or Escape at the name, 1 when DATA cannot
 // be entered or the structure cannot be loaded or drawn.
 int lumbrax(int argc, char **argv);
@@ -22,3 +24,5 @@ void sai_texto();
 // A menu key: letters in upper case; an extended key is read whole and
 // discarded, so that no arrow or function key acts as a letter.
 int tecla_menu();
+
+}  // namespace lumbrax

@@ -1,16 +1,18 @@
-#include "escalas.h"
+#include "plotter/escalas.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "draw.h"
-#include "graphics.h"
-#include "inimod.h"
-#include "janelas.h"
-#include "mdisk.h"
-#include "mod.h"
-#include "verify.h"
-#include "winout.h"
+#include "kit/inimod.h"
+#include "kit/janelas.h"
+#include "kit/verify.h"
+#include "kit/winout.h"
+#include "platform/graphics.h"
+#include "plot/mod.h"
+#include "plotter/draw.h"
+#include "plotter/mdisk.h"
+
+namespace lumbrax {
 
 int MaxX, MaxY, MaxColors;
 double AspectRatio = 1.0;
@@ -36,7 +38,8 @@ extensao calc_comp(const float *coord, int npoin)
 double calc_desl(int npoin, const float *deslx, const float *desly, int largura_H)
 {
     double dmax = 0;
-    for (int n = 0; n < npoin; n++) dmax = std::max({dmax, std::fabs(double(deslx[n])), std::fabs(double(desly[n]))});
+    for (int n = 0; n < npoin; n++)
+        dmax = std::max({dmax, std::fabs(double(deslx[n])), std::fabs(double(desly[n]))});
     return dmax > 0 ? 2.0 * largura_H / dmax : 0.0;
 }
 
@@ -48,10 +51,7 @@ escalas_xy escalas_de(const extensao &e, double mcol, double mlin, double aspect
     return {tem_x ? x : usada, tem_y ? y : usada, usada};
 }
 
-int mapa_x(const mapa &m, double x)
-{
-    return pixel(std::trunc((x - m.xmin) * m.escala) + m.deltah + m.tx);
-}
+int mapa_x(const mapa &m, double x) { return pixel(std::trunc((x - m.xmin) * m.escala) + m.deltah + m.tx); }
 
 int mapa_y(const mapa &m, double y)
 {
@@ -60,12 +60,15 @@ int mapa_y(const mapa &m, double y)
 
 int desloca_x(int X, double dx, double esc) { return pixel(X + std::trunc(dx * esc)); }
 
-int desloca_y(int Y, double dy, double esc, double aspect) { return pixel(Y + std::trunc(dy * esc * aspect)); }
+int desloca_y(int Y, double dy, double esc, double aspect)
+{
+    return pixel(Y + std::trunc(dy * esc * aspect));
+}
 
 namespace {
 
-const char *const ROTULOS[4] = {" Factor Ampliação do Zoom ", " Factor Translação    XX  ", " Factor Translação    YY  ",
-                                " Escala Deslocamentos     "};
+const char *const ROTULOS[4] = {" Factor Ampliação do Zoom ", " Factor Translação    XX  ",
+                                " Factor Translação    YY  ", " Escala Deslocamentos     "};
 
 void ret_escala(int w, const double valores[4])
 {
@@ -88,8 +91,8 @@ void zoom(int tipo, const float *coord, int *X, int *Y)
     totcol = v.right - v.left;
     totlin = v.bottom - v.top;
     bool largo = tipo == 0 || tipo == 5;
-    gfx_set_viewport(v.left + (largo ? 10 : 35), v.top + (largo ? 25 : 50), v.right - (largo ? 15 : 35), v.bottom - 10,
-                     true);
+    gfx_set_viewport(v.left + (largo ? 10 : 35), v.top + (largo ? 25 : 50), v.right - (largo ? 15 : 35),
+                     v.bottom - 10, true);
     gfx_set_text_align(GFX_LEFT, GFX_TOP);
     gfx_view in = gfx_get_viewport();
     Mcol = in.right - in.left;
@@ -97,11 +100,19 @@ void zoom(int tipo, const float *coord, int *X, int *Y)
     if (tipo == 4) return;
 
     extensao e = calc_comp(coord, npoin);
-    escalas_xy s = escalas_de(e, std::trunc(Mcol * double(fampl)), std::trunc(Mlin * double(fampl)), AspectRatio);
+    escalas_xy s =
+        escalas_de(e, std::trunc(Mcol * double(fampl)), std::trunc(Mlin * double(fampl)), AspectRatio);
     escala = s.usada;
     double mcol = std::trunc(escala * e.largura), mlin = std::trunc(AspectRatio * escala * e.altura);
-    mapa m{escala, AspectRatio, e.xmin, e.ymin, std::trunc((totcol - mcol) / 2),
-           std::trunc((totlin - 2.0 * largura_H - mlin) / 2), 0, 0, totlin};
+    mapa m{escala,
+           AspectRatio,
+           e.xmin,
+           e.ymin,
+           std::trunc((totcol - mcol) / 2),
+           std::trunc((totlin - 2.0 * largura_H - mlin) / 2),
+           0,
+           0,
+           totlin};
     if (tipo == 1) {
         m.tx = std::trunc(double(fatrx)) * mcol;
         m.ty = std::trunc(double(fatry)) * mlin;
@@ -209,3 +220,5 @@ void escalas(const float *coord, int *X, int *Y)
     sai_texto();
     zoom(1, coord, X, Y);
 }
+
+}  // namespace lumbrax

@@ -5,16 +5,18 @@
 // The mapping is worked in double and every pixel position is clamped before
 // it becomes an int, so no zoom, translation or scale can overflow it.
 #pragma once
-#include "mod.h"
+#include "plot/mod.h"
+
+namespace lumbrax {
 
 // The graphics mode, set when graphics open.
 extern int MaxX, MaxY, MaxColors;
 extern double AspectRatio;
 
-extern double escala;  // pixels per structure unit
-extern double escad;   // pixels per unit of displacement; 0 when nothing moves
+extern double escala;              // pixels per structure unit
+extern double escad;               // pixels per unit of displacement; 0 when nothing moves
 extern float fampl, fatrx, fatry;  // zoom and translation factors
-extern float lado;     // size of a support symbol, in pixels
+extern float lado;                 // size of a support symbol, in pixels
 extern int totcol, totlin, Mcol, Mlin, deltah, deltav;
 
 // Largest value the zoom dialog takes for any of its four factors.
@@ -69,3 +71,5 @@ void escalas(const float *coord, int *X, int *Y);
 // Asks for one value greater than 0 and at most ESCALA_MAX; *erro -1 after
 // Escape (the value is then 0 and to be ignored), else 0.
 float get_valor(const char *label, int *erro);
+
+}  // namespace lumbrax

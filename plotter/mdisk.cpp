@@ -2,7 +2,7 @@
 // the loads, results and combinations copied to scratch files, and single
 // records fetched from them. Every value is read as a whole token in its
 // range; a file that does not hold what its counts say is refused.
-#include "mdisk.h"
+#include "plotter/mdisk.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -14,11 +14,14 @@
 #include <new>
 #include <string>
 
-#include "erro.h"
-#include "files.h"
-#include "func.h"
-#include "graphics.h"
-#include "tokens.h"
+#include "kit/erro.h"
+#include "kit/fich.h"
+#include "kit/func.h"
+#include "platform/files.h"
+#include "platform/graphics.h"
+#include "platform/tokens.h"
+
+namespace lumbrax {
 
 int nelem, npoin, nandr, ntram, nmats, nprop, nboun, nacao, ncomb;
 std::vector<int> lnods, matno, nores, ifpre, newx, newy;
@@ -244,10 +247,8 @@ void larga_aux()
 
 int ini_fich(const char *nome)
 {
-    char ficheiro[16];
-    std::snprintf(ficheiro, sizeof ficheiro, "%.8s.DES", nome);
-    FILE *f = dos_open(ficheiro, "r");
-    if (!f) return erro_ficheiro(ficheiro, "INI_FICH");
+    FILE *f = abre_fich(nome, "DES", "r", "INI_FICH");
+    if (!f) return -1;
     int a, b;
     bool ok = read_int(f, 1, MAX_CONTA, nelem) && read_int(f, 1, MAX_CONTA, npoin) &&
               read_int(f, 0, MAX_CONTA, a) && read_int(f, 0, MAX_CONTA, b);
@@ -260,12 +261,10 @@ int file_draw(const char *nome, FILE **sol)
     *sol = nullptr;
     FILE *d = dos_open("aux_D", "w");
     if (!d) return erro_ficheiro("AUX_D", "FILE_D");
-    char ficheiro[16];
-    std::snprintf(ficheiro, sizeof ficheiro, "%.8s.SOL", nome);
-    FILE *f = dos_open(ficheiro, "r");
+    FILE *f = abre_fich(nome, "SOL", "r", "FILE_D");
     if (!f) {
         std::fclose(d);
-        return erro_ficheiro(ficheiro, "FILE_D");
+        return -1;
     }
     bool ok = read_int(f, 1, MAX_CONTA, nacao);
     std::string s;
@@ -283,10 +282,8 @@ int file_draw(const char *nome, FILE **sol)
         std::fclose(f);
         return ok ? erro_ficheiro("AUX_D", "FILE_D") : danificado();
     }
-    if (ncomb == 0)
-        std::fclose(f);
-    else
-        *sol = f;
+    if (ncomb == 0) std::fclose(f);
+    else *sol = f;
     return 0;
 }
 
@@ -361,7 +358,8 @@ bool le_materiais(FILE *f)
     for (int k = 0; k < nelem; k++) {
         int bar, tipo;
         float le, ld;
-        if (!read_int(f, 0, nelem - 1, bar) || !read_int(f, 0, 4, tipo) || !read_real(f, le) || !read_real(f, ld))
+        if (!read_int(f, 0, nelem - 1, bar) || !read_int(f, 0, 4, tipo) || !read_real(f, le) ||
+            !read_real(f, ld))
             return false;
         led[2 * bar] = le;
         led[2 * bar + 1] = ld;
@@ -418,17 +416,17 @@ int file_drawS(FILE *des)
 
 int l_desenho(const char *nome)
 {
-    char ficheiro[16];
-    std::snprintf(ficheiro, sizeof ficheiro, "%.8s.DES", nome);
-    FILE *f = dos_open(ficheiro, "r");
-    if (!f) return erro_ficheiro(ficheiro, "LE_DES");
+    FILE *f = abre_fich(nome, "DES", "r", "LE_DES");
+    if (!f) return -1;
     struct fecho {
         FILE *f;
         ~fecho() { std::fclose(f); }
     } fecha_des{f};
     if (!aloca(lnods, 2LL * nelem) || !aloca(coord, 2LL * npoin)) return sem_memoria(2);
-    if (!le_geometria(f) || !read_int(f, 1, MAX_CONTA, nmats) || !read_int(f, 3, 4, nprop)) return danificado(), 1;
-    if (!aloca(led, 2LL * nelem) || !aloca(props, 1LL * nmats * nprop) || !aloca(matno, nelem)) return sem_memoria(2);
+    if (!le_geometria(f) || !read_int(f, 1, MAX_CONTA, nmats) || !read_int(f, 3, 4, nprop))
+        return danificado(), 1;
+    if (!aloca(led, 2LL * nelem) || !aloca(props, 1LL * nmats * nprop) || !aloca(matno, nelem))
+        return sem_memoria(2);
     if (!le_materiais(f) || !read_int(f, 0, npoin, nboun)) return danificado(), 1;
     if (!aloca(nores, nboun) || !aloca(ifpre, 3LL * nboun)) return sem_memoria(3);
     if (!le_apoios(f)) return danificado(), 1;
@@ -472,13 +470,10 @@ int get_comb(int i, char *nome, float *fact)
 
 bool resultados_antigos(const char *nome)
 {
-    char des[16], sol_f[16], dat[16];
-    std::snprintf(des, sizeof des, "%.8s.DES", nome);
-    std::snprintf(sol_f, sizeof sol_f, "%.8s.SOL", nome);
-    std::snprintf(dat, sizeof dat, "%.8s.dat", nome);
     timespec t_des, t;
-    if (!dos_mtime(des, &t_des)) return false;
-    return (dos_mtime(sol_f, &t) && depois(t, t_des)) || (dos_mtime(dat, &t) && depois(t, t_des));
+    if (!dos_mtime(nome_fich(nome, "DES").c_str(), &t_des)) return false;
+    return (dos_mtime(nome_fich(nome, "SOL").c_str(), &t) && depois(t, t_des)) ||
+           (dos_mtime(nome_fich(nome, "dat").c_str(), &t) && depois(t, t_des));
 }
 
 void liberta(int etapa)
@@ -492,3 +487,5 @@ void liberta(int etapa)
     if (etapa <= 3) led = props = {}, matno = {};
     if (etapa <= 2) lnods = {}, coord = {};
 }
+
+}  // namespace lumbrax

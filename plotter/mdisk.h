@@ -5,19 +5,21 @@
 #include <cstdio>
 #include <vector>
 
+namespace lumbrax {
+
 extern int nelem, npoin, nandr, ntram, nmats, nprop, nboun, nacao, ncomb;
-extern std::vector<int> lnods;     // 2 x nelem: nodes (1-based) at node 1, node 2
-extern std::vector<float> coord;   // 2 x npoin: x, y
-extern std::vector<float> props;   // nmats x nprop
-extern std::vector<int> matno;     // nelem: material (1-based)
-extern std::vector<float> led;     // 2 x nelem: rigid zone at node 1, node 2
-extern std::vector<int> nores;     // nboun: support node (0-based)
-extern std::vector<int> ifpre;     // 3 x nboun: restraint codes
+extern std::vector<int> lnods;    // 2 x nelem: nodes (1-based) at node 1, node 2
+extern std::vector<float> coord;  // 2 x npoin: x, y
+extern std::vector<float> props;  // nmats x nprop
+extern std::vector<int> matno;    // nelem: material (1-based)
+extern std::vector<float> led;    // 2 x nelem: rigid zone at node 1, node 2
+extern std::vector<int> nores;    // nboun: support node (0-based)
+extern std::vector<int> ifpre;    // 3 x nboun: restraint codes
 // The action (or combination) drawn now: displacements and end forces with
 // the second, third and sixth negated (M1, M2, T1, T2, N1, N2 of the diagram).
 extern std::vector<float> deslx, desly, sfelem;
 extern std::vector<int> newx, newy;
-extern std::vector<float> facom;   // nacao: factors of the current combination
+extern std::vector<float> facom;  // nacao: factors of the current combination
 extern int sol, comb, titul;
 extern char nome_accao[25], nome_comb[25];
 
@@ -65,3 +67,5 @@ bool resultados_antigos(const char *nome);
 bool procura_registo(FILE *f, int i, int n);
 // Releases what the stages up to etapa allocated (0 and 1: everything).
 void liberta(int etapa);
+
+}  // namespace lumbrax

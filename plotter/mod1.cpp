@@ -1,11 +1,13 @@
-#include "mod1.h"
+#include "plotter/mod1.h"
 
 #include <cmath>
 #include <cstdlib>
 
-#include "escalas.h"
-#include "graphics.h"
-#include "mod.h"
+#include "platform/graphics.h"
+#include "plot/mod.h"
+#include "plotter/escalas.h"
+
+namespace lumbrax {
 
 namespace {
 
@@ -48,8 +50,9 @@ void estrutura(int nelem, const int *lnods, const float *coord, int cor, const i
         bool horizontal = p.y1 == p.y2, vertical = p.x1 == p.x2;
         if (!horizontal && !vertical) continue;
         if (!(horizontal && vertical)) {  // one pixel has no length per pixel: no zones
-            double d = horizontal ? std::fabs(coord[2 * p.n2] - coord[2 * p.n1]) / std::abs(p.x1 - p.x2)
-                                  : std::fabs(coord[2 * p.n2 + 1] - coord[2 * p.n1 + 1]) / std::abs(p.y1 - p.y2);
+            double d = horizontal
+                           ? std::fabs(coord[2 * p.n2] - coord[2 * p.n1]) / std::abs(p.x1 - p.x2)
+                           : std::fabs(coord[2 * p.n2 + 1] - coord[2 * p.n1 + 1]) / std::abs(p.y1 - p.y2);
             int le = zona(led[2 * b], d), ld = zona(led[2 * b + 1], d);
             gfx_set_ink(2);
             // each zone from its node toward the other end, whichever way the bar runs
@@ -112,7 +115,9 @@ void apoio_simples(int s, double factor, double angulo, int cor, const int *X, c
 {
     int x = X[nores[s]], y = Y[nores[s]];
     auto px = [&](double f, double a) { return x + int(std::trunc(f * lado * std::cos(angulo - a))); };
-    auto py = [&](double f, double a) { return y - int(std::trunc(f * aspect * lado * std::sin(angulo - a))); };
+    auto py = [&](double f, double a) {
+        return y - int(std::trunc(f * aspect * lado * std::sin(angulo - a)));
+    };
     gfx_set_ink(cor);
     int ax = px(1, 0.7854), ay = py(1, 0.7854), bx = px(1, 2.3562), by = py(1, 2.3562);
     gfx_draw_line(x, y, ax, ay);
@@ -121,14 +126,13 @@ void apoio_simples(int s, double factor, double angulo, int cor, const int *X, c
     gfx_draw_line(px(factor, 0.7854), py(factor, 0.7854), px(factor, 2.3562), py(factor, 2.3562));
 }
 
-void num_apoios(int nboun, int cor, const int *X, const int *Y, const int *ifpre, const int *nores, float lado,
-                double aspect)
+void num_apoios(int nboun, int cor, const int *X, const int *Y, const int *ifpre, const int *nores,
+                float lado, double aspect)
 {
     texto_topo_esquerda();
     for (int s = 0; s < nboun; s++) {
         const int *c = ifpre + 3 * s;
-        if (c[0] == 1 && c[1] == 1 && c[2] == 1)
-            encastramento(s, cor, X, Y, nores);
+        if (c[0] == 1 && c[1] == 1 && c[2] == 1) encastramento(s, cor, X, Y, nores);
         else if (c[0] == 0 && c[1] == 1 && c[2] == 1)
             apoio_simples(s, 1.0, 0, cor, X, Y, nores, lado, aspect);
         else if (c[0] == 0 && c[1] == 1 && c[2] == 0)
@@ -145,12 +149,11 @@ void cotagem(int nelem, const int *lnods, const float *coord, const int *X, cons
     for (int b = 0; b < nelem; b++) {
         barra p = barra_de(b, lnods, X, Y);
         int x, y;
-        if (p.x1 == p.x2)
-            x = p.x1 + 20, y = (p.y1 + p.y2) / 2;
-        else if (p.y1 == p.y2)
-            x = (p.x1 + p.x2) / 2 - 8, y = p.y1 + 20;
-        else
-            x = (p.x1 + p.x2) / 2 + 20, y = (p.y1 + p.y2) / 2 + 20;
+        if (p.x1 == p.x2) x = p.x1 + 20, y = (p.y1 + p.y2) / 2;
+        else if (p.y1 == p.y2) x = (p.x1 + p.x2) / 2 - 8, y = p.y1 + 20;
+        else x = (p.x1 + p.x2) / 2 + 20, y = (p.y1 + p.y2) / 2 + 20;
         gprintf(&x, &y, "%5.3f", c_eleng(b, lnods, coord));
     }
 }
+
+}  // namespace lumbrax

@@ -4,6 +4,8 @@
 // displaced nodes); each routine draws over what is there.
 #pragma once
 
+namespace lumbrax {
+
 // Horizontal and vertical bars, each rigid end zone a box in colour 2. A bar
 // whose ends fall on one pixel is drawn without zones; inclined bars are not
 // drawn.
@@ -14,11 +16,13 @@ void num_nos(int npoin, const int *X, const int *Y);
 void num_barras(int nelem, const int *lnods, const int *X, const int *Y);
 // Supports by their restraint codes (rotation, vertical, horizontal): 1 1 1
 // fixed, 0 1 1 pinned, 0 1 0 and 0 0 1 rollers; other codes draw nothing.
-void num_apoios(int nboun, int cor, const int *X, const int *Y, const int *ifpre, const int *nores, float lado,
-                double aspect);
+void num_apoios(int nboun, int cor, const int *X, const int *Y, const int *ifpre, const int *nores,
+                float lado, double aspect);
 void encastramento(int s, int cor, const int *X, const int *Y, const int *nores);
 void apoio_simples(int s, double factor, double angulo, int cor, const int *X, const int *Y, const int *nores,
                    float lado, double aspect);
 void cotagem(int nelem, const int *lnods, const float *coord, const int *X, const int *Y);
 // Length of bar b (0-based) in structure units.
 double c_eleng(int b, const int *lnods, const float *coord);
+
+}  // namespace lumbrax

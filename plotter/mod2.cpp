@@ -1,4 +1,4 @@
-#include "mod2.h"
+#include "plotter/mod2.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,14 +6,16 @@
 #include <cstring>
 #include <new>
 
-#include "draw.h"
-#include "escalas.h"
-#include "files.h"
-#include "func.h"
-#include "graphics.h"
-#include "mdisk.h"
-#include "mod1.h"
-#include "tokens.h"
+#include "kit/func.h"
+#include "platform/files.h"
+#include "platform/graphics.h"
+#include "platform/tokens.h"
+#include "plotter/draw.h"
+#include "plotter/escalas.h"
+#include "plotter/mdisk.h"
+#include "plotter/mod1.h"
+
+namespace lumbrax {
 
 namespace {
 
@@ -93,8 +95,7 @@ int le_cargas(int i, std::vector<carga> &cargas, char *nome)
     }
     FILE *f = dos_open("aux_D", "r");
     bool ok = false;
-    if (!f)
-        gfx_teletype("Erro  aux_D \n\n");
+    if (!f) gfx_teletype("Erro  aux_D \n\n");
     else {
         try {
             ok = le_registo(f, i, cargas, nome);
@@ -220,7 +221,8 @@ int calc_cargatC(int tipo, float *row, int b, int n, double d, const float *fact
 {
     std::fill(row, row + n + 1, 0.0f);
     std::vector<float> trabalho, sf, desl;
-    if (!aloca(trabalho, size_t(n) + 1) || !aloca(sf, 6 * size_t(nelem)) || !aloca(desl, size_t(npoin))) return -1;
+    if (!aloca(trabalho, size_t(n) + 1) || !aloca(sf, 6 * size_t(nelem)) || !aloca(desl, size_t(npoin)))
+        return -1;
     for (int i = 0; i < nacao; i++) {
         if (fact[i] == 0) continue;
         if (valores_da_accao(tipo, i, b, trabalho.data(), n, d, sf.data(), desl.data()) != 0) return -1;
@@ -261,16 +263,14 @@ int calc_EcargatC(int tipo, float *pos, float *neg, int b, int n, double d)
         for (int i = 0; i < nacao; i++) {
             if (fact[i] == 0) continue;
             std::vector<float> &a = accao[size_t(i)];
-            if (a.empty() &&
-                (!aloca(a, size_t(n) + 1) || valores_da_accao(tipo, i, b, a.data(), n, d, sf.data(), desl.data()) != 0))
+            if (a.empty() && (!aloca(a, size_t(n) + 1) ||
+                              valores_da_accao(tipo, i, b, a.data(), n, d, sf.data(), desl.data()) != 0))
                 return -1;
             for (int j = 0; j <= n; j++) row[j] += fact[i] * a[j];
         }
         for (int j = 0; j <= n; j++) {
-            if (row[j] > 0)
-                pos[j] = std::max(pos[j], row[j]);
-            else
-                neg[j] = std::min(neg[j], row[j]);
+            if (row[j] > 0) pos[j] = std::max(pos[j], row[j]);
+            else neg[j] = std::min(neg[j], row[j]);
         }
     }
     return 0;
@@ -292,3 +292,5 @@ int calc_E_N_C(float *maxN1, float *maxN2, float *minN1, float *minN2, int b)
     }
     return 0;
 }
+
+}  // namespace lumbrax

@@ -10,6 +10,8 @@
 #pragma once
 #include <vector>
 
+namespace lumbrax {
+
 constexpr int MOMENTO = 0, CORTANTE = 1;
 
 // One entry of a load group of aux_D: the load type 1 to 10, its bar
@@ -71,3 +73,5 @@ int calc_EcargatC(int tipo, float *pos, float *neg, int b, int n, double d);
 // The largest and the smallest N1 and N2 over all combinations, each
 // starting from 0. 0 or -1.
 int calc_E_N_C(float *maxN1, float *maxN2, float *minN1, float *minN2, int b);
+
+}  // namespace lumbrax

@@ -1,21 +1,27 @@
-#include "mod3.h"
+#include "plotter/mod3.h"
 
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
 #include <new>
 
-#include "draw.h"
-#include "escalas.h"
-#include "graphics.h"
-#include "keyboard.h"
-#include "mdisk.h"
-#include "mod.h"
-#include "mod1.h"
-#include "mod2.h"
-#include "progend.h"
+#include "kit/func.h"
+#include "platform/graphics.h"
+#include "platform/keyboard.h"
+#include "platform/progend.h"
+#include "plot/mod.h"
+#include "plotter/draw.h"
+#include "plotter/escalas.h"
+#include "plotter/mdisk.h"
+#include "plotter/mod1.h"
+#include "plotter/mod2.h"
 
-ponto ponto_em(const eixo_px &e, int j, int o) { return {e.x0 + e.ux * j - e.uy * o, e.y0 + e.uy * j + e.ux * o}; }
+namespace lumbrax {
+
+ponto ponto_em(const eixo_px &e, int j, int o)
+{
+    return {e.x0 + e.ux * j - e.uy * o, e.y0 + e.uy * j + e.ux * o};
+}
 
 int desvio(const eixo_px &e, double v, double k) { return pixel(v * k * (e.ux != 0 ? AspectRatio : 1.0)); }
 
@@ -43,12 +49,11 @@ void diagrama_N(const eixo_px &e, int de, int ate, double N1, double N2, double 
 
 void rotulo(int x, int y, const char *fmt, ...)
 {
-    char texto[141];
     va_list ap;
     va_start(ap, fmt);
-    std::vsnprintf(texto, sizeof texto, fmt, ap);
+    std::string texto = formata_va(fmt, ap);
     va_end(ap);
-    gprintf(&x, &y, "%s", texto);
+    gprintf(&x, &y, "%s", texto.c_str());
 }
 
 void cota(int x, int y, const char *fmt, double v, int x0, int x1, bool ambos)
@@ -224,10 +229,8 @@ void barra_M(int tipo, double escala_d, int b, int com_cota)
         if (v < vmin) vmin = v, imin = int(i);
         if (v >= vmax) vmax = v, imax = int(i), xmax = x;
         if (p[i].y != s.eixo) continue;
-        if (zero1 == 0 || std::fabs(x - zero1) <= 0.02)
-            zero1 = x, col1 = p[i].x;
-        else
-            zero2 = x, col2 = p[i].x;
+        if (zero1 == 0 || std::fabs(x - zero1) <= 0.02) zero1 = x, col1 = p[i].x;
+        else zero2 = x, col2 = p[i].x;
     }
     // a side the diagram never reaches gets no label
     if (imin >= 0) rotulo(p[size_t(imin)].x - 15, p[size_t(imin)].y - 20, "%6.3f", vmin);
@@ -275,3 +278,5 @@ void barra_N(int tipo, double escala_d, int b)
     rotulo(40 + le - 15, p1.y + (N1 <= 0 ? -20 : 20), "%6.3f", N1);
     rotulo(p2.x - 15, p2.y + (N2 <= 0 ? -20 : 20), tipo == ACCAO ? "%6.3f" : "%6.2f", N2);
 }
+
+}  // namespace lumbrax

@@ -8,6 +8,8 @@
 #pragma once
 #include <vector>
 
+namespace lumbrax {
+
 // Kinds of values: the current action, the current combination, the
 // envelope over all combinations.
 constexpr int ACCAO = 0, COMBINACAO = 1, ENVOLVENTE = 2;
@@ -69,3 +71,5 @@ void titulo_diagrama(const char *titulo);
 // Ends the program (status 1) after a diagram's values could not be read,
 // once a key has been pressed on the line that tells why.
 [[noreturn]] void falha_valores();
+
+}  // namespace lumbrax

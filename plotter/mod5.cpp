@@ -1,15 +1,17 @@
-#include "mod5.h"
+#include "plotter/mod5.h"
 
 #include <algorithm>
 #include <cmath>
 #include <new>
 
-#include "escalas.h"
-#include "graphics.h"
-#include "mdisk.h"
-#include "mod.h"
-#include "mod2.h"
-#include "mod3.h"
+#include "platform/graphics.h"
+#include "plot/mod.h"
+#include "plotter/escalas.h"
+#include "plotter/mdisk.h"
+#include "plotter/mod2.h"
+#include "plotter/mod3.h"
+
+namespace lumbrax {
 
 std::vector<int> calc_no(const float *coord, int npoin, int nandr)
 {
@@ -181,7 +183,7 @@ void ini_andar(const std::vector<int> &vigas, int cota)
         int y = Mlin / 2;
         gfx_draw_line(p.a, y, p.b, y);
         rotulo((p.a + p.b) / 2 - 8, y + 10, "%2d", p.barra + 1);
-        if (cota) ::cota((p.a + p.b) / 2 - 8, Mlin - 60, "%6.3f", p.L, p.a, p.b, false);
+        if (cota) lumbrax::cota((p.a + p.b) / 2 - 8, Mlin - 60, "%6.3f", p.L, p.a, p.b, false);
     }
 }
 
@@ -207,7 +209,7 @@ void andar_N(int tipo, double escala_d, const std::vector<int> &vigas, int cota)
         int le = pixel(led[2 * p.barra] * kp), ld = pixel(led[2 * p.barra + 1] * kp);
         int b = p.barra;
         float N1 = sfelem[6 * b + 4], N2 = sfelem[6 * b + 5], m1 = 0, m2 = 0;
-        int r = tipo == COMBINACAO ? calc_N_C(&N1, &N2, b, facom.data())
+        int r = tipo == COMBINACAO   ? calc_N_C(&N1, &N2, b, facom.data())
                 : tipo == ENVOLVENTE ? calc_E_N_C(&N1, &N2, &m1, &m2, b)
                                      : 0;
         if (r != 0) falha_valores();
@@ -237,3 +239,5 @@ void andar_N(int tipo, double escala_d, const std::vector<int> &vigas, int cota)
         envolvente(p.b - 40, m_dir, qd.y);
     }
 }
+
+}  // namespace lumbrax

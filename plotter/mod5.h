@@ -4,6 +4,8 @@
 #pragma once
 #include <vector>
 
+namespace lumbrax {
+
 // The first nandr nodes (0-based), in node order, higher than every node
 // before them: the levels of the storeys. Fewer when the frame has fewer.
 std::vector<int> calc_no(const float *coord, int npoin, int nandr);
@@ -25,3 +27,5 @@ void ini_andar(const std::vector<int> &vigas, int cota);
 void andar_M(int tipo, double escala_d, const std::vector<int> &vigas, int cota);
 void andar_T(int tipo, double escala_d, const std::vector<int> &vigas, int cota);
 void andar_N(int tipo, double escala_d, const std::vector<int> &vigas, int cota);
+
+}  // namespace lumbrax

@@ -1,4 +1,4 @@
-#include "mod6.h"
+#include "plotter/mod6.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,12 +6,14 @@
 #include <cstdlib>
 #include <vector>
 
-#include "escalas.h"
-#include "graphics.h"
-#include "mdisk.h"
-#include "mod.h"
-#include "mod2.h"
-#include "mod3.h"
+#include "platform/graphics.h"
+#include "plot/mod.h"
+#include "plotter/escalas.h"
+#include "plotter/mdisk.h"
+#include "plotter/mod2.h"
+#include "plotter/mod3.h"
+
+namespace lumbrax {
 
 namespace {
 
@@ -58,7 +60,8 @@ void uniforme(const barra_carga &c, const carga &q, double s)
     int de = q.codigo == 2 ? c.le : 0, ate = q.codigo == 2 ? c.n - c.ld : c.n;
     for (int j = de; j <= ate; j += 2) linha(ponto_em(c.e, j, 0), ponto_em(c.e, j, h));
     linha(ponto_em(c.e, c.le, h), ponto_em(c.e, c.n - c.ld, h));
-    ponto m = c.horizontal ? mais(ponto_em(c.e, c.n / 2, h - 15), -5, 0) : mais(ponto_em(c.e, c.n / 2, h), -15, -5);
+    ponto m =
+        c.horizontal ? mais(ponto_em(c.e, c.n / 2, h - 15), -5, 0) : mais(ponto_em(c.e, c.n / 2, h), -15, -5);
     rotulo(m.x, m.y, "%5.1f", p);
 }
 
@@ -135,19 +138,15 @@ void momento(const barra_carga &c, const carga &q, double s)
     gfx_draw_line(xs, ys, xs + 2, ys - 3);
     gfx_draw_line(xs, ys, xs + 2, ys + 3);
     gfx_draw_line(xs + 2, ys - 3, xs + 2, ys + 3);
-    if (c.horizontal)
-        rotulo(a.end_x, a.end_y - 10, "%5.1f", M);
-    else
-        rotulo(a.end_x - 5, a.end_y + 10, "%5.1f", M);
+    if (c.horizontal) rotulo(a.end_x, a.end_y - 10, "%5.1f", M);
+    else rotulo(a.end_x - 5, a.end_y + 10, "%5.1f", M);
 }
 
 void temperatura(const barra_carga &c, double t)
 {
     ponto m = ponto_em(c.e, c.n / 2, 0);
-    if (c.horizontal)
-        rotulo(m.x, c.e.y0 - 20, "%5.1f ºC", t);
-    else
-        rotulo(c.e.x0 - 20, m.y, "%5.1f ºC", t);
+    if (c.horizontal) rotulo(m.x, c.e.y0 - 20, "%5.1f ºC", t);
+    else rotulo(c.e.x0 - 20, m.y, "%5.1f ºC", t);
 }
 
 void desenha(const carga &q, int b, double s, const int *X, const int *Y)
@@ -176,8 +175,7 @@ int visuali_accoes(int i, double escala_c, const int *X, const int *Y)
     for (const carga &q : cargas) {
         if (q.tipo == 10)
             for (int b = 0; b < nelem; b++) desenha(q, b, escala_c, X, Y);
-        else if (q.tipo <= 5 || q.tipo == 9)
-            desenha(q, q.barra - 1, escala_c, X, Y);
+        else if (q.tipo <= 5 || q.tipo == 9) desenha(q, q.barra - 1, escala_c, X, Y);
     }
     gfx_set_text_align(GFX_LEFT, GFX_TOP);
     return 0;
@@ -199,8 +197,7 @@ void visuali_seccoes(const int *X, const int *Y)
             x = std::min(x1, x2) + 25, y = y1 - 20;
         else if (x1 == x2)  // from its bottom end
             x = x1 + 10, y = std::max(y1, y2) - std::abs(y2 - y1) / 2;
-        else
-            continue;
+        else continue;
         char texto[40];
         std::snprintf(texto, sizeof texto, "%.2Ex%.2E", double(p[1]), double(p[2]));
         // a label that would run past the right edge (the last column's) is
@@ -223,3 +220,5 @@ void visuali_sec(int *X, int *Y)
     visuali_seccoes(X, Y);
     fecha_vista_toda(antes, X, Y);
 }
+
+}  // namespace lumbrax

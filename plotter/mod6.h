@@ -7,6 +7,8 @@
 // are not drawn.
 #pragma once
 
+namespace lumbrax {
+
 // The frame (structure, supports, bar numbers) and the loads of action sol
 // at escala_c pixels per load unit.
 void visuali_soli(double escala_c, int *X, int *Y);
@@ -16,3 +18,5 @@ void visuali_sec(int *X, int *Y);
 // line on the graphics screen tells it; no load is drawn).
 int visuali_accoes(int i, double escala_c, const int *X, const int *Y);
 void visuali_seccoes(const int *X, const int *Y);
+
+}  // namespace lumbrax

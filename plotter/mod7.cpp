@@ -1,25 +1,27 @@
-#include "mod7.h"
+#include "plotter/mod7.h"
 
-#include <cstdarg>
 #include <cstdio>
 #include <string>
 #include <vector>
 
-#include "draw.h"
-#include "escalas.h"
-#include "graphics.h"
-#include "inimod.h"
-#include "janelas.h"
-#include "keyboard.h"
-#include "mdisk.h"
-#include "mod.h"
-#include "mod2.h"
-#include "mod3.h"
-#include "mod5.h"
-#include "mod6.h"
-#include "progend.h"
-#include "verify.h"
-#include "winout.h"
+#include "kit/func.h"
+#include "kit/inimod.h"
+#include "kit/janelas.h"
+#include "kit/verify.h"
+#include "kit/winout.h"
+#include "platform/graphics.h"
+#include "platform/keyboard.h"
+#include "platform/progend.h"
+#include "plot/mod.h"
+#include "plotter/draw.h"
+#include "plotter/escalas.h"
+#include "plotter/mdisk.h"
+#include "plotter/mod2.h"
+#include "plotter/mod3.h"
+#include "plotter/mod5.h"
+#include "plotter/mod6.h"
+
+namespace lumbrax {
 
 namespace {
 
@@ -34,7 +36,7 @@ void caixa(int esq, int topo, int dir, int fundo, int x, int y, const char *text
 }
 
 void caixa_direita(const std::string &t) { caixa(472, 5, 625, 16, 550, 8, t.c_str()); }
-void caixa_comb() { caixa_direita(formato("Combinação nº %2d", comb)); }
+void caixa_comb() { caixa_direita(formata("Combinação nº %2d", comb)); }
 
 }  // namespace
 
@@ -46,22 +48,12 @@ void moldura(const char *titulo, const char *nome, int estado, const char *tecla
     if (estado == 1) StatusLine(teclas, MaxX, MaxY, MaxColors, MARGEM_DIAGRAMAS);
 }
 
-std::string formato(const char *fmt, ...)
-{
-    char s[60];
-    va_list ap;
-    va_start(ap, fmt);
-    std::vsnprintf(s, sizeof s, fmt, ap);
-    va_end(ap);
-    return s;
-}
-
 void caixa_esquerda(const std::string &t, bool barra_andar)
 {
     caixa(barra_andar ? 12 : 15, 5, 165, 16, 90, 8, t.c_str());
 }
 void caixa_meio(const std::string &t) { caixa(225, 5, 375, 16, 300, 8, t.c_str()); }
-void caixa_accao() { caixa_direita(formato("Solicitação nº %2d", sol)); }
+void caixa_accao() { caixa_direita(formata("Solicitação nº %2d", sol)); }
 
 namespace {
 
@@ -84,8 +76,8 @@ void alterna_titulo()
 // The loop of a one-key menu: its frame and boxes, then a key. O and C, the
 // key of the title flag, and F or Escape (the screen cleared, the menu left)
 // are handled here; any other key goes to accao.
-template <class Caixas, class Accao>
-void ciclo(const char *titulo, const char *nome, const char *teclas, int tecla_titulo, Caixas caixas, Accao accao)
+template <class Caixas, class Accao> void ciclo(const char *titulo, const char *nome, const char *teclas,
+                                                int tecla_titulo, Caixas caixas, Accao accao)
 {
     int estado = 1;
     gfx_clear();
@@ -98,10 +90,8 @@ void ciclo(const char *titulo, const char *nome, const char *teclas, int tecla_t
             gfx_clear();
             return;
         }
-        if (c == tecla_titulo)
-            alterna_titulo();
-        else
-            accao(c);
+        if (c == tecla_titulo) alterna_titulo();
+        else accao(c);
     }
 }
 
@@ -116,7 +106,7 @@ void M_T_N(int *X, int *Y)
         "KORVAN   Ver. 3.01  -  Diagramas M , T e N ", nome_accao,
         " [M]omentos   [T]ransverso   [N]axial  [E]scala  TíT[U]lo  [C]ls  [F]im", 'U',
         [&](int estado) {
-            if (estado == 1) caixa_meio(formato("Esc. Diag.:%7.3f", escala_d));
+            if (estado == 1) caixa_meio(formata("Esc. Diag.:%7.3f", escala_d));
             caixa_accao();
         },
         [&](int c) {
@@ -139,7 +129,7 @@ void ciclo_vista(int n, int &k, int &cota, double &escala_d, int *X, int *Y, Mol
     quadro();
     for (;;) {
         moldura_vista(estado);
-        if (estado == 1) caixa_meio(formato("Esc. Diag.:%7.3f", escala_d));
+        if (estado == 1) caixa_meio(formata("Esc. Diag.:%7.3f", escala_d));
         int c = tecla_menu();
         switch (c) {
         case 'M':
@@ -171,7 +161,7 @@ void barra_barra(int tipo, int *X, int *Y)
             moldura("KORVAN   Ver. 3.01  -  Diagramas M , T e N  Barra a Barra ",
                     tipo == COMBINACAO ? nome_comb : nome_accao, estado, TECLAS_BARRA);
             tipo == COMBINACAO ? caixa_comb() : caixa_accao();
-            caixa_esquerda(formato("Barra : %2d", b + 1), true);
+            caixa_esquerda(formata("Barra : %2d", b + 1), true);
         },
         [&] { ini_barra(b, cota); },
         [&](int c) {
@@ -194,14 +184,14 @@ void andar_andar(int tipo, int *X, int *Y)
         [&](int estado) {
             if (tipo == ENVOLVENTE) {
                 moldura("KORVAN   Ver. 3.01  -  Envolventes  M , T e N  Andar a Andar. ",
-                        formato("ANDAR Nº  %d", s + 1).c_str(), estado, TECLAS_BARRA);
+                        formata("ANDAR Nº  %d", s + 1).c_str(), estado, TECLAS_BARRA);
             } else {
                 moldura("KORVAN   Ver. 3.01  -  Diagramas  M , T e N  Andar a Andar. ",
                         tipo == COMBINACAO ? nome_comb : nome_accao, estado, TECLAS_BARRA);
             }
             if (tipo == COMBINACAO) caixa_comb();
             if (tipo == ACCAO) caixa_accao();
-            caixa_esquerda(formato("Andar : %2d", s + 1), true);
+            caixa_esquerda(formata("Andar : %2d", s + 1), true);
         },
         [&] { ini_andar(vigas_de(tabela, s, ntram), cota); },
         [&](int c) {
@@ -220,7 +210,7 @@ void visuali_tudo(int *X, int *Y)
         "KORVAN   Ver. 3.01  -  Visualizações ", nome_accao,
         "  [T]ítulo    [E]scala    [C]ls    [V]is. Soli.   [S]ecções   [F]im ", 'T',
         [&](int estado) {
-            if (estado == 1) caixa_esquerda(formato("Escala G :%7.3f", escala_c), false);
+            if (estado == 1) caixa_esquerda(formata("Escala G :%7.3f", escala_c), false);
             caixa_accao();
         },
         [&](int c) {
@@ -236,7 +226,7 @@ void esforcos(int *X, int *Y)
         "KORVAN   Ver. 3.01  -  Esforços e Visualizações ", nullptr,
         "[B]arra/Barra  [A]ndar/Andar  [V]isualiza Acções/Secções  [C]ls  [F]im", 'T',
         [](int estado) {
-            if (estado == 1) caixa_esquerda(formato("Escala G :%7.3f", escala), false);
+            if (estado == 1) caixa_esquerda(formata("Escala G :%7.3f", escala), false);
             caixa_accao();
         },
         [&](int c) {
@@ -270,10 +260,8 @@ void status(double escala_d)
     int w = open_window(16, 10, 6, 39, 15, 1, " Status ", 3, nullptr);
     wtcolor(w, 15, 1);
     wgotoxy(w, 0, 1);
-    if (op == 0)
-        wprintf(w, " Solicitação nº %d     Máx. = %3d ", sol, nacao);
-    else
-        wprintf(w, " Combinação  nº %d     Máx. = %3d ", comb, ncomb);
+    if (op == 0) wprintf(w, " Solicitação nº %d     Máx. = %3d ", sol, nacao);
+    else wprintf(w, " Combinação  nº %d     Máx. = %3d ", comb, ncomb);
     wgotoxy(w, 2, 1);
     wprintf(w, " Nome: %25s ", op == 0 ? nome_accao : nome_comb);
     wgotoxy(w, 3, 1);
@@ -312,10 +300,8 @@ void alterar(double *escala_d)
         } while (v == 0);
         wcls(w);
         wgotoxy(w, 0, 0);
-        if (op == 2)
-            wprintf(w, " Escala Gráfica  = %12.2f", v);
-        else
-            wprintf(w, op == 0 ? " Solicitação nº  = %3d" : " Combinação nº  = %3d", int(v));
+        if (op == 2) wprintf(w, " Escala Gráfica  = %12.2f", v);
+        else wprintf(w, op == 0 ? " Solicitação nº  = %3d" : " Combinação nº  = %3d", int(v));
         if (verify() != 0) continue;
         close_window(w);
         close_window(menu1);
@@ -372,10 +358,13 @@ void combinacoes(int *X, int *Y)
     titul = 0;
     ciclo(
         "KORVAN   Ver. 3.01  -  Combinações  ", nome_comb,
-        " [T]ítulo   [C]ls   Diag. [A]ndar   Diag. [B]arras   [E]nvolventes  [F]im ", 'T', [](int) { caixa_comb(); },
+        " [T]ítulo   [C]ls   Diag. [A]ndar   Diag. [B]arras   [E]nvolventes  [F]im ", 'T',
+        [](int) { caixa_comb(); },
         [&](int c) {
             if (c == 'A') andar_andar(COMBINACAO, X, Y);
             if (c == 'B') barra_barra(COMBINACAO, X, Y);
             if (c == 'E') andar_andar(ENVOLVENTE, X, Y);
         });
 }
+
+}  // namespace lumbrax

@@ -7,6 +7,8 @@
 #pragma once
 #include <string>
 
+namespace lumbrax {
+
 // The menu of the actions (key S of the main menu) and of the combinations
 // (key I), until F or Escape.
 void solicitacao(int *X, int *Y);
@@ -24,7 +26,8 @@ void moldura(const char *titulo, const char *nome, int estado, const char *tecla
 // The boxes along the top of a frame, each its rectangle and its text
 // centred: the left one (a little wider in the bar and storey menus), the
 // middle one, the right one with the current action.
-std::string formato(const char *fmt, ...) __attribute__((format(printf, 1, 2)));
 void caixa_esquerda(const std::string &t, bool barra_andar);
 void caixa_meio(const std::string &t);
 void caixa_accao();
+
+}  // namespace lumbrax

@@ -1,16 +1,18 @@
-#include "calsism.h"
+#include "seismic/calsism.h"
 
 #include <cstdio>
 
-#include "erro.h"
-#include "fich_sis.h"
-#include "files.h"
-#include "func.h"
-#include "janelas.h"
-#include "keyboard.h"
-#include "modulo1.h"
-#include "sismo.h"
-#include "vento.h"
+#include "kit/erro.h"
+#include "kit/func.h"
+#include "kit/janelas.h"
+#include "platform/files.h"
+#include "platform/keyboard.h"
+#include "seismic/fich_sis.h"
+#include "seismic/modulo1.h"
+#include "seismic/sismo.h"
+#include "seismic/vento.h"
+
+namespace orbexa {
 
 int nandr;
 float htotal;
@@ -37,8 +39,8 @@ int analisa(FILE *f, FILE *fr, int *tipo)
     key_read_code();
     int codigo = 0;
     int r = !aloca(hp, nandr, "ORBEXA") || !aloca(fx, nandr, "ORBEXA") || !aloca(fy, nandr, "ORBEXA") ? 3
-            : !le_positivos(f, hp.data(), nandr, "ORBEXA") || !le_int(f, 0, 1, codigo, "ORBEXA")   ? 4
-                                                                                                     : 0;
+            : !le_positivos(f, hp.data(), nandr, "ORBEXA") || !le_int(f, 0, 1, codigo, "ORBEXA")      ? 4
+                                                                                                      : 0;
     close_window(w);
     if (r) return r;
 
@@ -90,12 +92,12 @@ void calc_orbexa(const char *nome)
     if (std::fclose(fr) != 0) escrito = false;
     bool posto = guarda && escrito && dos_rename(parte, relatorio) == 0;
     if (!posto) dos_remove(parte);
-    if (guarda && !posto)
-        erro_fich(relatorio, "ORBEXA");
-    else if (r == 0)
-        SUCESS(relatorio);
+    if (guarda && !posto) erro_fich(relatorio, "ORBEXA");
+    else if (r == 0) SUCESS(relatorio);
     if (tipo >= 0) close_window(tipo);
     hp = {};
     fx = {};
     fy = {};
 }
+
+}  // namespace orbexa

@@ -3,6 +3,8 @@
 #pragma once
 #include <vector>
 
+namespace orbexa {
+
 extern int nandr;                  // number of storeys
 extern float htotal;               // total height (m), as the file gives it
 extern std::vector<float> hp;      // height of each storey (m), the lowest first
@@ -12,3 +14,5 @@ extern std::vector<float> fx, fy;  // storey forces in x and y (kN)
 // success notice only when the force table was written, every failure
 // reported with its own numbered error.
 void calc_orbexa(const char *nome);
+
+}  // namespace orbexa

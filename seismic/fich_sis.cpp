@@ -1,12 +1,14 @@
-#include "fich_sis.h"
+#include "seismic/fich_sis.h"
 
 #include <cctype>
 #include <cmath>
 #include <cstring>
 #include <new>
 
-#include "erro.h"
-#include "tokens.h"
+#include "kit/erro.h"
+#include "platform/tokens.h"
+
+namespace orbexa {
 
 namespace {
 
@@ -60,3 +62,5 @@ bool aloca(std::vector<float> &a, int n, const char *rotulo)
         return false;
     }
 }
+
+}  // namespace orbexa

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <vector>
 
+namespace orbexa {
+
 bool le_int(FILE *f, int lo, int hi, int &v, const char *rotulo);
 // A real greater than 0.
 bool le_positivo(FILE *f, float &v, const char *rotulo);
@@ -16,3 +18,5 @@ bool le_zona(FILE *f, const char *letras, char &zona, const char *rotulo);
 bool finitos(const float *v, int n, const char *rotulo);
 // Sizes a to n zeros; false after error 3 when memory runs out.
 bool aloca(std::vector<float> &a, int n, const char *rotulo);
+
+}  // namespace orbexa

@@ -1,6 +1,8 @@
-#include "modulo1.h"
+#include "seismic/modulo1.h"
 
-#include "calsism.h"
+#include "seismic/calsism.h"
+
+namespace orbexa {
 
 namespace {
 
@@ -37,7 +39,8 @@ void quadro_sg(float ht, int nandr, FILE *f)
     caracteristicas("║         CARACTERÍSTICAS  ESTRUTURAIS TOTAIS                      OBS:       ║\n",
                     "║      ALTURA TOTAL          NÚMERO ANDARES                                   ║\n",
                     "║       ( Metros )                                                            ║\n", f);
-    std::fprintf(f, "║       %8.2f                  %3d                                         ║\n", ht, nandr);
+    std::fprintf(f, "║       %8.2f                  %3d                                         ║\n", ht,
+                 nandr);
     linha(f, 1);
 }
 
@@ -55,8 +58,8 @@ void quadro_dadosv(char zona, int rug, float sigpex, float sigpey, float sigpi, 
     linha(f, 3);
     std::fputs("║    ZONA     RUGOSIDADE     Sig. Pe X   Sig. Pe Y   Sig. Pi     OBS:         ║\n", f);
     linha(f, 2);
-    std::fprintf(f, "║     %c           %1d             %3.2f        %3.2f       %3.2f                   ║\n", zona,
-                 rug, sigpex, sigpey, sigpi);
+    std::fprintf(f, "║     %c           %1d             %3.2f        %3.2f       %3.2f                   ║\n",
+                 zona, rug, sigpex, sigpey, sigpi);
     linha(f, 1);
 }
 
@@ -106,15 +109,17 @@ void quadro_betaf(float beta, float b0, float freq, float alfa, FILE *f)
     std::fputs("║     Alfa    f (Frequência)    ß0 (Beta 0)    ß (Beta)       Limites         ║\n", f);
     std::fputs("║                   (Hz)                                0.04*Alfa   0.16*Alfa ║\n", f);
     linha(f, 2);
-    std::fprintf(f, "║    %4.1f          %6.3f         %6.3f       %6.3f  %8.3f    %8.3f   ║\n", alfa, freq, b0,
-                 beta, 0.04 * alfa, 0.16 * alfa);
+    std::fprintf(f, "║    %4.1f          %6.3f         %6.3f       %6.3f  %8.3f    %8.3f   ║\n", alfa, freq,
+                 b0, beta, 0.04 * alfa, 0.16 * alfa);
     linha(f, 1);
 }
 
 void quadro_accao(float psi1, float psi2, float psi3, FILE *f)
 {
     linha(f, 3);
-    std::fprintf(f, "║   %25s     τsi 1 = %3.1f  τsi 2 = %3.1f  τsi 3 = %3.1f       ║\n", "VALORES DE COMBINAÇÃO : ",
-                 psi1, psi2, psi3);
+    std::fprintf(f, "║   %25s     τsi 1 = %3.1f  τsi 2 = %3.1f  τsi 3 = %3.1f       ║\n",
+                 "VALORES DE COMBINAÇÃO : ", psi1, psi2, psi3);
     linha(f, 1);
 }
+
+}  // namespace orbexa

@@ -2,7 +2,9 @@
 #pragma once
 #include <cstdio>
 
-#include "linha.h"
+#include "model/linha.h"
+
+namespace orbexa {
 
 // opcao 0: wind, otherwise seismic.
 void quadro_titulo(int opcao, FILE *f);
@@ -17,3 +19,5 @@ void quadro_results(const float *hto, const float *g, FILE *f);
 void quadro_metodo(int opcao, FILE *f);
 void quadro_betaf(float beta, float b0, float freq, float alfa, FILE *f);
 void quadro_accao(float psi1, float psi2, float psi3, FILE *f);
+
+}  // namespace orbexa

@@ -1,15 +1,17 @@
-#include "orbexa.h"
+#include "seismic/orbexa.h"
 
 #include <cstdio>
 
-#include "calsism.h"
-#include "erro.h"
-#include "fich.h"
-#include "inimod.h"
-#include "janelas.h"
-#include "mess.h"
-#include "programa.h"
-#include "verify.h"
+#include "kit/erro.h"
+#include "kit/fich.h"
+#include "kit/inimod.h"
+#include "kit/janelas.h"
+#include "kit/mess.h"
+#include "kit/programa.h"
+#include "kit/verify.h"
+#include "seismic/calsism.h"
+
+namespace orbexa {
 
 namespace {
 
@@ -32,9 +34,7 @@ void resolucao(int menu)
         if (verify_fich(nome, 3) == -1) {
             calc_orbexa(nome);
         } else {
-            char dados[16];
-            std::snprintf(dados, sizeof dados, "%.8s.SIS", nome);
-            erro_fich(dados, "ORBEXA");
+            erro_fich(nome_fich(nome, "SIS").c_str(), "ORBEXA");
         }
     }
     cursor_off();
@@ -70,3 +70,5 @@ int orbexa(int, char **)
         }
     }
 }
+
+}  // namespace orbexa

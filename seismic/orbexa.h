@@ -2,4 +2,8 @@
 // the report of its storey forces.
 #pragma once
 
+namespace orbexa {
+
 int orbexa(int argc, char **argv);
+
+}  // namespace orbexa

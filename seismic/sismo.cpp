@@ -1,14 +1,16 @@
-#include "sismo.h"
+#include "seismic/sismo.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "calsism.h"
-#include "erro.h"
-#include "fich_sis.h"
-#include "janelas.h"
-#include "modulo1.h"
-#include "vento.h"
+#include "kit/erro.h"
+#include "kit/janelas.h"
+#include "seismic/calsism.h"
+#include "seismic/fich_sis.h"
+#include "seismic/modulo1.h"
+#include "seismic/vento.h"
+
+namespace orbexa {
 
 namespace {
 
@@ -88,3 +90,5 @@ float calc_beta(float freq, char zona, int tipo, FILE *fr)
     quadro_betaf(beta, b0, freq, alfa, fr);
     return beta;
 }
+
+}  // namespace orbexa

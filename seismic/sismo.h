@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <vector>
 
+namespace orbexa {
+
 // Reads the seismic lines of the data file f and appends the seismic tables
 // to the report fr; 0 once the force table is written, otherwise the number
 // of the error shown (4: the file is refused).
@@ -17,3 +19,5 @@ float calc_freqe(int tipoe, float lado);
 // The seismic coefficient for terrain type tipo 1..3 and zone 'A'..'D',
 // bounded by 0.04 alpha and 0.16 alpha; writes the seismic data table.
 float calc_beta(float freq, char zona, int tipo, FILE *fr);
+
+}  // namespace orbexa

@@ -1,13 +1,15 @@
-#include "vento.h"
+#include "seismic/vento.h"
 
 #include <cmath>
 #include <vector>
 
-#include "calsism.h"
-#include "erro.h"
-#include "fich_sis.h"
-#include "janelas.h"
-#include "modulo1.h"
+#include "kit/erro.h"
+#include "kit/janelas.h"
+#include "seismic/calsism.h"
+#include "seismic/fich_sis.h"
+#include "seismic/modulo1.h"
+
+namespace orbexa {
 
 namespace {
 
@@ -110,3 +112,5 @@ int calc_vento(FILE *f, FILE *fr)
     quadro_accao(0.4f, 0.2f, 0.0f, fr);
     return 0;
 }
+
+}  // namespace orbexa

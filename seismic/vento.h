@@ -3,6 +3,8 @@
 #pragma once
 #include <cstdio>
 
+namespace orbexa {
+
 // Reads the wind lines of the data file f and appends the wind tables to
 // the report fr; 0 once the force table is written, otherwise the number of
 // the error shown (4: the file is refused).
@@ -16,3 +18,5 @@ void calc_hto(float *hto, const float *hp);
 // Dynamic pressures at the levels hto, roughness tipo, zone 'A' or 'B'.
 void calc_w(const float *hto, float *w, int tipo, char zona);
 void calc_axy(float *ax, float *ay, const float *hp, float lx, float ly);
+
+}  // namespace orbexa

@@ -1,7 +1,9 @@
-#include "arred6.h"
+#include "solver/arred6.h"
 
 #include <cmath>
 #include <limits>
+
+namespace vesnado {
 
 // The text record is "%f" of the real promoted to double, read back with
 // "%f" into a float; this gives the same bits without going through text.
@@ -21,10 +23,11 @@ float arred6(float v)
 {
     float a = std::fabs(v);
     if (!(a < 0x1p4f)) {
-        if (std::isnan(v))
-            return std::copysign(std::numeric_limits<float>::quiet_NaN(), v);
+        if (std::isnan(v)) return std::copysign(std::numeric_limits<float>::quiet_NaN(), v);
         return v;
     }
     double n = std::rint(double(a) * 1e6);
     return std::copysign(float(n) / 1e6f, v);
 }
+
+}  // namespace vesnado

@@ -3,4 +3,8 @@
 // rounding, so it is part of the results.
 #pragma once
 
+namespace vesnado {
+
 float arred6(float v);
+
+}  // namespace vesnado

@@ -1,8 +1,10 @@
 // Local stiffness of the five bar types in the bar's axes (rotation,
 // transverse, axial at end e, then at end d) and direction cosines.
-#include "band.h"
+#include "solver/band.h"
 
 #include <cmath>
+
+namespace vesnado {
 
 namespace {
 
@@ -81,40 +83,31 @@ void rotulada(float k[6][6], int tipo, float EI, float I, float l, float le, flo
     }
 }
 
-} // namespace
+}  // namespace
 
-void m_smarie(int i, const int *matno, int nprop, float smarie[6][6], const float *eleng,
-              const float *props, const int *tipo, float poisson, float *garea)
+void m_smarie(int i, const int *matno, int nprop, float smarie[6][6], const float *eleng, const float *props,
+              const int *tipo, float poisson, float *garea)
 {
     for (int r = 0; r < 6; r++)
-        for (int c = 0; c < 6; c++)
-            smarie[r][c] = 0;
+        for (int c = 0; c < 6; c++) smarie[r][c] = 0;
     const float *p = props + (matno[i] - 1) * nprop;
     float E = p[0], A = p[1], I = p[2];
     float EA = E * A, EI = E * I;
     float l = eleng[3 * i], le = eleng[3 * i + 1], ld = eleng[3 * i + 2];
     switch (tipo[i]) {
-    case 0:
-        plana(smarie, EI, l);
-        break;
-    case 1:
-        rigida(smarie, EI, E, l, le, ld, poisson, garea[i]);
-        break;
+    case 0: plana(smarie, EI, l); break;
+    case 1: rigida(smarie, EI, E, l, le, ld, poisson, garea[i]); break;
     case 2:
-    case 3:
-        rotulada(smarie, tipo[i], EI, I, l, le, ld, poisson, garea[i]);
-        break;
+    case 3: rotulada(smarie, tipo[i], EI, I, l, le, ld, poisson, garea[i]); break;
     case 4:
         axial(smarie, EA, l);
         smarie[2][5] = smarie[5][2];
         return;
-    default:
-        return;
+    default: return;
     }
     axial(smarie, EA, l);
     for (int r = 0; r < 6; r++)
-        for (int c = r + 1; c < 6; c++)
-            smarie[r][c] = smarie[c][r];
+        for (int c = r + 1; c < 6; c++) smarie[r][c] = smarie[c][r];
 }
 
 void C_cosen(int i, float &cosen, float &sen, const int *lnods, const float *coord)
@@ -131,3 +124,5 @@ float calc_EA(int i, int nprop, const float *props, const int *matno)
     const float *p = props + (matno[i] - 1) * nprop;
     return p[0] * p[1];
 }
+
+}  // namespace vesnado

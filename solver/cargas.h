@@ -5,6 +5,8 @@
 #include <memory>
 #include <vector>
 
+namespace vesnado {
+
 // Sizes in elements; every array is one block, zero at start. The loads are
 // 4-byte reals added up as such (acumula); the results that replace them are
 // double.
@@ -100,3 +102,5 @@ void troca_f(int nelem, double *p);
 // open drawing-description file dess and closes it, forms the combinations
 // and the envelopes; 0, or -1 after its own report.
 int comsol(const char *fich, FILE *dess);
+
+}  // namespace vesnado

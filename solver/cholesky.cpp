@@ -1,5 +1,5 @@
 // Multifrontal supernodal Cholesky factorisation and substitution.
-#include "cholesky.h"
+#include "solver/cholesky.h"
 
 #include <amd.h>
 
@@ -13,15 +13,17 @@
 #include <system_error>
 #include <thread>
 
+namespace vesnado {
+
 extern "C" {
 void dpotrf_(const char *uplo, const int *n, double *a, const int *lda, int *info);
-void dtrsm_(const char *side, const char *uplo, const char *transa, const char *diag, const int *m, const int *n,
-            const double *alpha, const double *a, const int *lda, double *b, const int *ldb);
-void dsyrk_(const char *uplo, const char *trans, const int *n, const int *k, const double *alpha, const double *a,
-            const int *lda, const double *beta, double *c, const int *ldc);
-void dgemm_(const char *transa, const char *transb, const int *m, const int *n, const int *k, const double *alpha,
-            const double *a, const int *lda, const double *b, const int *ldb, const double *beta, double *c,
-            const int *ldc);
+void dtrsm_(const char *side, const char *uplo, const char *transa, const char *diag, const int *m,
+            const int *n, const double *alpha, const double *a, const int *lda, double *b, const int *ldb);
+void dsyrk_(const char *uplo, const char *trans, const int *n, const int *k, const double *alpha,
+            const double *a, const int *lda, const double *beta, double *c, const int *ldc);
+void dgemm_(const char *transa, const char *transb, const int *m, const int *n, const int *k,
+            const double *alpha, const double *a, const int *lda, const double *b, const int *ldb,
+            const double *beta, double *c, const int *ldc);
 void openblas_set_num_threads(int);
 int blas_thread_shutdown_();
 }
@@ -39,7 +41,7 @@ namespace {
     blas_thread_shutdown_();
 }
 
-} // namespace
+}  // namespace
 
 namespace cholesky {
 
@@ -57,8 +59,7 @@ grafo grafo_grupos(const matriz &a)
     int ng = int(a.grupo.size()) - 1;
     std::vector<int> de(a.n);
     for (int g = 0; g < ng; g++)
-        for (int u = a.grupo[g]; u < a.grupo[g + 1]; u++)
-            de[u] = g;
+        for (int u = a.grupo[g]; u < a.grupo[g + 1]; u++) de[u] = g;
     grafo G;
     G.xadj.assign(ng + 1, 0);
     std::vector<int> marca(ng, -1);
@@ -86,8 +87,7 @@ bool ordena(grafo &G, std::vector<int> &ordem)
     int ng = int(G.xadj.size()) - 1;
     ordem.resize(ng);
     if (G.adj.empty()) {  // no edges: any order (and AMD refuses an empty list)
-        for (int g = 0; g < ng; g++)
-            ordem[g] = g;
+        for (int g = 0; g < ng; g++) ordem[g] = g;
         return true;
     }
     int r = amd_order(ng, G.xadj.data(), G.adj.data(), ordem.data(), nullptr, nullptr);
@@ -99,8 +99,7 @@ std::vector<int> pos_ordem(const grafo &G, const std::vector<int> &ordem)
 {
     int ng = int(ordem.size());
     std::vector<int> lugar(ng), pai(ng, -1), antepassado(ng, -1);
-    for (int k = 0; k < ng; k++)
-        lugar[ordem[k]] = k;
+    for (int k = 0; k < ng; k++) lugar[ordem[k]] = k;
     for (int k = 0; k < ng; k++) {
         int g = ordem[k];
         for (int q = G.xadj[g]; q < G.xadj[g + 1]; q++) {
@@ -108,28 +107,23 @@ std::vector<int> pos_ordem(const grafo &G, const std::vector<int> &ordem)
             while (j != -1 && j < k) {
                 int seguinte = antepassado[j];
                 antepassado[j] = k;
-                if (seguinte == -1)
-                    pai[j] = k;
+                if (seguinte == -1) pai[j] = k;
                 j = seguinte;
             }
         }
     }
     std::vector<int> inicio(ng + 1, 0), filhos(ng);
     for (int k = 0; k < ng; k++)
-        if (pai[k] >= 0)
-            inicio[pai[k] + 1]++;
-    for (int k = 0; k < ng; k++)
-        inicio[k + 1] += inicio[k];
+        if (pai[k] >= 0) inicio[pai[k] + 1]++;
+    for (int k = 0; k < ng; k++) inicio[k + 1] += inicio[k];
     std::vector<int> cheio(inicio.begin(), inicio.end() - 1);
     for (int k = 0; k < ng; k++)
-        if (pai[k] >= 0)
-            filhos[cheio[pai[k]]++] = k;
+        if (pai[k] >= 0) filhos[cheio[pai[k]]++] = k;
     std::vector<int> po, pilha;
     po.reserve(ng);
     std::vector<int> proximo(ng);
     for (int r = 0; r < ng; r++) {
-        if (pai[r] != -1)
-            continue;
+        if (pai[r] != -1) continue;
         pilha.push_back(r);
         proximo[r] = inicio[r];
         while (!pilha.empty()) {
@@ -157,14 +151,14 @@ bool junta(double colunas, double entradas, double zeros)
 }
 
 struct super {
-    int g0, g1;           // groups g0 .. g1 (positions in the order)
-    double k, r, nz;      // columns, rows below, true entries
+    int g0, g1;       // groups g0 .. g1 (positions in the order)
+    double k, r, nz;  // columns, rows below, true entries
     int pai = -1;
 };
 
 double entradas(double k, double r) { return k * (k + 1) / 2 + k * r; }
 
-} // namespace
+}  // namespace
 
 bool analisa(const matriz &a, analise &s)
 try {
@@ -173,8 +167,7 @@ try {
     int ng = int(a.grupo.size()) - 1;
     grafo G = grafo_grupos(a);
     std::vector<int> ordem;
-    if (!ordena(G, ordem))
-        return false;
+    if (!ordena(G, ordem)) return false;
     ordem = pos_ordem(G, ordem);
     std::vector<int> lugar(ng), peso(ng), primeira(ng + 1, 0);
     for (int k = 0; k < ng; k++) {
@@ -214,14 +207,14 @@ try {
     }
     auto linhas_de = [&](int k) {
         double r = 0;
-        for (int j : estrut[k])
-            r += peso[j];
+        for (int j : estrut[k]) r += peso[j];
         return r;
     };
     // Fundamental supernodes, then amalgamated ones.
     std::vector<super> sn;
     for (int k = 0; k < ng; k++) {
-        if (!sn.empty() && pai[k - 1] == k && nfilhos[k] == 1 && estrut[k - 1].size() == estrut[k].size() + 1) {
+        if (!sn.empty() && pai[k - 1] == k && nfilhos[k] == 1 &&
+            estrut[k - 1].size() == estrut[k].size() + 1) {
             super &t = sn.back();
             t.g1 = k;
             t.k += peso[k];
@@ -238,11 +231,9 @@ try {
     for (super t : sn) {
         while (!junto.empty()) {
             super &c = junto.back();
-            if (pai[c.g1] < t.g0 || pai[c.g1] > t.g1)
-                break;
+            if (pai[c.g1] < t.g0 || pai[c.g1] > t.g1) break;
             double k = c.k + t.k, e = entradas(k, t.r);
-            if (!junta(k, e, e - c.nz - t.nz))
-                break;
+            if (!junta(k, e, e - c.nz - t.nz)) break;
             t.g0 = c.g0;
             t.k = k;
             t.nz += c.nz;
@@ -252,8 +243,7 @@ try {
     }
     int ns = int(junto.size());
     for (int q = 0; q < ns; q++)
-        for (int k = junto[q].g0; k <= junto[q].g1; k++)
-            dono[k] = q;
+        for (int k = junto[q].g0; k <= junto[q].g1; k++) dono[k] = q;
     s.perm.resize(a.n);
     s.pos.resize(a.n);
     for (int k = 0; k < ng; k++)
@@ -269,27 +259,22 @@ try {
         const super &t = junto[q];
         s.col[q] = primeira[t.g0];
         for (int j : estrut[t.g1])
-            for (int u = 0; u < peso[j]; u++)
-                s.linhas.push_back(primeira[j] + u);
+            for (int u = 0; u < peso[j]; u++) s.linhas.push_back(primeira[j] + u);
         s.lin[q + 1] = (long long)s.linhas.size();
         long long r = s.lin[q + 1] - s.lin[q], k = primeira[t.g1 + 1] - primeira[t.g0];
         s.bloco[q + 1] = s.bloco[q] + (k + r) * k;
         s.actualizacoes += double(r) * double(r);
-        if (pai[t.g1] >= 0)
-            s.pai[q] = dono[pai[t.g1]];
+        if (pai[t.g1] >= 0) s.pai[q] = dono[pai[t.g1]];
     }
     s.col[ns] = a.n;
     s.filho.assign(ns + 1, 0);
     for (int q = 0; q < ns; q++)
-        if (s.pai[q] >= 0)
-            s.filho[s.pai[q] + 1]++;
-    for (int q = 0; q < ns; q++)
-        s.filho[q + 1] += s.filho[q];
+        if (s.pai[q] >= 0) s.filho[s.pai[q] + 1]++;
+    for (int q = 0; q < ns; q++) s.filho[q + 1] += s.filho[q];
     s.filhos.resize(s.filho[ns]);
     std::vector<int> cheio(s.filho.begin(), s.filho.end() - 1);
     for (int q = 0; q < ns; q++)
-        if (s.pai[q] >= 0)
-            s.filhos[cheio[s.pai[q]]++] = q;
+        if (s.pai[q] >= 0) s.filhos[cheio[s.pai[q]]++] = q;
     return true;
 } catch (const std::bad_alloc &) {
     s = analise{};
@@ -311,8 +296,7 @@ template <class F> bool percorre(const analise &s, bool subir, int nfios, F f)
     int ns = int(s.pai.size());
     if (nfios <= 1 || ns < 2) {
         for (int k = 0; k < ns; k++)
-            if (!f(subir ? k : ns - 1 - k, 0))
-                return false;
+            if (!f(subir ? k : ns - 1 - k, 0)) return false;
         return true;
     }
     // The work below each front (its entries times its order, about its
@@ -327,18 +311,15 @@ template <class F> bool percorre(const analise &s, bool subir, int nfios, F f)
         if (s.pai[q] >= 0) {
             w[s.pai[q]] += w[q];
             tamanho[s.pai[q]] += tamanho[q];
-        } else
-            total += w[q];
+        } else total += w[q];
     }
     const double limite = total / (8.0 * nfios);
     auto inteira = [&](int q) { return w[q] <= limite; };
     auto cabeca = [&](int q) { return inteira(q) && (s.pai[q] < 0 || !inteira(s.pai[q])); };
     std::vector<int> falta(ns, 0), prontos;
     for (int q = 0; q < ns; q++) {
-        if (subir && !inteira(q))
-            falta[q] = s.filho[q + 1] - s.filho[q];
-        if (subir ? cabeca(q) || (!inteira(q) && falta[q] == 0) : s.pai[q] < 0)
-            prontos.push_back(q);
+        if (subir && !inteira(q)) falta[q] = s.filho[q + 1] - s.filho[q];
+        if (subir ? cabeca(q) || (!inteira(q) && falta[q] == 0) : s.pai[q] < 0) prontos.push_back(q);
     }
     std::mutex m;
     std::condition_variable cv;
@@ -348,45 +329,39 @@ template <class F> bool percorre(const analise &s, bool subir, int nfios, F f)
         std::unique_lock<std::mutex> l(m);
         for (;;) {
             cv.wait(l, [&] { return parar || !prontos.empty() || emcurso == 0; });
-            if (parar || prontos.empty())
-                return;
+            if (parar || prontos.empty()) return;
             int q = prontos.back();
             prontos.pop_back();
             emcurso++;
             l.unlock();
             bool ok = true;
             int n = inteira(q) ? tamanho[q] : 1;
-            for (int k = 0; ok && k < n; k++)
-                ok = f(subir ? q - n + 1 + k : q - k, t);
+            for (int k = 0; ok && k < n; k++) ok = f(subir ? q - n + 1 + k : q - k, t);
             l.lock();
             emcurso--;
             feitos += n;
             parar = parar || !ok;
             if (subir) {
                 int p = s.pai[q];
-                if (p >= 0 && --falta[p] == 0)
-                    prontos.push_back(p);
+                if (p >= 0 && --falta[p] == 0) prontos.push_back(p);
             } else if (!inteira(q))
-                for (int c = s.filho[q]; c < s.filho[q + 1]; c++)
-                    prontos.push_back(s.filhos[c]);
+                for (int c = s.filho[q]; c < s.filho[q + 1]; c++) prontos.push_back(s.filhos[c]);
             cv.notify_all();
         }
     };
     std::vector<std::thread> fios;
     try {
-        for (int t = 1; t < nfios; t++)
-            fios.emplace_back(trabalha, t);
+        for (int t = 1; t < nfios; t++) fios.emplace_back(trabalha, t);
     } catch (const std::system_error &) {
     }
     trabalha(0);
-    for (auto &th : fios)
-        th.join();
+    for (auto &th : fios) th.join();
     return !parar && feitos == ns;
 }
 
 const char *L_ = "L", *N_ = "N", *T_ = "T", *R_ = "R";
 
-} // namespace
+}  // namespace
 
 int factoriza(const matriz &a, const analise &s, factor &f, double relativo, double minimo, int nfios)
 {
@@ -406,10 +381,8 @@ int factoriza(const matriz &a, const analise &s, factor &f, double relativo, dou
         const int *linhas = s.linhas.data() + s.lin[q];
         double *Ls = f.L.data() + s.bloco[q];
         std::vector<int> &mp = mapa[t];
-        for (int j = 0; j < k; j++)
-            mp[c0 + j] = j;
-        for (int i = 0; i < r; i++)
-            mp[linhas[i]] = k + i;
+        for (int j = 0; j < k; j++) mp[c0 + j] = j;
+        for (int i = 0; i < r; i++) mp[linhas[i]] = k + i;
         double *Uq = nullptr;
         if (r > 0) {
             Uq = new (std::nothrow) double[size_t(r) * r]();
@@ -424,8 +397,7 @@ int factoriza(const matriz &a, const analise &s, factor &f, double relativo, dou
             double *coluna = Ls + size_t(j) * m;
             for (long long p = a.p[u]; p < a.p[u + 1]; p++) {
                 int pv = s.pos[a.i[p]];
-                if (pv >= c0 + j)
-                    coluna[mp[pv]] += a.x[p];
+                if (pv >= c0 + j) coluna[mp[pv]] += a.x[p];
             }
         }
         for (int cc = s.filho[q]; cc < s.filho[q + 1]; cc++) {
@@ -436,8 +408,7 @@ int factoriza(const matriz &a, const analise &s, factor &f, double relativo, dou
                 int tj = mp[lc[jj]];
                 double *destino = tj < k ? Ls + size_t(tj) * m : Uq + size_t(tj - k) * r - k;
                 const double *origem = Uc + size_t(jj) * rc;
-                for (int ii = jj; ii < rc; ii++)
-                    destino[mp[lc[ii]]] += origem[ii];
+                for (int ii = jj; ii < rc; ii++) destino[mp[lc[ii]]] += origem[ii];
             }
             U[c].reset();
         }
@@ -451,8 +422,7 @@ int factoriza(const matriz &a, const analise &s, factor &f, double relativo, dou
             int u = s.perm[c0 + j];
             double d = 0;
             for (long long p = a.p[u]; p < a.p[u + 1]; p++)
-                if (a.i[p] == u)
-                    d = a.x[p];
+                if (a.i[p] == u) d = a.x[p];
             double pivot = Ls[size_t(j) * m + j] * Ls[size_t(j) * m + j];
             if (!(pivot >= minimo && pivot > relativo * std::fabs(d))) {
                 resultado = 1;
@@ -466,8 +436,7 @@ int factoriza(const matriz &a, const analise &s, factor &f, double relativo, dou
         }
         return true;
     });
-    if (!ok)
-        return resultado.load() == -1 ? -1 : 1;
+    if (!ok) return resultado.load() == -1 ? -1 : 1;
     return 0;
 }
 
@@ -483,8 +452,7 @@ bool resolve(const analise &s, const factor &f, double *b, int nrhs, int nfios)
         return false;
     }
     for (int c = 0; c < nrhs; c++)
-        for (int u = 0; u < n; u++)
-            y[size_t(c) * n + s.pos[u]] = b[size_t(c) * n + u];
+        for (int u = 0; u < n; u++) y[size_t(c) * n + s.pos[u]] = b[size_t(c) * n + u];
     const double um = 1, menos = -1;
     // Forward: each front gathers its columns and its children's updates,
     // solves its diagonal block and hands the update of its rows upwards.
@@ -493,11 +461,9 @@ bool resolve(const analise &s, const factor &f, double *b, int nrhs, int nfios)
         const int *linhas = s.linhas.data() + s.lin[q];
         const double *Ls = f.L.data() + s.bloco[q];
         std::unique_ptr<double[]> W(new (std::nothrow) double[size_t(m) * nrhs]());
-        if (!W)
-            return false;
+        if (!W) return false;
         for (int c = 0; c < nrhs; c++)
-            for (int j = 0; j < k; j++)
-                W[size_t(c) * m + j] = y[size_t(c) * n + c0 + j];
+            for (int j = 0; j < k; j++) W[size_t(c) * m + j] = y[size_t(c) * n + c0 + j];
         for (int cc = s.filho[q]; cc < s.filho[q + 1]; cc++) {
             int h = s.filhos[cc], rh = int(s.lin[h + 1] - s.lin[h]);
             const int *lh = s.linhas.data() + s.lin[h];
@@ -506,64 +472,52 @@ bool resolve(const analise &s, const factor &f, double *b, int nrhs, int nfios)
             for (int ii = 0, t = 0; ii < rh; ii++) {
                 int alvo = lh[ii];
                 int lugar;
-                if (alvo < c0 + k)
-                    lugar = alvo - c0;
+                if (alvo < c0 + k) lugar = alvo - c0;
                 else {
-                    while (linhas[t] != alvo)
-                        t++;
+                    while (linhas[t] != alvo) t++;
                     lugar = k + t;
                 }
-                for (int c = 0; c < nrhs; c++)
-                    W[size_t(c) * m + lugar] += Vh[size_t(c) * rh + ii];
+                for (int c = 0; c < nrhs; c++) W[size_t(c) * m + lugar] += Vh[size_t(c) * rh + ii];
             }
             V[h].reset();
         }
         dtrsm_(L_, L_, N_, N_, &k, &nrhs, &um, Ls, &m, W.get(), &m);
         for (int c = 0; c < nrhs; c++)
-            for (int j = 0; j < k; j++)
-                y[size_t(c) * n + c0 + j] = W[size_t(c) * m + j];
+            for (int j = 0; j < k; j++) y[size_t(c) * n + c0 + j] = W[size_t(c) * m + j];
         if (r > 0) {
             double *Vq = new (std::nothrow) double[size_t(r) * nrhs];
-            if (!Vq)
-                return false;
+            if (!Vq) return false;
             V[q].reset(Vq);
             for (int c = 0; c < nrhs; c++)
-                for (int i = 0; i < r; i++)
-                    Vq[size_t(c) * r + i] = W[size_t(c) * m + k + i];
+                for (int i = 0; i < r; i++) Vq[size_t(c) * r + i] = W[size_t(c) * m + k + i];
             dgemm_(N_, N_, &r, &nrhs, &k, &menos, Ls + k, &m, W.get(), &m, &um, Vq, &r);
         }
         return true;
     });
-    if (!ok)
-        return false;
+    if (!ok) return false;
     // Back: each front takes its rows' values, final already, from above.
     ok = percorre(s, false, nfios, [&](int q, int) {
         int c0 = s.col[q], k = s.col[q + 1] - c0, r = int(s.lin[q + 1] - s.lin[q]), m = k + r;
         const int *linhas = s.linhas.data() + s.lin[q];
         const double *Ls = f.L.data() + s.bloco[q];
         std::unique_ptr<double[]> W(new (std::nothrow) double[size_t(m) * nrhs]);
-        if (!W)
-            return false;
+        if (!W) return false;
         for (int c = 0; c < nrhs; c++) {
-            for (int j = 0; j < k; j++)
-                W[size_t(c) * m + j] = y[size_t(c) * n + c0 + j];
-            for (int i = 0; i < r; i++)
-                W[size_t(c) * m + k + i] = y[size_t(c) * n + linhas[i]];
+            for (int j = 0; j < k; j++) W[size_t(c) * m + j] = y[size_t(c) * n + c0 + j];
+            for (int i = 0; i < r; i++) W[size_t(c) * m + k + i] = y[size_t(c) * n + linhas[i]];
         }
-        if (r > 0)
-            dgemm_(T_, N_, &k, &nrhs, &r, &menos, Ls + k, &m, W.get() + k, &m, &um, W.get(), &m);
+        if (r > 0) dgemm_(T_, N_, &k, &nrhs, &r, &menos, Ls + k, &m, W.get() + k, &m, &um, W.get(), &m);
         dtrsm_(L_, L_, T_, N_, &k, &nrhs, &um, Ls, &m, W.get(), &m);
         for (int c = 0; c < nrhs; c++)
-            for (int j = 0; j < k; j++)
-                y[size_t(c) * n + c0 + j] = W[size_t(c) * m + j];
+            for (int j = 0; j < k; j++) y[size_t(c) * n + c0 + j] = W[size_t(c) * m + j];
         return true;
     });
-    if (!ok)
-        return false;
+    if (!ok) return false;
     for (int c = 0; c < nrhs; c++)
-        for (int u = 0; u < n; u++)
-            b[size_t(c) * n + u] = y[size_t(c) * n + s.pos[u]];
+        for (int u = 0; u < n; u++) b[size_t(c) * n + u] = y[size_t(c) * n + s.pos[u]];
     return true;
 }
 
-} // namespace cholesky
+}  // namespace cholesky
+
+}  // namespace vesnado

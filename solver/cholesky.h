@@ -7,6 +7,8 @@
 #pragma once
 #include <vector>
 
+namespace vesnado {
+
 namespace cholesky {
 
 // The whole symmetric matrix by columns (both triangles): column u holds
@@ -24,14 +26,14 @@ struct matriz {
 // The elimination: the ordering, the supernodes and their fronts.
 struct analise {
     int n = 0;
-    std::vector<int> perm, pos;   // position -> unknown, unknown -> position
-    std::vector<int> col;         // supernode s: positions col[s] .. col[s + 1] - 1
-    std::vector<long long> lin;   // its rows below them: linhas[lin[s]] .. linhas[lin[s + 1] - 1]
-    std::vector<int> linhas;      // positions, ascending
-    std::vector<long long> bloco; // its columns of the factor from bloco[s] (rows x columns)
-    std::vector<int> pai;         // parent supernode, -1 at a root
+    std::vector<int> perm, pos;      // position -> unknown, unknown -> position
+    std::vector<int> col;            // supernode s: positions col[s] .. col[s + 1] - 1
+    std::vector<long long> lin;      // its rows below them: linhas[lin[s]] .. linhas[lin[s + 1] - 1]
+    std::vector<int> linhas;         // positions, ascending
+    std::vector<long long> bloco;    // its columns of the factor from bloco[s] (rows x columns)
+    std::vector<int> pai;            // parent supernode, -1 at a root
     std::vector<int> filho, filhos;  // children: filhos[filho[s]] .. filhos[filho[s + 1] - 1]
-    double actualizacoes = 0;     // entries of all the fronts' update matrices together
+    double actualizacoes = 0;        // entries of all the fronts' update matrices together
     long long entradas() const { return bloco.back(); }
 };
 
@@ -53,4 +55,6 @@ int factoriza(const matriz &a, const analise &s, factor &f, double relativo, dou
 // column in one pass; false when memory is short.
 bool resolve(const analise &s, const factor &f, double *b, int nrhs, int nfios);
 
-} // namespace cholesky
+}  // namespace cholesky
+
+}  // namespace vesnado

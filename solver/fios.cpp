@@ -1,9 +1,11 @@
-#include "fios.h"
+#include "solver/fios.h"
 
 #include <memory>
 #include <new>
 
-#include "recursos.h"
+#include "platform/recursos.h"
+
+namespace vesnado {
 
 int fios_resolucao = 0;
 
@@ -14,7 +16,7 @@ namespace {
 // Rows a piece, and pieces formatted before they are written.
 constexpr int LINHAS_POR_PEDACO = 256, PEDACOS_POR_VEZ = 32;
 
-} // namespace
+}  // namespace
 
 void escreve_linhas(FILE *f, int n, int maximo, const std::function<char *(char *, int)> &linha)
 {
@@ -23,8 +25,7 @@ void escreve_linhas(FILE *f, int n, int maximo, const std::function<char *(char 
     if (!buf || n <= LINHAS_POR_PEDACO) {
         // Short of memory, or a short table: row by row.
         std::unique_ptr<char[]> uma(new char[maximo]);
-        for (int i = 0; i < n; i++)
-            std::fwrite(uma.get(), 1, linha(uma.get(), i) - uma.get(), f);
+        for (int i = 0; i < n; i++) std::fwrite(uma.get(), 1, linha(uma.get(), i) - uma.get(), f);
         return;
     }
     size_t fim[PEDACOS_POR_VEZ];
@@ -34,11 +35,12 @@ void escreve_linhas(FILE *f, int n, int maximo, const std::function<char *(char 
         em_pedacos(linhas, LINHAS_POR_PEDACO, [&](long long a, long long b) {
             int k = int(a / LINHAS_POR_PEDACO);
             char *p0 = buf.get() + k * por_pedaco, *p = p0;
-            for (long long i = a; i < b; i++)
-                p = linha(p, int(inicio + i));
+            for (long long i = a; i < b; i++) p = linha(p, int(inicio + i));
             fim[k] = p - p0;
         });
         for (int k = 0; k * LINHAS_POR_PEDACO < linhas; k++)
             std::fwrite(buf.get() + k * por_pedaco, 1, fim[k], f);
     }
 }
+
+}  // namespace vesnado

@@ -11,6 +11,8 @@
 #include <thread>
 #include <vector>
 
+namespace vesnado {
+
 // Threads of the solution, the assembly and the writing of the results; 0
 // (the default) takes one a processor available.
 extern int fios_resolucao;
@@ -31,13 +33,11 @@ template <class F> void em_pedacos(long long n, long long pedaco, F f)
     };
     std::vector<std::thread> fios;
     try {
-        for (int t = 1; t < nfios; t++)
-            fios.emplace_back(trabalha);
+        for (int t = 1; t < nfios; t++) fios.emplace_back(trabalha);
     } catch (const std::system_error &) {
     }
     trabalha();
-    for (auto &t : fios)
-        t.join();
+    for (auto &t : fios) t.join();
 }
 
 // Writes the n rows of a table to f: linha(p, i) puts row i at p, in at most
@@ -45,3 +45,5 @@ template <class F> void em_pedacos(long long n, long long pedaco, F f)
 // pieces in threads, each piece into a buffer of its own, and the buffers
 // written in order.
 void escreve_linhas(FILE *f, int n, int maximo, const std::function<char *(char *, int)> &linha);
+
+}  // namespace vesnado

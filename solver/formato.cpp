@@ -3,12 +3,14 @@
 // power of ten is formed exactly in 128-bit integers and rounded there.
 // Values outside the range where that fits, and non-finite ones, go through
 // snprintf itself.
-#include "formato.h"
+#include "solver/formato.h"
 
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+
+namespace vesnado {
 
 namespace {
 
@@ -46,13 +48,10 @@ void partes(double a, uint64_t &m, int &e)
 // n / 2^sh rounded to the nearest integer, ties to even.
 u128 arredonda(u128 n, int sh)
 {
-    if (sh <= 0)
-        return n << -sh;
-    if (sh > 120)
-        return 0;  // n < 2^120 here, below half of one
+    if (sh <= 0) return n << -sh;
+    if (sh > 120) return 0;  // n < 2^120 here, below half of one
     u128 q = n >> sh, resto = n - (q << sh), meio = u128(1) << (sh - 1);
-    if (resto > meio || (resto == meio && (q & 1)))
-        q++;
+    if (resto > meio || (resto == meio && (q & 1))) q++;
     return q;
 }
 
@@ -60,8 +59,7 @@ u128 arredonda(u128 n, int sh)
 u128 divide(u128 n, u128 d)
 {
     u128 q = n / d, resto = n - q * d;
-    if (2 * resto > d || (2 * resto == d && (q & 1)))
-        q++;
+    if (2 * resto > d || (2 * resto == d && (q & 1))) q++;
     return q;
 }
 
@@ -74,15 +72,14 @@ char *digitos(char *p, uint64_t n, int minimo)
         t[k++] = char('0' + n % 10);
         n /= 10;
     } while (n != 0 || k < minimo);
-    while (k > 0)
-        *p++ = t[--k];
+    while (k > 0) *p++ = t[--k];
     return p;
 }
 
 // Beyond this |v| . 10^6 no longer fits in 63 bits.
 constexpr double MAIOR_FIXO = 9e12;
 
-} // namespace
+}  // namespace
 
 char *fixo(char *p, double v, int casas, bool espaco, int largura)
 {
@@ -97,18 +94,15 @@ char *fixo(char *p, double v, int casas, bool espaco, int largura)
         q = uint64_t(arredonda(u128(m) * POT10[casas], -e));
     }
     char t[40], *s = t;
-    if (std::signbit(v))
-        *s++ = '-';
-    else if (espaco)
-        *s++ = ' ';
+    if (std::signbit(v)) *s++ = '-';
+    else if (espaco) *s++ = ' ';
     s = digitos(s, q / POT10[casas], 1);
     if (casas > 0) {
         *s++ = '.';
         s = digitos(s, q % POT10[casas], casas);
     }
     int n = int(s - t);
-    for (; n < largura; largura--)
-        *p++ = ' ';
+    for (; n < largura; largura--) *p++ = ' ';
     std::memcpy(p, t, n);
     return p + n;
 }
@@ -116,8 +110,7 @@ char *fixo(char *p, double v, int casas, bool espaco, int largura)
 char *cientifico(char *p, double v)
 {
     double a = std::fabs(v);
-    if (!(a < MAIOR_FIXO) || (a != 0 && a < 1e-15))
-        return p + std::snprintf(p, FORMATO_MAX, "%+.3E", v);
+    if (!(a < MAIOR_FIXO) || (a != 0 && a < 1e-15)) return p + std::snprintf(p, FORMATO_MAX, "%+.3E", v);
     *p++ = std::signbit(v) ? '-' : '+';
     uint64_t q = 0;
     int x = 0;
@@ -129,16 +122,13 @@ char *cientifico(char *p, double v)
         for (;;) {
             int k = 3 - x;  // q = a . 10^k rounded
             q = uint64_t(k >= 0 ? arredonda(u128(m) * POT10[k], -e) : divide(m, u128(POT10[-k]) << -e));
-            if (q < 1000)
-                x--;
+            if (q < 1000) x--;
             else if (q == 10000) {
                 q = 1000;  // rounded up to the next power of ten
                 x++;
                 break;
-            } else if (q > 10000)
-                x++;
-            else
-                break;
+            } else if (q > 10000) x++;
+            else break;
         }
     }
     p = digitos(p, q / 1000, 1);
@@ -148,3 +138,5 @@ char *cientifico(char *p, double v)
     *p++ = x < 0 ? '-' : '+';
     return digitos(p, uint64_t(x < 0 ? -x : x), 2);
 }
+
+}  // namespace vesnado

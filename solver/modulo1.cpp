@@ -1,20 +1,20 @@
 // The tables of the structure data in the listing.
-#include "modulo1.h"
+#include "solver/modulo1.h"
 
-#include "portico.h"
+#include "solver/portico.h"
+
+namespace vesnado {
 
 namespace {
 
 // Three entries a line: ends an incomplete last line with the empty columns.
 void fecha_terco(FILE *f, int n, const char *apos_um, const char *apos_dois)
 {
-    if (n % 3 == 1)
-        std::fputs(apos_um, f);
-    else if (n % 3 == 2)
-        std::fputs(apos_dois, f);
+    if (n % 3 == 1) std::fputs(apos_um, f);
+    else if (n % 3 == 2) std::fputs(apos_dois, f);
 }
 
-} // namespace
+}  // namespace
 
 void quadro_titulo(FILE *f, const char *titulo)
 {
@@ -25,11 +25,16 @@ void quadro_titulo(FILE *f, const char *titulo)
 
 void quadro_contagens(FILE *f)
 {
-    std::fprintf(f, " Nº de Nós             =   %2d      Nº de Barras                   =   %2d\n", npoin, nelem);
-    std::fprintf(f, " Nº Nós por Barra      =   %2d      Nº de Graus de Libiberdade     =   %2d\n", nnode, ndofn);
-    std::fprintf(f, " Nº de Apoios          =   %2d      Nº de materiais                =   %2d\n", nboun, nmats);
-    std::fprintf(f, " Nº de propriedades    =   %2d      Tipo de Saída de Resultados    =   %2d\n", nprop, noutp);
-    std::fprintf(f, " Coeficiente de Poisson   ( Barras de Extremidades Rígidas )   =   %6.3f  \n\n", poisson);
+    std::fprintf(f, " Nº de Nós             =   %2d      Nº de Barras                   =   %2d\n", npoin,
+                 nelem);
+    std::fprintf(f, " Nº Nós por Barra      =   %2d      Nº de Graus de Libiberdade     =   %2d\n", nnode,
+                 ndofn);
+    std::fprintf(f, " Nº de Apoios          =   %2d      Nº de materiais                =   %2d\n", nboun,
+                 nmats);
+    std::fprintf(f, " Nº de propriedades    =   %2d      Tipo de Saída de Resultados    =   %2d\n", nprop,
+                 noutp);
+    std::fprintf(f, " Coeficiente de Poisson   ( Barras de Extremidades Rígidas )   =   %6.3f  \n\n",
+                 poisson);
 }
 
 void quadro_mat(FILE *f)
@@ -43,8 +48,7 @@ void quadro_mat(FILE *f)
         std::fputs("║            E (Kpa)           A (m2)           I (m4)         C.Term (c)    ║\n", f);
     for (int m = 0; m < nmats; m++) {
         std::fprintf(f, "║  %2d   ", m + 1);
-        for (int k = 0; k < nprop; k++)
-            std::fprintf(f, "   %1.5E   ", props[m * nprop + k]);
+        for (int k = 0; k < nprop; k++) std::fprintf(f, "   %1.5E   ", props[m * nprop + k]);
         std::fputs(nprop == 4 ? "  ║\n" : "                   ║\n", f);
     }
     linha(f, 1);
@@ -54,14 +58,16 @@ void quadro_bar(FILE *f)
 {
     linha(f, 5);
     std::fputs("║   BARRA     NÓS    MAT. ║   BARRA     NÓS    MAT. ║   BARRA     NÓS    MAT. ║\n"
-               "║           (e) (d)       ║           (e) (d)       ║           (e) (d)       ║\n", f);
+               "║           (e) (d)       ║           (e) (d)       ║           (e) (d)       ║\n",
+               f);
     for (int i = 0; i < nelem; i++) {
         int coluna = i % 3;
         std::fprintf(f, coluna == 0 ? "║    %2d    " : " ║    %2d    ", i + 1);
         std::fprintf(f, " %2d  %2d ", lnods[2 * i], lnods[2 * i + 1]);
         std::fprintf(f, coluna == 2 ? "  %2d   ║\n" : "  %2d  ", matno[i]);
     }
-    fecha_terco(f, nelem, " ║                         ║                         ║\n", " ║                         ║\n");
+    fecha_terco(f, nelem, " ║                         ║                         ║\n",
+                " ║                         ║\n");
     linha(f, 7);
 }
 
@@ -69,13 +75,14 @@ void quadro_coord(FILE *f)
 {
     linha(f, 5);
     std::fputs("║  NÓS      COORDENADAS   ║  NÓS      COORDENADAS   ║  NÓS       COORDENADAS  ║\n"
-               "║          X(m)      Y(m) ║          X(m)      Y(m) ║           X(m)     Y(m) ║\n", f);
+               "║          X(m)      Y(m) ║          X(m)      Y(m) ║           X(m)     Y(m) ║\n",
+               f);
     for (int n = 0; n < npoin; n++) {
         std::fprintf(f, "║  %2d     %6.3f    %6.3f", n + 1, coord[2 * n], coord[2 * n + 1]);
-        if (n % 3 == 2)
-            std::fputs("║\n", f);
+        if (n % 3 == 2) std::fputs("║\n", f);
     }
-    fecha_terco(f, npoin, "║                         ║                         ║\n", "║                         ║\n");
+    fecha_terco(f, npoin, "║                         ║                         ║\n",
+                "║                         ║\n");
     linha(f, 7);
 }
 
@@ -83,11 +90,11 @@ void quadro_extr(FILE *f)
 {
     linha(f, 5);
     std::fputs("║   BARRA       TIPO      ║      EXTREMIDADES       ║       G*A'        L'    ║\n"
-               "║                         ║    Le (m)     Ld (m)    ║     (KN/m2)      (m)    ║\n", f);
+               "║                         ║    Le (m)     Ld (m)    ║     (KN/m2)      (m)    ║\n",
+               f);
     linha(f, 9);
     for (int i = 0; i < nelem; i++) {
-        if (tipo_barra[i] < 1 || tipo_barra[i] > 4)
-            continue;
+        if (tipo_barra[i] < 1 || tipo_barra[i] > 4) continue;
         const float *e = eleng + 3 * i;
         std::fprintf(f, "║    %2d     ", i + 1);
         std::fprintf(f, "    %2d        ║", tipo_barra[i]);
@@ -106,12 +113,11 @@ void quadro_apoio(FILE *f, const int *codigo)
         const int *c = codigo + 3 * s;
         bool segundo = s % 2 == 1;
         std::fprintf(f, segundo ? "  ║      %2d              " : "║      %2d             ", nores[s] + 1);
-        for (int k = 0; k < 3; k++)
-            std::fprintf(f, "  %1d  ", c[k]);
-        if (segundo)
-            std::fputs(" ║\n", f);
+        for (int k = 0; k < 3; k++) std::fprintf(f, "  %1d  ", c[k]);
+        if (segundo) std::fputs(" ║\n", f);
     }
-    if (nboun % 2 == 1)
-        std::fputs("  ║                                      ║\n", f);
+    if (nboun % 2 == 1) std::fputs("  ║                                      ║\n", f);
     linha(f, 6);
 }
+
+}  // namespace vesnado

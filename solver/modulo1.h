@@ -2,7 +2,9 @@
 #pragma once
 #include <cstdio>
 
-#include "linha.h"
+#include "model/linha.h"
+
+namespace vesnado {
 
 void quadro_titulo(FILE *f, const char *titulo);
 // The five count lines after the title.
@@ -13,3 +15,5 @@ void quadro_coord(FILE *f);
 void quadro_extr(FILE *f);
 // Supports with their restraint codes codigo (nboun x 3).
 void quadro_apoio(FILE *f, const int *codigo);
+
+}  // namespace vesnado

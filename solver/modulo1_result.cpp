@@ -1,14 +1,16 @@
 // The results tables of the listing, and the action box of the loads echo.
-#include "modulo1_result.h"
+#include "solver/modulo1_result.h"
 
 #include <cstdio>
 #include <cstring>
 
-#include "cargas.h"
-#include "fios.h"
-#include "formato.h"
-#include "modulo1.h"
-#include "portico.h"
+#include "solver/cargas.h"
+#include "solver/fios.h"
+#include "solver/formato.h"
+#include "solver/modulo1.h"
+#include "solver/portico.h"
+
+namespace vesnado {
 
 namespace {
 
@@ -25,8 +27,7 @@ char *junta(char *p, const char *s)
 
 void duplas(FILE *f, int n)
 {
-    for (int k = 0; k < n; k++)
-        std::fputs("═", f);
+    for (int k = 0; k < n; k++) std::fputs("═", f);
 }
 
 // A one-line title between a top frame and a bottom frame.
@@ -42,7 +43,8 @@ void deslocamentos(FILE *f, const double *d)
     titulo(f, "║                          %30s                     ║\n", " DESLOCAMENTOS DOS NÓS      ");
     linha(f, 4);
     std::fputs("║  NÓ   ROTAÇÃO  VERTICAL  HORIZONTAL  ║  NÓ   ROTAÇÃO  VERTICAL  HORIZONTAL  ║\n"
-               "║        (rad.)    (cm)       (cm)     ║        (rad.)    (cm)       (cm)     ║\n", f);
+               "║        (rad.)    (cm)       (cm)     ║        (rad.)    (cm)       (cm)     ║\n",
+               f);
     linha(f, 8);
     escreve_linhas(f, npoin, 3 * (FORMATO_MAX + 1) + 32, [&](char *p, int n) {
         const double *v = d + 3 * n;
@@ -54,12 +56,11 @@ void deslocamentos(FILE *f, const double *d)
         }
         return n % 2 == 1 ? junta(p, " ║\n") : p;
     });
-    if (npoin % 2 == 1)
-        std::fputs(" ║                                      ║\n", f);
+    if (npoin % 2 == 1) std::fputs(" ║                                      ║\n", f);
     linha(f, 6);
 }
 
-} // namespace
+}  // namespace
 
 void quadro_acc(FILE *f, int ii)
 {
@@ -97,10 +98,8 @@ void quadro_accao(FILE *f, int j)
 
 void quadro(FILE *f, const double *d, const double *s)
 {
-    if (noutp != 1)
-        deslocamentos(f, d);
-    if (noutp != 2)
-        quadro_aux(f, " ESFORÇOS FINAIS NAS BARRAS ", s);
+    if (noutp != 1) deslocamentos(f, d);
+    if (noutp != 2) quadro_aux(f, " ESFORÇOS FINAIS NAS BARRAS ", s);
 }
 
 void quadro_react(FILE *f, const double *tr)
@@ -108,7 +107,8 @@ void quadro_react(FILE *f, const double *tr)
     titulo(f, "║                  %30s                             ║\n", "REACÇÕES NOS APOIOS");
     linha(f, 3);
     std::fputs("║ NÓS DE APOIO             MOMENTO           VERTICAL          HORIZONTAL     ║\n"
-               "║                          (Kn.m)              (Kn)               (Kn)        ║\n", f);
+               "║                          (Kn.m)              (Kn)               (Kn)        ║\n",
+               f);
     linha(f, 2);
     escreve_linhas(f, nboun, 3 * (FORMATO_MAX + 9) + 40, [&](char *p, int s) {
         p += std::sprintf(p, "║     %2d         ", nores[s] + 1);
@@ -146,7 +146,8 @@ void quadro_aux(FILE *f, const char *texto, const double *m)
     titulo(f, "║                         %30s                      ║\n", texto);
     linha(f, 3);
     std::fputs("║ BARRA        MOMENTO              FORÇA TRANSVERSAL        FORÇA AXIAL      ║\n"
-               "║        Me (Kn.m)   Md (Kn.m)    Ve (Kn)     Vd (Kn)     Ne (Kn)     Nd (Kn) ║\n", f);
+               "║        Me (Kn.m)   Md (Kn.m)    Ve (Kn)     Vd (Kn)     Ne (Kn)     Nd (Kn) ║\n",
+               f);
     linha(f, 2);
     escreve_linhas(f, nelem, 6 * (FORMATO_MAX + 2) + 32, [&](char *p, int b) {
         p += std::sprintf(p, "║  %2d ", b + 1);
@@ -159,3 +160,5 @@ void quadro_aux(FILE *f, const char *texto, const double *m)
     });
     linha(f, 1);
 }
+
+}  // namespace vesnado

@@ -2,6 +2,8 @@
 #pragma once
 #include <cstdio>
 
+namespace vesnado {
+
 // The box of action ii (0-based) in the loads section.
 void quadro_acc(FILE *f, int ii);
 void quadro_result(FILE *f);
@@ -17,3 +19,5 @@ void quadro_combi(FILE *f);
 void quadro_comb(FILE *f, int c);
 // A table of bar end forces m (nelem x 6) under the title titulo.
 void quadro_aux(FILE *f, const char *titulo, const double *m);
+
+}  // namespace vesnado

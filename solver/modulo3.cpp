@@ -1,17 +1,19 @@
 // The drawing-description file "%.8s.DES": geometry, materials and bar types,
 // supports, then the displacements and end forces of every action.
-#include "modulo3.h"
+#include "solver/modulo3.h"
 
-#include "erro.h"
-#include "files.h"
-#include "fios.h"
-#include "formato.h"
+#include "kit/erro.h"
+#include "platform/files.h"
+#include "solver/fios.h"
+#include "solver/formato.h"
+
+namespace vesnado {
 
 namespace {
 
 void nome_des(char *fich, size_t n, const char *nome) { std::snprintf(fich, n, "%.8s.DES", nome); }
 
-} // namespace
+}  // namespace
 
 int geom_des(const float *coord, const int *lnods, int nelem, int npoin, int nandr, int ntram,
              const char *nomef)
@@ -24,10 +26,8 @@ int geom_des(const float *coord, const int *lnods, int nelem, int npoin, int nan
         return -1;
     }
     std::fprintf(f, "%d %d %d %d\n", nelem, npoin, nandr, ntram);
-    for (int i = 0; i < nelem; i++)
-        std::fprintf(f, "%d %d\n", lnods[2 * i], lnods[2 * i + 1]);
-    for (int n = 0; n < npoin; n++)
-        std::fprintf(f, "%f %f\n", coord[2 * n], coord[2 * n + 1]);
+    for (int i = 0; i < nelem; i++) std::fprintf(f, "%d %d\n", lnods[2 * i], lnods[2 * i + 1]);
+    for (int n = 0; n < npoin; n++) std::fprintf(f, "%f %f\n", coord[2 * n], coord[2 * n + 1]);
     std::fclose(f);
     return 0;
 }
@@ -45,12 +45,10 @@ FILE *Mseccao(const float *eleng, const int *tipo_barra, const int *matno, const
     std::fprintf(f, "%d %d\n", nmats, nprop);
     for (int m = 0; m < nmats; m++) {
         std::fprintf(f, "%d ", m + 1);
-        for (int k = 0; k < nprop; k++)
-            std::fprintf(f, "%f ", props[m * nprop + k]);
+        for (int k = 0; k < nprop; k++) std::fprintf(f, "%f ", props[m * nprop + k]);
         std::fputs("\n", f);
     }
-    for (int i = 0; i < nelem; i++)
-        std::fprintf(f, "%d ", matno[i]);
+    for (int i = 0; i < nelem; i++) std::fprintf(f, "%d ", matno[i]);
     std::fputs("\n", f);
     for (int i = 0; i < nelem; i++)
         std::fprintf(f, "%d %d %f %f\n", i, tipo_barra[i], eleng[3 * i + 1], eleng[3 * i + 2]);
@@ -62,8 +60,7 @@ FILE *Apoio(FILE *f, int nboun, const int *ifpre, const int *nores)
     std::fprintf(f, "%d\n", nboun);
     for (int s = 0; s < nboun; s++) {
         std::fprintf(f, "%d ", nores[s]);
-        for (int k = 0; k < 3; k++)
-            std::fprintf(f, "%d ", ifpre[3 * nores[s] + k]);
+        for (int k = 0; k < 3; k++) std::fprintf(f, "%d ", ifpre[3 * nores[s] + k]);
         std::fputs("\n", f);
     }
     return f;
@@ -85,3 +82,5 @@ void Dcomsol(FILE *dess, int npoin, int nelem, const double *D, const double *S)
     escreve_linhas(dess, npoin, maximo, [&](char *p, int n) { return registo(p, D + 3 * n + 1, 2); });
     escreve_linhas(dess, nelem, maximo, [&](char *p, int b) { return registo(p, S + 6 * b, 6); });
 }
+
+}  // namespace vesnado

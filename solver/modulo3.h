@@ -3,6 +3,8 @@
 #pragma once
 #include <cstdio>
 
+namespace vesnado {
+
 // Creates the file and writes the geometry; 0, or -1 after its own report.
 int geom_des(const float *coord, const int *lnods, int nelem, int npoin, int nandr, int ntram,
              const char *nomef);
@@ -15,3 +17,5 @@ FILE *Apoio(FILE *f, int nboun, const int *ifpre, const int *nores);
 // Writes the vertical and horizontal displacements D (npoin x 3) and the end
 // forces S (nelem x 6) of one action.
 void Dcomsol(FILE *dess, int npoin, int nelem, const double *D, const double *S);
+
+}  // namespace vesnado

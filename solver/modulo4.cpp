@@ -1,9 +1,11 @@
 // Envelopes of the bar end forces over the combinations.
-#include "modulo4.h"
+#include "solver/modulo4.h"
 
 #include <algorithm>
 
-#include "modulo1_result.h"
+#include "solver/modulo1_result.h"
+
+namespace vesnado {
 
 void ini_max(double *maxp, double *maxn, int nelem)
 {
@@ -16,3 +18,5 @@ void poe_max(const double *maxp, const double *maxn, FILE *fp)
     quadro_aux(fp, "ESFORÇOS MÁXIMOS - POSITIVOS", maxp);
     quadro_aux(fp, "ESFORÇOS MÁXIMOS - NEGATIVOS", maxn);
 }
+
+}  // namespace vesnado

@@ -2,7 +2,7 @@
 // token into the model and echoed to the listing. Every count, index and
 // value is checked before it is used, so a damaged file is refused with a
 // numbered error and nothing is read or written outside an array.
-#include "portico.h"
+#include "solver/portico.h"
 
 #include <climits>
 #include <cmath>
@@ -10,13 +10,16 @@
 #include <memory>
 #include <new>
 
-#include "erro.h"
-#include "files.h"
-#include "func.h"
-#include "gauto.h"
-#include "memavail.h"
-#include "modulo1.h"
-#include "tokens.h"
+#include "kit/erro.h"
+#include "kit/fich.h"
+#include "kit/func.h"
+#include "model/gauto.h"
+#include "platform/files.h"
+#include "platform/memavail.h"
+#include "platform/tokens.h"
+#include "solver/modulo1.h"
+
+namespace vesnado {
 
 int npoin, nelem, nboun, nmats, nprop, noutp, ntram, nandr, ntipos;
 int nnode, ndofn, nevab, nsvab;
@@ -72,8 +75,7 @@ bool le_positivo(FILE *f, float &v) { return read_real(f, v) && v > 0; }
 // The title token, cut to the 41 characters the listing holds.
 bool le_titulo(FILE *f)
 {
-    if (!read_word(f, title, sizeof title))
-        return false;
+    if (!read_word(f, title, sizeof title)) return false;
     poe_esp(title);
     return true;
 }
@@ -81,17 +83,13 @@ bool le_titulo(FILE *f)
 // Typed geometry: bars, then nodes, each record selecting its row once.
 int le_geometria(FILE *f)
 {
-    if (!le(f, npoin, 1, MAX_CONTA) || !le(f, nelem, 1, MAX_CONTA))
-        return mal_lido();
-    if (!modelo_cabe(npoin, nelem))
-        return sem_memoria();
+    if (!le(f, npoin, 1, MAX_CONTA) || !le(f, nelem, 1, MAX_CONTA)) return mal_lido();
+    if (!modelo_cabe(npoin, nelem)) return sem_memoria();
     std::unique_ptr<bool[]> visto(new (std::nothrow) bool[(npoin > nelem ? npoin : nelem) + 1]());
-    if (!visto || !aloca(lnods, 2LL * nelem) || !aloca(coord, 2LL * npoin))
-        return sem_memoria();
+    if (!visto || !aloca(lnods, 2LL * nelem) || !aloca(coord, 2LL * npoin)) return sem_memoria();
     for (int k = 0; k < nelem; k++) {
         int n, e, d;
-        if (!le(f, n, 1, nelem) || visto[n] || !le(f, e, 1, npoin) || !le(f, d, 1, npoin))
-            return mal_lido();
+        if (!le(f, n, 1, nelem) || visto[n] || !le(f, e, 1, npoin) || !le(f, d, 1, npoin)) return mal_lido();
         visto[n] = true;
         lnods[2 * (n - 1)] = e;
         lnods[2 * (n - 1) + 1] = d;
@@ -110,20 +108,16 @@ int le_geometria(FILE *f)
 bool le_materiais(FILE *f, int *cont)
 {
     std::unique_ptr<bool[]> visto(new (std::nothrow) bool[nmats]());
-    if (!visto)
-        return false;
+    if (!visto) return false;
     for (int k = 0; k < nmats; k++) {
         int j;
-        if (!le(f, j, 0, nmats - 1) || visto[j] || !le(f, Tipo_sec[j]))
-            return false;
+        if (!le(f, j, 0, nmats - 1) || visto[j] || !le(f, Tipo_sec[j])) return false;
         visto[j] = true;
         // E, A and I must be positive; the thermal coefficient may be anything.
         for (int p = 0; p < nprop; p++)
-            if (!(p < 3 ? le_positivo(f, props[j * nprop + p]) : le(f, props[j * nprop + p])))
-                return false;
+            if (!(p < 3 ? le_positivo(f, props[j * nprop + p]) : le(f, props[j * nprop + p]))) return false;
         // Material 1 takes every bar not listed: its count is not used.
-        if (!le(f, cont[j]) || (j > 0 && (cont[j] < 0 || cont[j] > nelem)))
-            return false;
+        if (!le(f, cont[j]) || (j > 0 && (cont[j] < 0 || cont[j] > nelem))) return false;
     }
     return true;
 }
@@ -134,8 +128,7 @@ bool le_barras_mat(FILE *f, const int *cont)
     for (int k = 1; k < nmats; k++)
         for (int b = 0; b < cont[k]; b++) {
             int n;
-            if (!le(f, n, 1, nelem))
-                return false;
+            if (!le(f, n, 1, nelem)) return false;
             matno[n - 1] = k + 1;
         }
     return true;
@@ -146,15 +139,12 @@ bool le_grupos(FILE *f)
 {
     for (int g = 0; g < ntipos; g++) {
         int tipo, nbarras;
-        if (!le(f, tipo, 0, 4) || !le(f, nbarras, 0, nelem))
-            return false;
+        if (!le(f, tipo, 0, 4) || !le(f, nbarras, 0, nelem)) return false;
         for (int b = 0; b < nbarras; b++) {
             int n;
-            if (!le(f, n, 1, nelem))
-                return false;
+            if (!le(f, n, 1, nelem)) return false;
             float *e = eleng + 3 * (n - 1);
-            if (!le(f, e[1]) || !le(f, e[2]) || !le(f, garea[n - 1]) || e[1] < 0 || e[2] < 0)
-                return false;
+            if (!le(f, e[1]) || !le(f, e[2]) || !le(f, garea[n - 1]) || e[1] < 0 || e[2] < 0) return false;
             tipo_barra[n - 1] = tipo;
         }
     }
@@ -166,15 +156,12 @@ bool le_apoios(FILE *f, int *codigo)
 {
     for (int s = 0; s < nboun; s++) {
         int n;
-        if (!le(f, n, 1, npoin))
-            return false;
+        if (!le(f, n, 1, npoin)) return false;
         for (int k = 0; k < s; k++)
-            if (nores[k] == n - 1)
-                return false;
+            if (nores[k] == n - 1) return false;
         nores[s] = n - 1;
         for (int k = 0; k < 3; k++) {
-            if (!le(f, codigo[3 * s + k]))
-                return false;
+            if (!le(f, codigo[3 * s + k])) return false;
             ifpre[3 * (n - 1) + k] = codigo[3 * s + k];
         }
     }
@@ -196,8 +183,7 @@ int gera_geometria(FILE *f)
     nandr = g.nandr;
     nelem = int(barras - g.neles);
     npoin = int(nos);
-    if (gauto(f, coord, lnods, &nelem, &npoin, g))
-        return -1;
+    if (gauto(f, coord, lnods, &nelem, &npoin, g)) return -1;
     return nelem < 1 ? mal_lido() : 0;
 }
 
@@ -219,27 +205,19 @@ int le_resto(FILE *f, FILE *g)
         !aloca(eleng, 3LL * nelem) || !aloca(props, (long long)nmats * nprop) || !aloca(ifpre, nsvab) ||
         !aloca(nores, nboun + 1LL))
         return sem_memoria();
-    if (!le_materiais(f, cont.get()))
-        return mal_lido();
+    if (!le_materiais(f, cont.get())) return mal_lido();
     quadro_mat(g);
     ini_barra(nelem, eleng, tipo_barra, matno);
-    if (!le_barras_mat(f, cont.get()))
-        return mal_lido();
+    if (!le_barras_mat(f, cont.get())) return mal_lido();
     quadro_bar(g);
     quadro_coord(g);
-    if (!le(f, ntipos, 0, MAX_CONTA))
-        return mal_lido();
-    if (ntipos > 0 && !aloca(garea, nelem))
-        return sem_memoria();
-    if (!le_grupos(f))
-        return mal_lido();
+    if (!le(f, ntipos, 0, MAX_CONTA)) return mal_lido();
+    if (ntipos > 0 && !aloca(garea, nelem)) return sem_memoria();
+    if (!le_grupos(f)) return mal_lido();
     ini_ap(ifpre, nsvab);
-    if (!le_apoios(f, codigo.get()))
-        return mal_lido();
-    if (glengh())
-        return -1;
-    if (ntipos > 0)
-        quadro_extr(g);
+    if (!le_apoios(f, codigo.get())) return mal_lido();
+    if (glengh()) return -1;
+    if (ntipos > 0) quadro_extr(g);
     quadro_apoio(g, codigo.get());
     return 0;
 }
@@ -247,28 +225,20 @@ int le_resto(FILE *f, FILE *g)
 int le_estrutura(FILE *f, FILE *g)
 {
     int inget;
-    if (!le_titulo(f))
-        return mal_lido();
+    if (!le_titulo(f)) return mal_lido();
     quadro_titulo(g, title);
-    if (!le(f, inget))
-        return mal_lido();
+    if (!le(f, inget)) return mal_lido();
     ntram = nandr = 0;
-    if ((inget == 1 ? gera_geometria(f) : le_geometria(f)) != 0)
-        return -1;
+    if ((inget == 1 ? gera_geometria(f) : le_geometria(f)) != 0) return -1;
     return le_resto(f, g);
 }
 
-} // namespace
+}  // namespace
 
 int daecon(const char *nomed, FILE *g)
 {
-    char nome[16];
-    std::snprintf(nome, sizeof nome, "%.8s.dat", nomed);
-    FILE *f = dos_open(nome, "r");
-    if (!f) {
-        erro_fich(nome, "DAECON");
-        return -1;
-    }
+    FILE *f = abre_fich(nomed, "dat", "r", "DAECON");
+    if (!f) return -1;
     int r = le_estrutura(f, g);
     std::fclose(f);
     return r;
@@ -313,8 +283,7 @@ void ini_barra(int nelem, float *eleng, int *tipo_barra, int *matno)
 
 void ini_ap(int *ifpre, int nsvab)
 {
-    for (int i = 0; i < nsvab; i++)
-        ifpre[i] = 0;
+    for (int i = 0; i < nsvab; i++) ifpre[i] = 0;
 }
 
 void fim_1()
@@ -345,3 +314,5 @@ void liberta_modelo()
     poisson = 0;
     title[0] = '\0';
 }
+
+}  // namespace vesnado

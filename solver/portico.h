@@ -3,6 +3,8 @@
 #pragma once
 #include <cstdio>
 
+namespace vesnado {
+
 // Counts. ntram and nandr are 0 for a typed geometry; nnode = 2, ndofn = 3,
 // nevab = 6, nsvab = 3 x npoin.
 extern int npoin, nelem, nboun, nmats, nprop, noutp, ntram, nandr, ntipos;
@@ -66,3 +68,5 @@ void liberta_factor();
 // restrained degrees of freedom (code 1: the prescribed value; code 2: 0,
 // without reaction). 0, or -1 after its report.
 int bak_1(int nrhs, const double *aslod, const double *pefix, double *xdisp, double *react);
+
+}  // namespace vesnado

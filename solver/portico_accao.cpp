@@ -8,14 +8,16 @@
 #include <new>
 #include <vector>
 
-#include "cargas.h"
-#include "erro.h"
-#include "files.h"
-#include "fios.h"
-#include "modulo1_result.h"
-#include "modulo3.h"
-#include "modulo4.h"
-#include "portico.h"
+#include "kit/erro.h"
+#include "platform/files.h"
+#include "solver/cargas.h"
+#include "solver/fios.h"
+#include "solver/modulo1_result.h"
+#include "solver/modulo3.h"
+#include "solver/modulo4.h"
+#include "solver/portico.h"
+
+namespace vesnado {
 
 namespace {
 
@@ -23,8 +25,7 @@ namespace {
 bool reserva(std::initializer_list<std::pair<std::vector<double> *, size_t>> v)
 {
     try {
-        for (auto &[p, n] : v)
-            p->assign(n, 0.0);
+        for (auto &[p, n] : v) p->assign(n, 0.0);
     } catch (const std::bad_alloc &) {
         return false;
     }
@@ -43,13 +44,12 @@ bool representaveis(const double *v, size_t n)
     return std::all_of(v, v + n, [](double x) { return std::fabs(x) <= FLT_MAX; });
 }
 
-} // namespace
+}  // namespace
 
 void calc_k(int ii, double *disp, const int *lnods, const double *xdisp)
 {
     for (int a = 0; a < 2; a++)
-        for (int k = 0; k < 3; k++)
-            disp[3 * a + k] = xdisp[3 * (lnods[2 * ii + a] - 1) + k];
+        for (int k = 0; k < 3; k++) disp[3 * a + k] = xdisp[3 * (lnods[2 * ii + a] - 1) + k];
 }
 
 void troca_f(int nelem, double *p)
@@ -57,8 +57,7 @@ void troca_f(int nelem, double *p)
     static const int ordem[6] = {0, 3, 1, 4, 2, 5};
     for (int b = 0; b < nelem; b++) {
         double *s = p + 6 * b, v[6];
-        for (int k = 0; k < 6; k++)
-            v[k] = s[ordem[k]];
+        for (int k = 0; k < 6; k++) v[k] = s[ordem[k]];
         std::copy(v, v + 6, s);
     }
 }
@@ -72,15 +71,12 @@ void resfor(const double *fload, double *aslod, const double *qload)
         le_T(bar, T);
         for (int r = 0; r < 6; r++) {
             p[r] = 0;
-            for (int t = 0; t < 6; t++)
-                p[r] += T[r][t] * fload[t * nelem + bar];
+            for (int t = 0; t < 6; t++) p[r] += T[r][t] * fload[t * nelem + bar];
         }
         for (int a = 0; a < 2; a++)
-            for (int t = 0; t < 3; t++)
-                aslod[3 * (lnods[2 * bar + a] - 1) + t] += p[3 * a + t];
+            for (int t = 0; t < 3; t++) aslod[3 * (lnods[2 * bar + a] - 1) + t] += p[3 * a + t];
     }
-    for (int i = 0; i < nsvab; i++)
-        aslod[i] = qload[i] - aslod[i];
+    for (int i = 0; i < nsvab; i++) aslod[i] = qload[i] - aslod[i];
 }
 
 void baksuc(double *s, const double *xdisp, const double *ff)
@@ -93,8 +89,7 @@ void baksuc(double *s, const double *xdisp, const double *ff)
             le_KT(bar, B);
             for (int h = 0; h < 6; h++) {
                 double f = 0;
-                for (int t = 0; t < 6; t++)
-                    f += B[h][t] * d[t];
+                for (int t = 0; t < 6; t++) f += B[h][t] * d[t];
                 s[6 * bar + h] = ff[6 * bar + h] + f;
             }
         }
@@ -104,8 +99,13 @@ void baksuc(double *s, const double *xdisp, const double *ff)
 bool reserva_accao(accao_trab &w)
 {
     size_t todas = size_t(nacao) * nsvab;
-    return reserva({{&w.aslod, todas}, {&w.pefix, todas}, {&w.xdisp, todas}, {&w.react, todas},
-                    {&w.fload, size_t(nelem) * 6}, {&w.qload, nsvab}, {&w.sfelem, size_t(nelem) * 6}});
+    return reserva({{&w.aslod, todas},
+                    {&w.pefix, todas},
+                    {&w.xdisp, todas},
+                    {&w.react, todas},
+                    {&w.fload, size_t(nelem) * 6},
+                    {&w.qload, nsvab},
+                    {&w.sfelem, size_t(nelem) * 6}});
 }
 
 void carga_accao(int i, accao_trab &w)
@@ -114,13 +114,11 @@ void carga_accao(int i, accao_trab &w)
     const double *st = accao(setno, i, nboun * 3);
     double *pefix = accao(w.pefix.data(), i, nsvab);
     for (int bar = 0; bar < nelem; bar++)
-        for (int k = 0; k < 6; k++)
-            w.fload[k * nelem + bar] = ff[6 * bar + k];
+        for (int k = 0; k < 6; k++) w.fload[k * nelem + bar] = ff[6 * bar + k];
     std::copy(fq, fq + nsvab, w.qload.begin());
     std::fill(pefix, pefix + nsvab, 0.0);
     for (int s = 0; s < nboun; s++)
-        for (int k = 0; k < 3; k++)
-            pefix[3 * nores[s] + k] = st[3 * s + k];
+        for (int k = 0; k < 3; k++) pefix[3 * nores[s] + k] = st[3 * s + k];
     resfor(w.fload.data(), accao(w.aslod.data(), i, nsvab), w.qload.data());
 }
 
@@ -137,8 +135,7 @@ int recupera_accao(int i, accao_trab &w)
     }
     std::copy(xdisp, xdisp + nsvab, accao(fqact, i, npoin * 3));
     double *st = accao(setno, i, nboun * 3);
-    for (int s = 0; s < nboun; s++)
-        std::copy_n(react + 3 * nores[s], 3, st + 3 * s);
+    for (int s = 0; s < nboun; s++) std::copy_n(react + 3 * nores[s], 3, st + 3 * s);
     troca_f(nelem, w.sfelem.data());
     std::copy(w.sfelem.begin(), w.sfelem.end(), accao(ffact, i, nelem * 6));
     return 0;
@@ -153,19 +150,14 @@ int comput(const char *fich)
         erro(11, "COMPUT");
         return -1;
     }
-    if (nacao == 0)
-        return 0;
-    if (gredoc(fich) != 0)
-        return -1;
-    for (int i = 0; i < nacao; i++)
-        carga_accao(i, w);
+    if (nacao == 0) return 0;
+    if (gredoc(fich) != 0) return -1;
+    for (int i = 0; i < nacao; i++) carga_accao(i, w);
     int r = bak_1(nacao, w.aslod.data(), w.pefix.data(), w.xdisp.data(), w.react.data());
     liberta_factor();
-    if (r != 0)
-        return -1;
+    if (r != 0) return -1;
     for (int i = 0; i < nacao; i++)
-        if (recupera_accao(i, w) != 0)
-            return -1;
+        if (recupera_accao(i, w) != 0) return -1;
     return 0;
 }
 
@@ -187,8 +179,7 @@ void accao_listada(FILE *f, int j)
 
 void soma(std::vector<double> &r, const double *a, double factor)
 {
-    for (size_t k = 0; k < r.size(); k++)
-        r[k] += factor * a[k];
+    for (size_t k = 0; k < r.size(); k++) r[k] += factor * a[k];
 }
 
 void combinacoes(FILE *g, std::vector<double> &d, std::vector<double> &tr, std::vector<double> &s)
@@ -196,10 +187,8 @@ void combinacoes(FILE *g, std::vector<double> &d, std::vector<double> &tr, std::
     quadro_combi(g);
     std::vector<double> maxp, maxn;
     bool envolvente = reserva({{&maxp, size_t(nelem) * 6}, {&maxn, size_t(nelem) * 6}});
-    if (!envolvente)
-        erro(11, "COMSOL");
-    else
-        ini_max(maxp.data(), maxn.data(), nelem);
+    if (!envolvente) erro(11, "COMSOL");
+    else ini_max(maxp.data(), maxn.data(), nelem);
     for (int c = 0; c < ncomb; c++) {
         zera(d);
         zera(tr);
@@ -214,17 +203,14 @@ void combinacoes(FILE *g, std::vector<double> &d, std::vector<double> &tr, std::
         resultados(g, d.data(), s.data(), tr.data());
         if (envolvente)
             for (size_t k = 0; k < s.size(); k++) {
-                if (maxn[k] > s[k])
-                    maxn[k] = s[k];
-                if (maxp[k] < s[k])
-                    maxp[k] = s[k];
+                if (maxn[k] > s[k]) maxn[k] = s[k];
+                if (maxp[k] < s[k]) maxp[k] = s[k];
             }
     }
-    if (envolvente)
-        poe_max(maxp.data(), maxn.data(), g);
+    if (envolvente) poe_max(maxp.data(), maxn.data(), g);
 }
 
-} // namespace
+}  // namespace
 
 int comsol(const char *fich, FILE *dess)
 {
@@ -239,15 +225,13 @@ int comsol(const char *fich, FILE *dess)
     if (ifcar != 0) {
         quadro_caract(g);
         for (int j = 0; j < nacao; j++)
-            if (neetm[j] != 0)
-                accao_listada(g, j);
+            if (neetm[j] != 0) accao_listada(g, j);
     }
     for (int i = 0; i < nacao; i++)
         Dcomsol(dess, npoin, nelem, accao(fqact, i, npoin * 3), accao(ffact, i, nelem * 6));
     des.reset();
     if (ncomb == 0) {
-        for (int i = 0; i < nacao; i++)
-            accao_listada(g, i);
+        for (int i = 0; i < nacao; i++) accao_listada(g, i);
         return 0;
     }
     std::vector<double> d, tr, s;
@@ -258,3 +242,5 @@ int comsol(const char *fich, FILE *dess)
     combinacoes(g, d, tr, s);
     return 0;
 }
+
+}  // namespace vesnado

@@ -1,21 +1,24 @@
 // Loads file: actions, their load groups turned into fixed-end forces, node
 // loads and settlements, the characteristic selection and the combinations;
 // every group is echoed to the listing as it is read.
-#include "cargas.h"
+#include "solver/cargas.h"
 
 #include <climits>
 #include <cmath>
 #include <cstring>
 #include <new>
 
-#include "band.h"
-#include "erro.h"
-#include "files.h"
-#include "func.h"
-#include "memavail.h"
-#include "modulo1_result.h"
-#include "portico.h"
-#include "tokens.h"
+#include "kit/erro.h"
+#include "kit/fich.h"
+#include "kit/func.h"
+#include "platform/files.h"
+#include "platform/memavail.h"
+#include "platform/tokens.h"
+#include "solver/band.h"
+#include "solver/modulo1_result.h"
+#include "solver/portico.h"
+
+namespace vesnado {
 
 int nacao, ifcar, nrsol, ifcom, ncomb;
 double *ffact, *fqact, *setno;
@@ -29,9 +32,21 @@ template <class T> T *aloca(size_t n) { return new (std::nothrow) T[n](); }
 
 // Reports a refused entry, a file that does not hold what its records say,
 // or a failed allocation, and gives the failure to return.
-int carga_errada() { erro(8, "INTSOL"); return -1; }
-int mal_lido() { erro(3, "INTSOL"); return -1; }
-int sem_memoria() { erro(11, "INTSOL"); return -1; }
+int carga_errada()
+{
+    erro(8, "INTSOL");
+    return -1;
+}
+int mal_lido()
+{
+    erro(3, "INTSOL");
+    return -1;
+}
+int sem_memoria()
+{
+    erro(11, "INTSOL");
+    return -1;
+}
 
 // A whole integer token of the int range: the range of its field is checked
 // by the caller, before any arithmetic on it, with the error that fits.
@@ -40,8 +55,7 @@ bool le(FILE *f, float &v) { return read_real(f, v); }
 bool le(FILE *f, float *v, int n)
 {
     for (int k = 0; k < n; k++)
-        if (!le(f, v[k]))
-            return false;
+        if (!le(f, v[k])) return false;
     return true;
 }
 
@@ -49,8 +63,7 @@ bool le(FILE *f, float *v, int n)
 bool le_nome(FILE *f, char *slot)
 {
     char nome[TAM_NOME];
-    if (!read_word(f, nome, sizeof nome))
-        return false;
+    if (!read_word(f, nome, sizeof nome)) return false;
     poe_esp(nome);
     std::memset(slot, ' ', TAM_NOME);
     std::strcpy(slot, nome);
@@ -60,8 +73,7 @@ bool le_nome(FILE *f, char *slot)
 char *nomes_vazios(int n)
 {
     char *p = aloca<char>(size_t(n) * TAM_NOME + 1);
-    if (p)
-        std::memset(p, ' ', size_t(n) * TAM_NOME);
+    if (p) std::memset(p, ' ', size_t(n) * TAM_NOME);
     return p;
 }
 
@@ -76,10 +88,7 @@ long tamanho(FILE *f)
     return t;
 }
 
-bool le_contagem(FILE *f, int &n, long max)
-{
-    return le(f, n) && n >= 0 && n <= max;
-}
+bool le_contagem(FILE *f, int &n, long max) { return le(f, n) && n >= 0 && n <= max; }
 
 double *forcas(int ii, int bar) { return ffact + (size_t(ii) * nelem + bar) * 6; }
 
@@ -93,10 +102,10 @@ void trapezio(const float *v, float l, float f[6])
     float w = a + c;
     float x = w / l;
     float y = a / l;
-    float me = w * w * r * (6 - 8 * x + 3 * x * x) / 12 + w * w * (p - r) * (10 - 15 * x + 6 * x * x) / 30
-             - a * a * r * (6 - 8 * y + 3 * y * y) / 12 - a * a * (q - r) * (10 - 15 * y + 6 * y * y) / 30;
-    float md = w * w * w * r * (4 - 3 * x) / (12 * l) + w * w * w * (p - r) * (5 - 4 * x) / (20 * l)
-             - a * a * a * r * (4 - 3 * y) / (12 * l) - a * a * a * (q - r) * (5 - 4 * y) / (20 * l);
+    float me = w * w * r * (6 - 8 * x + 3 * x * x) / 12 + w * w * (p - r) * (10 - 15 * x + 6 * x * x) / 30 -
+               a * a * r * (6 - 8 * y + 3 * y * y) / 12 - a * a * (q - r) * (10 - 15 * y + 6 * y * y) / 30;
+    float md = w * w * w * r * (4 - 3 * x) / (12 * l) + w * w * w * (p - r) * (5 - 4 * x) / (20 * l) -
+               a * a * a * r * (4 - 3 * y) / (12 * l) - a * a * a * (q - r) * (5 - 4 * y) / (20 * l);
     float W = (q + p) * c / 2;
     float vb = (2 * p + q) * c / (3 * (q + p));
     float rd = (W * (a + vb) - me + md) / l;
@@ -119,9 +128,7 @@ void encastre(int ntcar, const float *v, float l, float f[6])
         f[4] = -p * l / 2;
         break;
     }
-    case 2:
-        trapezio(v, l, f);
-        break;
+    case 2: trapezio(v, l, f); break;
     case 3: {
         float p = v[0];
         f[0] = -5 * p * l * l / 96;
@@ -166,12 +173,8 @@ void liberta(float f[6], int solta, float beta, float l)
 void rotulas(const vao &b, float f[6])
 {
     switch (b.tipo) {
-    case 2:
-        liberta(f, 3, b.beta, b.l);
-        break;
-    case 3:
-        liberta(f, 0, b.beta, b.l);
-        break;
+    case 2: liberta(f, 3, b.beta, b.l); break;
+    case 3: liberta(f, 0, b.beta, b.l); break;
     case 4: {
         // Both ends free to turn: the simply supported reactions.
         float t = (f[0] + f[3]) / b.l;
@@ -211,7 +214,7 @@ void encastre_rigido(const vao &b, int ntcar, const float *v, int codigo, float 
     f[3] = P * a * a * (3 * ld * bb + bb * l + ld * a) / (l * l * l);
 }
 
-} // namespace
+}  // namespace
 
 void forcas_vao(const vao &b, int ntcar, const float *v, int codigo, double f[6])
 {
@@ -235,8 +238,7 @@ void forcas_vao(const vao &b, int ntcar, const float *v, int codigo, double f[6]
             e[4] -= p * b.ld;
         }
     }
-    for (int k = 0; k < 6; k++)
-        acumula(f[k], e[k]);
+    for (int k = 0; k < 6; k++) acumula(f[k], e[k]);
 }
 
 int par_imp(int n) { return n % 2 == 0 ? 1 : 0; }
@@ -265,14 +267,11 @@ bool dentro(float a, float l) { return a >= 0 && a <= l + 1e-5f * l + 1e-6f; }
 // on it, and a trapezoid with a length and a resultant.
 bool vao_aceite(const vao &b, int ntcar, const float *v)
 {
-    if (!(b.l > 0))
-        return false;
+    if (!(b.l > 0)) return false;
     switch (ntcar) {
-    case 2:
-        return v[3] > 0 && v[0] + v[1] != 0 && dentro(v[2], b.l) && dentro(v[2] + v[3], b.l);
+    case 2: return v[3] > 0 && v[0] + v[1] != 0 && dentro(v[2], b.l) && dentro(v[2] + v[3], b.l);
     case 4:
-    case 5:
-        return dentro(v[1], b.l);
+    case 5: return dentro(v[1], b.l);
     }
     return true;
 }
@@ -294,29 +293,19 @@ void eco_vao(FILE *g, int ntcar, int bar, int codigo, const float *v)
     case 1:
         if (tipo_barra[bar] == 0)
             std::fprintf(g, "         %2d    %2d         % 6.3f   ", nb, tipo_barra[bar], v[0]);
-        else
-            std::fprintf(g, "         %2d    %2d        % 6.3f (%d)", nb, tipo_barra[bar], v[0], codigo);
+        else std::fprintf(g, "         %2d    %2d        % 6.3f (%d)", nb, tipo_barra[bar], v[0], codigo);
         break;
-    case 2:
-        std::fprintf(g, "  %2d    %5.3f     %5.3f ", nb, v[0], v[1]);
-        break;
-    case 3:
-        std::fprintf(g, "  %2d         % 6.3f ", nb, v[0]);
-        break;
-    case 4:
-        std::fprintf(g, "         %2d      % 6.3f     %5.3f", nb, v[0], v[1]);
-        break;
-    case 5:
-        std::fprintf(g, " %2d   %6.3f     %6.3f  ", nb, v[0], v[1]);
-        break;
+    case 2: std::fprintf(g, "  %2d    %5.3f     %5.3f ", nb, v[0], v[1]); break;
+    case 3: std::fprintf(g, "  %2d         % 6.3f ", nb, v[0]); break;
+    case 4: std::fprintf(g, "         %2d      % 6.3f     %5.3f", nb, v[0], v[1]); break;
+    case 5: std::fprintf(g, " %2d   %6.3f     %6.3f  ", nb, v[0], v[1]); break;
     }
 }
 
 // A bar number of the file (1-based) made an index; false when out of range.
 bool barra(int n, int &bar)
 {
-    if (n < 1 || n > nelem)
-        return false;
+    if (n < 1 || n > nelem) return false;
     bar = n - 1;
     return true;
 }
@@ -328,16 +317,12 @@ int cargas_vao(FILE *f, FILE *g, int ii, int ke, int ntcar)
     for (int n = 1; n <= ke; n++) {
         int nb, bar, codigo = 0;
         float v[4];
-        if (!le(f, nb) || (ntcar == 1 && !le(f, codigo)) || !le(f, v, n_valores[ntcar]))
-            return mal_lido();
-        if (!barra(nb, bar))
-            return carga_errada();
+        if (!le(f, nb) || (ntcar == 1 && !le(f, codigo)) || !le(f, v, n_valores[ntcar])) return mal_lido();
+        if (!barra(nb, bar)) return carga_errada();
         vao b = vao_da_barra(bar);
-        if (!vao_aceite(b, ntcar, v))
-            return carga_errada();
+        if (!vao_aceite(b, ntcar, v)) return carga_errada();
         eco_vao(g, ntcar, bar, codigo, v);
-        if (par_imp(n) || n == ke)
-            std::fputs("\n", g);
+        if (par_imp(n) || n == ke) std::fputs("\n", g);
         forcas_vao(b, ntcar, v, codigo, forcas(ii, bar));
     }
     std::fputs("\n", g);
@@ -351,10 +336,8 @@ int forcas_dadas(FILE *f, FILE *g, int ii, int ke)
     for (int n = 0; n < ke; n++) {
         int nb, bar;
         float v[6];
-        if (!le(f, nb) || !le(f, v, 6))
-            return mal_lido();
-        if (!barra(nb, bar))
-            return carga_errada();
+        if (!le(f, nb) || !le(f, v, 6)) return mal_lido();
+        if (!barra(nb, bar)) return carga_errada();
         std::fprintf(g, "        %2d   ", nb);
         double *s = forcas(ii, bar);
         for (int k = 0; k < 6; k++) {
@@ -371,10 +354,8 @@ int forcas_dadas(FILE *f, FILE *g, int ii, int ke)
 // made an index, the component too.
 int le_no(FILE *f, int &no, int &comp, float &valor)
 {
-    if (!le(f, no) || !le(f, comp) || !le(f, valor))
-        return mal_lido();
-    if (no < 1 || no > npoin || comp < 1 || comp > 3)
-        return carga_errada();
+    if (!le(f, no) || !le(f, comp) || !le(f, valor)) return mal_lido();
+    if (no < 1 || no > npoin || comp < 1 || comp > 3) return carga_errada();
     no--;
     comp--;
     return 0;
@@ -389,11 +370,9 @@ int grupo_nos(FILE *f, FILE *g, int ke, const char *cabeca, const char *const (&
     for (int n = 0; n < ke; n++) {
         int no, comp;
         float valor;
-        if (le_no(f, no, comp, valor))
-            return -1;
+        if (le_no(f, no, comp, valor)) return -1;
         std::fprintf(g, eco[comp], no + 1, valor);
-        if (poe(no, comp, valor))
-            return -1;
+        if (poe(no, comp, valor)) return -1;
     }
     std::fputs("\n", g);
     return 0;
@@ -420,16 +399,13 @@ int cargas_nos(FILE *f, FILE *g, int ii, int ke)
 int assentamento(int ii, int no, int comp, float valor)
 {
     int s = 0;
-    while (s < nboun && nores[s] != no)
-        s++;
-    if (s == nboun)
-        return carga_errada();
+    while (s < nboun && nores[s] != no) s++;
+    if (s == nboun) return carga_errada();
     if (ifpre[3 * no + comp] != 1) {
         erro(9, "INTSOL");
         return -1;
     }
-    if (comp > 0)
-        valor /= 1000;
+    if (comp > 0) valor /= 1000;
     setno[(size_t(ii) * nboun + s) * 3 + comp] = valor;
     return 0;
 }
@@ -459,12 +435,10 @@ void temperatura(int ii, int bar, float dt)
 // coefficient, the fourth property of the materials.
 int temperaturas(FILE *f, FILE *g, int ii, int ke, int ntcar)
 {
-    if (nprop != 4)
-        return carga_errada();
+    if (nprop != 4) return carga_errada();
     if (ntcar == 10) {
         float dt;
-        if (!le(f, dt))
-            return mal_lido();
+        if (!le(f, dt)) return mal_lido();
         std::fputs("BARRA       VARIAÇÃO DE TEMPERATURA (ºc)\n\n", g);
         for (int bar = 0; bar < nelem; bar++) {
             std::fprintf(g, "    %2d               %5.3f\n", bar + 1, dt);
@@ -475,10 +449,8 @@ int temperaturas(FILE *f, FILE *g, int ii, int ke, int ntcar)
         for (int n = 0; n < ke; n++) {
             int nb, bar;
             float dt;
-            if (!le(f, nb) || !le(f, dt))
-                return mal_lido();
-            if (!barra(nb, bar))
-                return carga_errada();
+            if (!le(f, nb) || !le(f, dt)) return mal_lido();
+            if (!barra(nb, bar)) return carga_errada();
             std::fprintf(g, "     %2d                %5.3f\n", nb, dt);
             temperatura(ii, bar, dt);
         }
@@ -487,7 +459,7 @@ int temperaturas(FILE *f, FILE *g, int ii, int ke, int ntcar)
     return 0;
 }
 
-} // namespace
+}  // namespace
 
 int func(FILE *f, FILE *g, int ii, int ke, int tipo)
 {
@@ -497,12 +469,9 @@ int func(FILE *f, FILE *g, int ii, int ke, int tipo)
 int func1(FILE *f, FILE *g, int ii, int ke, int tipo)
 {
     switch (tipo) {
-    case 5:
-        return cargas_vao(f, g, ii, ke, tipo);
-    case 7:
-        return cargas_nos(f, g, ii, ke);
-    case 8:
-        return assentamentos(f, g, ii, ke);
+    case 5: return cargas_vao(f, g, ii, ke, tipo);
+    case 7: return cargas_nos(f, g, ii, ke);
+    case 8: return assentamentos(f, g, ii, ke);
     }
     return temperaturas(f, g, ii, ke, tipo);
 }
@@ -528,56 +497,41 @@ namespace {
 int le_accao(FILE *f, FILE *g, int ii)
 {
     int ncarg;
-    if (!le_nome(f, nome_accao + size_t(ii) * TAM_NOME) || !le(f, ncarg) || ncarg < 0)
-        return mal_lido();
+    if (!le_nome(f, nome_accao + size_t(ii) * TAM_NOME) || !le(f, ncarg) || ncarg < 0) return mal_lido();
     quadro_acc(g, ii);
     for (int k = 0; k < ncarg; k++) {
         int ntcar, kelem;
-        if (!le(f, ntcar) || !le(f, kelem))
-            return mal_lido();
-        if (ntcar < 1 || ntcar > 10)
-            return carga_errada();
-        if (ntcar == 10)
-            kelem = nelem;  // one entry for every bar, whatever the count says
-        if (kelem < 0)
-            return mal_lido();
+        if (!le(f, ntcar) || !le(f, kelem)) return mal_lido();
+        if (ntcar < 1 || ntcar > 10) return carga_errada();
+        if (ntcar == 10) kelem = nelem;  // one entry for every bar, whatever the count says
+        if (kelem < 0) return mal_lido();
         bool f0 = ntcar <= 4 || ntcar == 6;
-        if ((f0 ? func : func1)(f, g, ii, kelem, ntcar))
-            return -1;
+        if ((f0 ? func : func1)(f, g, ii, kelem, ntcar)) return -1;
     }
     return 0;
 }
 
 int le_caracteristicas(FILE *f, long max)
 {
-    if (!le(f, ifcar))
-        return mal_lido();
-    if (ifcar == 0)
-        return 0;
-    if (!le_contagem(f, nrsol, max))
-        return mal_lido();
+    if (!le(f, ifcar)) return mal_lido();
+    if (ifcar == 0) return 0;
+    if (!le_contagem(f, nrsol, max)) return mal_lido();
     neetm = aloca<int>(size_t(nrsol > nacao ? nrsol : nacao));
-    if (!neetm)
-        return sem_memoria();
+    if (!neetm) return sem_memoria();
     for (int j = 0; j < nrsol; j++)
-        if (!le(f, neetm[j]))
-            return mal_lido();
+        if (!le(f, neetm[j])) return mal_lido();
     return 0;
 }
 
 int le_combinacoes(FILE *f, long max)
 {
-    if (!le(f, ifcom))
-        return mal_lido();
-    if (ifcom == 0)
-        return 0;
+    if (!le(f, ifcom)) return mal_lido();
+    if (ifcom == 0) return 0;
     int n;
-    if (!le_contagem(f, n, max))
-        return mal_lido();
+    if (!le_contagem(f, n, max)) return mal_lido();
     facom = aloca<float>(size_t(n) * nacao);
     nome_comb = nomes_vazios(n);
-    if (!facom || !nome_comb)
-        return sem_memoria();
+    if (!facom || !nome_comb) return sem_memoria();
     ncomb = n;
     for (int c = 0; c < ncomb; c++)
         if (!le_nome(f, nome_comb + size_t(c) * TAM_NOME) || !le(f, facom + size_t(c) * nacao, nacao))
@@ -588,37 +542,32 @@ int le_combinacoes(FILE *f, long max)
 int le_cargas(FILE *f, FILE *g)
 {
     long max = tamanho(f);
-    if (ini_f(f))
-        return -1;
+    if (ini_f(f)) return -1;
     std::fprintf(g, "\nNº de Acções Diferentes (Nacao)  = %2d\n\n", nacao);
     nome_accao = nomes_vazios(nacao);
-    if (!nome_accao)
-        return sem_memoria();
+    if (!nome_accao) return sem_memoria();
     for (int i = 0; i < nacao; i++)
-        if (le_accao(f, g, i))
-            return -1;
+        if (le_accao(f, g, i)) return -1;
     std::fputs("\n\n", g);
-    if (le_caracteristicas(f, max) || le_combinacoes(f, max))
-        return -1;
+    if (le_caracteristicas(f, max) || le_combinacoes(f, max)) return -1;
     return 0;
 }
 
-} // namespace
+}  // namespace
 
 int ini_f(FILE *f)
 {
     int n;
-    if (!le_contagem(f, n, tamanho(f)))
-        return mal_lido();
+    if (!le_contagem(f, n, tamanho(f))) return mal_lido();
     size_t nf = size_t(n) * nelem * 6, nq = size_t(n) * npoin * 3, ns = size_t(n) * nboun * 3;
     // A table too large for the memory is refused before it is asked for.
-    if (!fits_in_memory(double(nf) * sizeof(*ffact) + double(nq) * sizeof(*fqact) + double(ns) * sizeof(*setno)))
+    if (!fits_in_memory(double(nf) * sizeof(*ffact) + double(nq) * sizeof(*fqact) +
+                        double(ns) * sizeof(*setno)))
         return sem_memoria();
     ffact = aloca<double>(nf);
     fqact = aloca<double>(nq);
     setno = aloca<double>(ns);
-    if (!ffact || !fqact || !setno)
-        return sem_memoria();
+    if (!ffact || !fqact || !setno) return sem_memoria();
     nacao = n;
     return 0;
 }
@@ -626,12 +575,9 @@ int ini_f(FILE *f)
 int intsol(FILE *g, const char *nome)
 {
     fim_cargas();
-    char fich[16];
-    std::snprintf(fich, sizeof fich, "%.8s.SOL", nome);
-    fich_ptr f(dos_open(fich, "r"));
-    if (!f) {
-        erro_fich(fich, "INTSOL");
-        return -1;
-    }
+    fich_ptr f(abre_fich(nome, "SOL", "r", "INTSOL"));
+    if (!f) return -1;
     return le_cargas(f.get(), g);
 }
+
+}  // namespace vesnado

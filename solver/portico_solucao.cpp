@@ -13,13 +13,15 @@
 #include <new>
 #include <vector>
 
-#include "arred6.h"
-#include "band.h"
-#include "cholesky.h"
-#include "erro.h"
-#include "fios.h"
-#include "memavail.h"
-#include "portico.h"
+#include "kit/erro.h"
+#include "platform/memavail.h"
+#include "solver/arred6.h"
+#include "solver/band.h"
+#include "solver/cholesky.h"
+#include "solver/fios.h"
+#include "solver/portico.h"
+
+namespace vesnado {
 
 namespace {
 
@@ -45,15 +47,13 @@ bool montada = false;
 void guarda(float *destino, const float m[6][6])
 {
     for (int r = 0; r < 6; r++)
-        for (int c = 0; c < 6; c++)
-            destino[6 * r + c] = arred6(m[r][c]);
+        for (int c = 0; c < 6; c++) destino[6 * r + c] = arred6(m[r][c]);
 }
 
 void copia(float m[6][6], const float *origem)
 {
     for (int r = 0; r < 6; r++)
-        for (int c = 0; c < 6; c++)
-            m[r][c] = origem[6 * r + c];
+        for (int c = 0; c < 6; c++) m[r][c] = origem[6 * r + c];
 }
 
 // a.b, each entry summed over the six terms in order in the type of p.
@@ -62,8 +62,7 @@ template <class R> void produto(const float a[6][6], const float b[6][6], R p[6]
     for (int r = 0; r < 6; r++)
         for (int c = 0; c < 6; c++) {
             R s = 0;
-            for (int t = 0; t < 6; t++)
-                s += R(a[r][t]) * b[t][c];
+            for (int t = 0; t < 6; t++) s += R(a[r][t]) * b[t][c];
             p[r][c] = s;
         }
 }
@@ -72,8 +71,7 @@ template <class R> void produto(const float a[6][6], const float b[6][6], R p[6]
 void transformacao(float T[6][6], float cosen, float sen)
 {
     for (int r = 0; r < 6; r++)
-        for (int c = 0; c < 6; c++)
-            T[r][c] = 0;
+        for (int c = 0; c < 6; c++) T[r][c] = 0;
     for (int a = 0; a < 6; a += 3) {
         T[a][a] = 1;
         T[a + 1][a + 1] = cosen;
@@ -97,17 +95,13 @@ void vizinhos()
 {
     std::vector<long long> conta(npoin + 1, 0);
     for (int bar = 0; bar < nelem; bar++)
-        for (int a = 0; a < 2; a++)
-            conta[no_de(bar, a) + 1]++;
-    for (int n = 0; n < npoin; n++)
-        conta[n + 1] += conta[n] + 1;
+        for (int a = 0; a < 2; a++) conta[no_de(bar, a) + 1]++;
+    for (int n = 0; n < npoin; n++) conta[n + 1] += conta[n] + 1;
     std::vector<int> todos(conta[npoin]);
     std::vector<long long> cheio(conta.begin(), conta.end() - 1);
-    for (int n = 0; n < npoin; n++)
-        todos[cheio[n]++] = n;
+    for (int n = 0; n < npoin; n++) todos[cheio[n]++] = n;
     for (int bar = 0; bar < nelem; bar++)
-        for (int a = 0; a < 2; a++)
-            todos[cheio[no_de(bar, a)]++] = no_de(bar, 1 - a);
+        for (int a = 0; a < 2; a++) todos[cheio[no_de(bar, a)]++] = no_de(bar, 1 - a);
     K.inicio.assign(npoin + 1, 0);
     K.viz.clear();
     for (int n = 0; n < npoin; n++) {
@@ -128,17 +122,14 @@ void padrao_livre()
     livre.grupo.push_back(0);
     for (int n = 0; n < npoin; n++) {
         for (int k = 0; k < 3; k++)
-            if (ifpre[3 * n + k] == 0)
-                incognita[3 * n + k] = livre.n++;
-        if (livre.n > livre.grupo.back())
-            livre.grupo.push_back(livre.n);
+            if (ifpre[3 * n + k] == 0) incognita[3 * n + k] = livre.n++;
+        if (livre.n > livre.grupo.back()) livre.grupo.push_back(livre.n);
     }
     livre.p.assign(livre.n + 1, 0);
     for (int n = 0; n < npoin; n++)
         for (int k = 0; k < 3; k++) {
             int u = incognita[3 * n + k];
-            if (u < 0)
-                continue;
+            if (u < 0) continue;
             livre.p[u + 1] = livre.p[u];
             for (long long q = K.inicio[n]; q < K.inicio[n + 1]; q++)
                 for (int m = 0; m < 3; m++)
@@ -156,12 +147,10 @@ void valores_livres()
     long long p = 0;
     for (int n = 0; n < npoin; n++)
         for (int k = 0; k < 3; k++) {
-            if (incognita[3 * n + k] < 0)
-                continue;
+            if (incognita[3 * n + k] < 0) continue;
             for (long long q = K.inicio[n]; q < K.inicio[n + 1]; q++)
                 for (int m = 0; m < 3; m++)
-                    if (incognita[3 * K.viz[q] + m] >= 0)
-                        livre.x[p++] = K.bloco[9 * q + 3 * k + m];
+                    if (incognita[3 * K.viz[q] + m] >= 0) livre.x[p++] = K.bloco[9 * q + 3 * k + m];
         }
 }
 
@@ -182,12 +171,10 @@ void espalha(const double Kg[6][6], int bar)
     for (int a = 0; a < 2; a++)
         for (int b = 0; b < 2; b++) {
             int na = no_de(bar, a), nb = no_de(bar, b);
-            if (na > nb || (na == nb && a != b))
-                continue;
+            if (na > nb || (na == nb && a != b)) continue;
             double *B = bloco(na, nb);
             for (int k = 0; k < 3; k++)
-                for (int m = na == nb ? k : 0; m < 3; m++)
-                    B[3 * k + m] += Kg[3 * a + k][3 * b + m];
+                for (int m = na == nb ? k : 0; m < 3; m++) B[3 * k + m] += Kg[3 * a + k][3 * b + m];
         }
 }
 
@@ -201,13 +188,11 @@ void espelha()
             double *B = K.bloco.data() + 9 * q;
             if (b == a) {
                 for (int k = 0; k < 3; k++)
-                    for (int m = 0; m < k; m++)
-                        B[3 * k + m] = B[3 * m + k];
+                    for (int m = 0; m < k; m++) B[3 * k + m] = B[3 * m + k];
             } else if (b > a) {
                 double *S = bloco(b, a);
                 for (int k = 0; k < 3; k++)
-                    for (int m = 0; m < 3; m++)
-                        S[3 * m + k] = B[3 * k + m];
+                    for (int m = 0; m < 3; m++) S[3 * m + k] = B[3 * k + m];
             }
         }
 }
@@ -223,8 +208,7 @@ void matrizes_barras(double (*Kg)[6][6], int b0, int b1)
         transformacao(T, cosen, sen);
         guarda(mat_T + 36LL * bar, T);
         for (int r = 0; r < 6; r++)
-            for (int c = 0; c < 6; c++)
-                Tt[r][c] = T[c][r];
+            for (int c = 0; c < 6; c++) Tt[r][c] = T[c][r];
         produto(Kl, Tt, B);
         guarda(mat_KT + 36LL * bar, B);
         produto(T, B, Kg[bar - b0]);
@@ -235,12 +219,12 @@ void matrizes_barras(double (*Kg)[6][6], int b0, int b1)
 // then added in bar order.
 constexpr int BARRAS_POR_VEZ = 1 << 14;
 
-} // namespace
+}  // namespace
 
 void liberta_matrizes()
 {
     for (float **p : {&mat_T, &mat_KT}) {
-        delete[] *p;
+        delete[] * p;
         *p = nullptr;
     }
     K = por_nos{};
@@ -275,8 +259,7 @@ int mariec(const char *)
         } catch (const std::bad_alloc &) {
             ok = false;
         }
-    } else
-        ok = false;
+    } else ok = false;
     if (!ok || !mat_T || !mat_KT || (nelem > 0 && !Kg)) {
         liberta_matrizes();
         erro(11, "MARIEC");
@@ -287,8 +270,7 @@ int mariec(const char *)
         em_pedacos(b1 - b0, 1024, [&](long long a, long long b) {
             matrizes_barras(Kg.get() + a, b0 + int(a), b0 + int(b));
         });
-        for (int bar = b0; bar < b1; bar++)
-            espalha(Kg[bar - b0], bar);
+        for (int bar = b0; bar < b1; bar++) espalha(Kg[bar - b0], bar);
     }
     espelha();
     valores_livres();
@@ -304,8 +286,7 @@ double rigidez(int r, int c)
 {
     int a = r / 3, b = c / 3;
     auto i = std::lower_bound(K.viz.begin() + K.inicio[a], K.viz.begin() + K.inicio[a + 1], b);
-    if (i == K.viz.begin() + K.inicio[a + 1] || *i != b)
-        return 0;
+    if (i == K.viz.begin() + K.inicio[a + 1] || *i != b) return 0;
     return K.bloco[9 * (i - K.viz.begin()) + 3 * (r % 3) + c % 3];
 }
 
@@ -331,17 +312,15 @@ namespace {
 // K.x for the components of node n (3 entries at y).
 void linha_k(int n, const double *x, double *y)
 {
-    for (int k = 0; k < 3; k++)
-        y[k] = 0;
+    for (int k = 0; k < 3; k++) y[k] = 0;
     for (long long q = K.inicio[n]; q < K.inicio[n + 1]; q++) {
         const double *B = K.bloco.data() + 9 * q, *xb = x + 3 * K.viz[q];
         for (int k = 0; k < 3; k++)
-            for (int m = 0; m < 3; m++)
-                y[k] += B[3 * k + m] * xb[m];
+            for (int m = 0; m < 3; m++) y[k] += B[3 * k + m] * xb[m];
     }
 }
 
-} // namespace
+}  // namespace
 
 namespace {
 
@@ -354,14 +333,13 @@ void residuos(int nrhs, const double *b, const double *x, double *r)
             long long c = k / n * n;
             int j = int(k - c);
             double t = b[k];
-            for (long long p = livre.p[j]; p < livre.p[j + 1]; p++)
-                t -= livre.x[p] * x[c + livre.i[p]];
+            for (long long p = livre.p[j]; p < livre.p[j + 1]; p++) t -= livre.x[p] * x[c + livre.i[p]];
             r[k] = t;
         }
     });
 }
 
-} // namespace
+}  // namespace
 
 int bak_1(int nrhs, const double *aslod, const double *pefix, double *xdisp, double *react)
 {
@@ -378,15 +356,13 @@ int bak_1(int nrhs, const double *aslod, const double *pefix, double *xdisp, dou
     for (int c = 0; c < nrhs; c++) {
         const double *F = aslod + size_t(c) * nsvab, *u = pefix + size_t(c) * nsvab;
         double *xc = xdisp + size_t(c) * nsvab, *bc = b.data() + size_t(c) * livre.n;
-        for (int i = 0; i < nsvab; i++)
-            xc[i] = ifpre[i] == 1 ? u[i] : 0;
+        for (int i = 0; i < nsvab; i++) xc[i] = ifpre[i] == 1 ? u[i] : 0;
         em_pedacos(npoin, 4096, [&](long long n0, long long n1) {
             for (int n = int(n0); n < n1; n++) {
                 double y[3];
                 linha_k(n, xc, y);
                 for (int k = 0; k < 3; k++)
-                    if (incognita[3 * n + k] >= 0)
-                        bc[incognita[3 * n + k]] = F[3 * n + k] - y[k];
+                    if (incognita[3 * n + k] >= 0) bc[incognita[3 * n + k]] = F[3 * n + k] - y[k];
             }
         });
     }
@@ -404,8 +380,7 @@ int bak_1(int nrhs, const double *aslod, const double *pefix, double *xdisp, dou
         erro(11, "BAKSUC");
         return -1;
     }
-    for (size_t k = 0; k < x.size(); k++)
-        x[k] += r[k];
+    for (size_t k = 0; k < x.size(); k++) x[k] += r[k];
     // The reaction is the force the support adds: the row of K.x less the
     // load.
     for (int c = 0; c < nrhs; c++) {
@@ -413,17 +388,14 @@ int bak_1(int nrhs, const double *aslod, const double *pefix, double *xdisp, dou
         double *xc = xdisp + size_t(c) * nsvab, *R = react + size_t(c) * nsvab;
         std::fill(R, R + nsvab, 0.0);
         for (int i = 0; i < nsvab; i++)
-            if (incognita[i] >= 0)
-                xc[i] = xf[incognita[i]];
+            if (incognita[i] >= 0) xc[i] = xf[incognita[i]];
         em_pedacos(npoin, 4096, [&](long long n0, long long n1) {
             for (int n = int(n0); n < n1; n++) {
-                if (ifpre[3 * n] != 1 && ifpre[3 * n + 1] != 1 && ifpre[3 * n + 2] != 1)
-                    continue;
+                if (ifpre[3 * n] != 1 && ifpre[3 * n + 1] != 1 && ifpre[3 * n + 2] != 1) continue;
                 double y[3];
                 linha_k(n, xc, y);
                 for (int k = 0; k < 3; k++)
-                    if (ifpre[3 * n + k] == 1)
-                        R[3 * n + k] = y[k] - F[3 * n + k];
+                    if (ifpre[3 * n + k] == 1) R[3 * n + k] = y[k] - F[3 * n + k];
             }
         });
     }
@@ -431,3 +403,5 @@ int bak_1(int nrhs, const double *aslod, const double *pefix, double *xdisp, dou
 }
 
 void liberta_factor() { factor = cholesky::factor{}; }
+
+}  // namespace vesnado

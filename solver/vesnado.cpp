@@ -1,18 +1,20 @@
-#include "vesnado.h"
+#include "solver/vesnado.h"
 
 #include <cstdio>
 
-#include "cargas.h"
-#include "erro.h"
-#include "fich.h"
-#include "files.h"
-#include "func.h"
-#include "inimod.h"
-#include "janelas.h"
-#include "mess.h"
-#include "modulo3.h"
-#include "portico.h"
-#include "programa.h"
+#include "kit/erro.h"
+#include "kit/fich.h"
+#include "kit/func.h"
+#include "kit/inimod.h"
+#include "kit/janelas.h"
+#include "kit/mess.h"
+#include "kit/programa.h"
+#include "platform/files.h"
+#include "solver/cargas.h"
+#include "solver/modulo3.h"
+#include "solver/portico.h"
+
+namespace vesnado {
 
 namespace {
 
@@ -89,3 +91,5 @@ int vesnado(int, char **)
     fim_tudo();
     return 0;
 }
+
+}  // namespace vesnado

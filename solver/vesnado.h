@@ -2,4 +2,8 @@
 // stage of the analysis behind a waiting notice.
 #pragma once
 
+namespace vesnado {
+
 int vesnado(int argc, char **argv);
+
+}  // namespace vesnado

@@ -1,10 +1,12 @@
-#include "consola.h"
+#include "structplot/consola.h"
 
 #include <string>
 
-#include "cp860.h"
-#include "janelas.h"
-#include "keyboard.h"
+#include "kit/janelas.h"
+#include "platform/cp860.h"
+#include "platform/keyboard.h"
+
+namespace esbovin {
 
 const char *consola(const char *cp860)
 {
@@ -21,3 +23,5 @@ void consola_espera(const char *cp860)
     screen_cursor_to(k / SCREEN_COLS, k % SCREEN_COLS);
     if (key_read() == 0) key_read();  // an extended key is one key
 }
+
+}  // namespace esbovin

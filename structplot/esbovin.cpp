@@ -1,18 +1,20 @@
-#include "esbovin.h"
+#include "structplot/esbovin.h"
 
 #include <cstring>
 
-#include "consola.h"
-#include "escalas.h"
-#include "files.h"
-#include "func.h"
-#include "graphics.h"
-#include "janelas.h"
-#include "keyboard.h"
-#include "mdisk.h"
-#include "mod.h"
-#include "progend.h"
-#include "programa.h"
+#include "kit/janelas.h"
+#include "kit/programa.h"
+#include "platform/files.h"
+#include "platform/graphics.h"
+#include "platform/keyboard.h"
+#include "platform/progend.h"
+#include "plot/mod.h"
+#include "structplot/consola.h"
+#include "structplot/escalas.h"
+#include "structplot/func.h"
+#include "structplot/mdisk.h"
+
+namespace esbovin {
 
 namespace {
 
@@ -87,3 +89,5 @@ int esbovin(int argc, char **argv)
     cls();
     return 0;
 }
+
+}  // namespace esbovin

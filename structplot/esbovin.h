@@ -4,6 +4,8 @@
 // "esbovin ttt NAME" (the whole geometry).
 #pragma once
 
+namespace esbovin {
+
 // 0 after F or Escape; 1 for a command line other than a mode word and a
 // structure name that stays in DATA, and when the geometry cannot be read or
 // the graphics cannot be opened.
@@ -14,3 +16,5 @@ void Initialize();
 // Draws the frame, the status line and the scale box, and waits for a
 // command key: Escape, or E N B Z C F in upper case.
 int menu();
+
+}  // namespace esbovin

@@ -1,16 +1,18 @@
-#include "escalas.h"
+#include "structplot/escalas.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "fich.h"
-#include "graphics.h"
-#include "inimod.h"
-#include "janelas.h"
-#include "mdisk.h"
-#include "mess.h"
-#include "verify.h"
-#include "winout.h"
+#include "kit/fich.h"
+#include "kit/inimod.h"
+#include "kit/janelas.h"
+#include "kit/mess.h"
+#include "kit/verify.h"
+#include "kit/winout.h"
+#include "platform/graphics.h"
+#include "structplot/mdisk.h"
+
+namespace esbovin {
 
 int maxX, maxY, maxColors;
 double AspectRatio = 1.0;
@@ -117,7 +119,8 @@ void zoom(int tipo, const float *coor, int *x, int *y)
     deltav = pixel(dv);
     for (int n = 0; n < npoin; n++) {
         x[n] = pixel(std::trunc((double(coor[2 * n]) - xmin) * escala) + dh + tx);
-        y[n] = pixel(std::trunc((double(coor[2 * n + 1]) - ymin) * (-AspectRatio * escala)) - dv + totlin - ty);
+        y[n] =
+            pixel(std::trunc((double(coor[2 * n + 1]) - ymin) * (-AspectRatio * escala)) - dv + totlin - ty);
     }
 }
 
@@ -167,3 +170,5 @@ void ESCALAS(const float *coor, int *x, int *y)
     gfx_graphics_mode();
     zoom(1, coor, x, y);
 }
+
+}  // namespace esbovin

@@ -5,7 +5,9 @@
 // become ints, so no zoom or translation can overflow them; a zero extent
 // does not limit the scale.
 #pragma once
-#include "mod.h"
+#include "plot/mod.h"
+
+namespace esbovin {
 
 // The graphics mode, set when graphics open.
 extern int maxX, maxY, maxColors;
@@ -28,3 +30,5 @@ void zoom(int tipo, const float *coor, int *x, int *y);
 void inicio_d();
 // The zoom dialog in text mode, then the mapping of kind 1.
 void ESCALAS(const float *coor, int *x, int *y);
+
+}  // namespace esbovin

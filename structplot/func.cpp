@@ -1,7 +1,9 @@
-#include "func.h"
+#include "structplot/func.h"
 
-#include "graphics.h"
-#include "mod.h"
+#include "platform/graphics.h"
+#include "plot/mod.h"
+
+namespace esbovin {
 
 void estrutura(const int *lnod, const int *x, const int *y, int a_nelem)
 {
@@ -35,3 +37,5 @@ void num_barras(const int *lnod, const int *x, const int *y, int a_nelem)
         gprintf(&px, &py, "%2d", b + 1);
     }
 }
+
+}  // namespace esbovin

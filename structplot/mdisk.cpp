@@ -1,16 +1,19 @@
-#include "mdisk.h"
+#include "structplot/mdisk.h"
 
 #include <cstdio>
 #include <cstring>
 #include <memory>
 #include <new>
 
-#include "consola.h"
-#include "erro.h"
-#include "files.h"
-#include "gauto.h"
-#include "progend.h"
-#include "tokens.h"
+#include "kit/erro.h"
+#include "kit/fich.h"
+#include "model/gauto.h"
+#include "platform/files.h"
+#include "platform/progend.h"
+#include "platform/tokens.h"
+#include "structplot/consola.h"
+
+namespace esbovin {
 
 int npoin, nelem;
 std::vector<float> coord;
@@ -67,13 +70,14 @@ bool escrita(FILE *f)
     aloca(npoin, nelem);
     for (int k = 0; k < nelem; k++) {
         int b;
-        if (!read_int(f, 1, nelem, b) || lnods[2 * (b - 1)] != 0 || !read_int(f, 1, npoin, lnods[2 * (b - 1)]) ||
-            !read_int(f, 1, npoin, lnods[2 * (b - 1) + 1]))
+        if (!read_int(f, 1, nelem, b) || lnods[2 * (b - 1)] != 0 ||
+            !read_int(f, 1, npoin, lnods[2 * (b - 1)]) || !read_int(f, 1, npoin, lnods[2 * (b - 1) + 1]))
             return false;
     }
     for (int k = 0; k < npoin; k++) {
         int n;
-        if (!read_int(f, 1, npoin, n) || !read_real(f, coord[2 * (n - 1)]) || !read_real(f, coord[2 * (n - 1) + 1]))
+        if (!read_int(f, 1, npoin, n) || !read_real(f, coord[2 * (n - 1)]) ||
+            !read_real(f, coord[2 * (n - 1) + 1]))
             return false;
     }
     return true;
@@ -84,13 +88,8 @@ bool escrita(FILE *f)
 void l_desenho(const char *tipo, const char *nfich)
 {
     if (dos_chdir("DATA") != 0) end_program(1, consola("\nImpossível Aceder a Directoria DATA \n"));
-    char nome[16];
-    std::snprintf(nome, sizeof nome, "%.8s.dat", nfich);
-    ficheiro f(dos_open(nome, "r"), std::fclose);
-    if (!f) {
-        erro_fich(nome, "QUINTARO");
-        termina();
-    }
+    ficheiro f(abre_fich(nfich, "dat", "r", "QUINTARO"), std::fclose);
+    if (!f) termina();
     char titulo[TAM_TITULO];
     int inget;
     bool bom = read_word(f.get(), titulo, sizeof titulo) && read_int(f.get(), -32768, 32767, inget) &&
@@ -110,3 +109,5 @@ void liberta()
     Y = {};
     npoin = nelem = 0;
 }
+
+}  // namespace esbovin

@@ -3,6 +3,8 @@
 #pragma once
 #include <vector>
 
+namespace esbovin {
+
 extern int npoin, nelem;
 extern std::vector<float> coord;  // 2 x npoin: x, y of node n at 2(n - 1)
 extern std::vector<int> lnods;    // 2 x nelem: the nodes (1-based) of bar b at 2(b - 1)
@@ -16,3 +18,5 @@ extern std::vector<int> X, Y;     // npoin: pixels in the drawing viewport
 // geometry is malformed or names a node or bar outside its counts.
 void l_desenho(const char *tipo, const char *nfich);
 void liberta();
+
+}  // namespace esbovin

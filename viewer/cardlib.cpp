@@ -1,11 +1,13 @@
-#include "cardlib.h"
+#include "viewer/cardlib.h"
 
 #include <cstdio>
 #include <cstring>
 
-#include "janelas.h"
-#include "keyboard.h"
-#include "winstr.h"
+#include "kit/janelas.h"
+#include "platform/keyboard.h"
+#include "viewer/winstr.h"
+
+namespace fendal {
 
 namespace {
 
@@ -17,7 +19,10 @@ struct {
     bool Cinit;
 } CardMenager;
 
-CARD *CardId() { return CardMenager.CurrCard == NO_CARD ? nullptr : CardMenager.CardStack[CardMenager.CurrCard]; }
+CARD *CardId()
+{
+    return CardMenager.CurrCard == NO_CARD ? nullptr : CardMenager.CardStack[CardMenager.CurrCard];
+}
 
 unsigned char DummyFunction(unsigned char move) { return move; }
 
@@ -72,9 +77,7 @@ void from_text(const FIELD *f, const char *text)
         if (std::sscanf(text, "%d", &n) == 1) *(unsigned char *)v = (unsigned char)n;
         break;
     }
-    default:
-        std::memset(v, 0, f->Flen + 1);
-        std::memcpy(v, text, strnlen(text, f->Flen));
+    default: std::memset(v, 0, f->Flen + 1); std::memcpy(v, text, strnlen(text, f->Flen));
     }
 }
 
@@ -131,8 +134,9 @@ void SelectList(const CARD *c, const FIELD *f)
     SELINFO *s = (SELINFO *)f->Fbuff;
     int n = s->SelLen, rows = s->SelWLen < n ? s->SelWLen : n, row, col;
     if (rows < 1 || !wplace(c->Cwin, &row, &col)) return;
-    int list = open_window((unsigned char)(row + 2 + f->Fy), (unsigned char)(col + f->Fx), (unsigned char)(rows + 2),
-                           (unsigned char)(f->Flen + 2), f->Fink, f->Fpaper, nullptr, 0, nullptr);
+    int list =
+        open_window((unsigned char)(row + 2 + f->Fy), (unsigned char)(col + f->Fx), (unsigned char)(rows + 2),
+                    (unsigned char)(f->Flen + 2), f->Fink, f->Fpaper, nullptr, 0, nullptr);
     if (list < 0) return;
     int cur = *s->VarSel < n ? *s->VarSel : 0, top = cur < rows ? 0 : cur - rows + 1;
     for (;;) {
@@ -209,7 +213,7 @@ FIELD *add_field(const FIELD &model)
 
 void free_field(FIELD *f)
 {
-    if (f->Fmode == F_SELECT) delete[] (SELINFO *)f->Fbuff;
+    if (f->Fmode == F_SELECT) delete[](SELINFO *) f->Fbuff;
     delete[] f->Ffrmt;
     delete[] f;
 }
@@ -227,7 +231,8 @@ int OpenCard(unsigned char xc, unsigned char yc, unsigned char xl, unsigned char
 {
     unsigned char next = (unsigned char)(CardMenager.CurrCard + 1);  // NO_CARD + 1 is 0
     if (!CardMenager.Cinit || next >= CARDS_MAX) return -1;
-    int win = open_window(yc, xc, (unsigned char)(yl + 2), (unsigned char)(xl + 4), ink, paper, title, winmode, nullptr);
+    int win = open_window(yc, xc, (unsigned char)(yl + 2), (unsigned char)(xl + 4), ink, paper, title,
+                          winmode, nullptr);
     if (win < 0) return -1;
     CARD *c = new_or_exit<CARD>(1);
     c->Cwin = (unsigned char)win;
@@ -266,8 +271,8 @@ int _CardSelect(unsigned char xx, unsigned char yy, unsigned char Width, unsigne
                 unsigned char spaper, const char *const *SelOpt, unsigned char Wsize, unsigned short Ssize)
 {
     if (Width == 0 || !VarBuffer || (!SelOpt && Ssize > 0)) return 1;
-    FIELD *f = add_field({xx, yy, nullptr, Width, T_TEXT, nullptr, ink, paper,
-                          function ? function : DummyFunction, F_SELECT});
+    FIELD *f = add_field(
+        {xx, yy, nullptr, Width, T_TEXT, nullptr, ink, paper, function ? function : DummyFunction, F_SELECT});
     if (!f) return 1;
     SELINFO *s = new_or_exit<SELINFO>(1);
     *s = {Wsize, Ssize, Width, sink, spaper, VarBuffer, SelOpt};
@@ -312,3 +317,5 @@ FIELD *FieldInfo(unsigned char FieldN)
     const CARD *c = CardId();
     return c && FieldN < c->Cfields ? c->Celems[FieldN] : nullptr;
 }
+
+}  // namespace fendal

@@ -4,6 +4,8 @@
 // the caller's, converted to and from its text by the variable's type.
 #pragma once
 
+namespace fendal {
+
 constexpr int CARDS_MAX = 16;        // cards open at a time
 constexpr int CARD_FIELDS_MAX = 32;  // fields a card holds
 
@@ -67,3 +69,5 @@ int CardRead();
 void CloseCard();
 // Field FieldN of the current card, or null.
 FIELD *FieldInfo(unsigned char FieldN);
+
+}  // namespace fendal

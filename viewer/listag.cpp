@@ -1,12 +1,15 @@
-#include "listag.h"
+#include "viewer/listag.h"
 
 #include <cstdarg>
 #include <cstdio>
 
-#include "mlists.h"
-#include "printer.h"
-#include "server.h"
-#include "tick.h"
+#include "kit/func.h"
+#include "platform/printer.h"
+#include "platform/tick.h"
+#include "viewer/mlists.h"
+#include "viewer/server.h"
+
+namespace fendal {
 
 namespace {
 
@@ -39,12 +42,11 @@ void ListLine()
 
 void LptPrint(const char *fmt, ...)
 {
-    char buf[800];
     va_list ap;
     va_start(ap, fmt);
-    std::vsnprintf(buf, sizeof buf, fmt, ap);
+    std::string s = formata_va(fmt, ap);
     va_end(ap);
-    for (const char *p = buf; *p; p++) printer_put((unsigned char)*p);
+    for (char c : s) printer_put((unsigned char)c);
 }
 
 void List_titulo(int pag, const char *Name)
@@ -99,3 +101,5 @@ void ListFilePrn(const char *Name)
     std::fclose(fp);
     fp = nullptr;
 }
+
+}  // namespace fendal

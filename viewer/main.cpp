@@ -1,4 +1,4 @@
-#include "progend.h"
-#include "server.h"
+#include "platform/progend.h"
+#include "viewer/server.h"
 
-int main(int argc, char **argv) { return run_program(fendal, argc, argv); }
+int main(int argc, char **argv) { return run_program(fendal::fendal, argc, argv); }

@@ -1,9 +1,11 @@
-#include "menulib.h"
+#include "viewer/menulib.h"
 
 #include <cstring>
 
-#include "janelas.h"
-#include "keyboard.h"
+#include "kit/janelas.h"
+#include "platform/keyboard.h"
+
+namespace fendal {
 
 namespace {
 
@@ -72,7 +74,8 @@ void MputOption(const MENU *m, unsigned char op)
 
 void MputBar(const MENU *m, unsigned char op)
 {
-    if (m->mopts[op]->openable) write_at(m, op, 1, m->mopts[op]->optext, m->mcolors.mcpbar, m->mcolors.mcibar);
+    if (m->mopts[op]->openable)
+        write_at(m, op, 1, m->mopts[op]->optext, m->mcolors.mcpbar, m->mcolors.mcibar);
 }
 
 void MhideBar(const MENU *m, unsigned char op) { MputOption(m, op); }
@@ -142,7 +145,8 @@ unsigned char _OpenMenu(MENU *m, unsigned char x, unsigned char y, const char *t
     int width = 0;
     for (int i = 0; i < mh; i++)
         if (GetWidth(opts[i]) > width) width = GetWidth(opts[i]);
-    int win = open_window(y, x, (unsigned char)(mh + 2), (unsigned char)(width + 4), inkc, papc, title, mode, nullptr);
+    int win = open_window(y, x, (unsigned char)(mh + 2), (unsigned char)(width + 4), inkc, papc, title, mode,
+                          nullptr);
     if (win < 0) return MENU_RECUSADO;
     cursor_off();
     *m = MENU{};
@@ -228,7 +232,8 @@ unsigned char _MenuSelect(MENU *m)
             default:
                 if (MenuKey(m, key, cur) == 0) return MENU_ROTINA_ZERO;
             }
-            if (!m->mopts[cur]->openable && (scan == SCAN_HOME || scan == SCAN_DOWN)) simulated = SCAN_DOWN << 8;
+            if (!m->mopts[cur]->openable && (scan == SCAN_HOME || scan == SCAN_DOWN))
+                simulated = SCAN_DOWN << 8;
             if (!m->mopts[cur]->openable && (scan == SCAN_UP || scan == SCAN_END)) simulated = SCAN_UP << 8;
         } else if (ch == 13) {
             m->lstopt = cur;
@@ -278,3 +283,5 @@ void _CloseMenu(MENU *m)
 unsigned char _MenuCoption(MENU *m) { return is_open(m) ? m->lstopt : MENU_NO_OPTION; }
 
 void MenuInit() { init_CRT(); }
+
+}  // namespace fendal

@@ -4,16 +4,29 @@
 // in the caller's MENU record; a record that was never opened is all zeros.
 #pragma once
 
-constexpr int MENU_OPTIONS = 30;   // options a menu can hold
-constexpr int MENU_SHORTCUTS = 20; // extra key bindings
+namespace fendal {
+
+constexpr int MENU_OPTIONS = 30;    // options a menu can hold
+constexpr int MENU_SHORTCUTS = 20;  // extra key bindings
 constexpr unsigned MENU_FREE_KEY = 65535;
 constexpr unsigned char MENU_NO_LETTER = 127, MENU_NO_OPTION = 255;
 
 // Menu states; a record never opened holds NUNCA, not the hidden state.
-enum : unsigned char { MENU_NUNCA = 0, MENU_MOSTRADO = 1, MENU_ESCONDIDO = 2, MENU_FECHADO = 251, MENU_ABERTO = 252 };
+enum : unsigned char {
+    MENU_NUNCA = 0,
+    MENU_MOSTRADO = 1,
+    MENU_ESCONDIDO = 2,
+    MENU_FECHADO = 251,
+    MENU_ABERTO = 252
+};
 // Results of _MenuSelect (and of _OpenMenu: 0, MENU_RECUSADO, MENU_JA_ABERTO).
-enum : unsigned char { MENU_JA_ABERTO = 252, MENU_SEM_OPCOES = 253, MENU_ROTINA_ZERO = 254, MENU_ESCAPE = 255,
-                       MENU_RECUSADO = 255 };
+enum : unsigned char {
+    MENU_JA_ABERTO = 252,
+    MENU_SEM_OPCOES = 253,
+    MENU_ROTINA_ZERO = 254,
+    MENU_ESCAPE = 255,
+    MENU_RECUSADO = 255
+};
 
 // An option's routine: 0 closes the menu, anything else keeps it.
 typedef unsigned char (*menu_funct)();
@@ -25,7 +38,7 @@ struct OPTION {
 };
 
 struct SHTCUT {
-    unsigned key;  // 16-bit key code; MENU_FREE_KEY when free
+    unsigned key;          // 16-bit key code; MENU_FREE_KEY when free
     unsigned char option;  // option the bar goes to first, or MENU_NO_OPTION
     menu_funct funckey;
 };
@@ -69,3 +82,5 @@ unsigned char _MenuCoption(MENU *m);
 // The number of enabled options, counted from the options themselves.
 int menabops(const MENU *m);
 void MenuInit();
+
+}  // namespace fendal

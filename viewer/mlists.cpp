@@ -1,12 +1,14 @@
-#include "mlists.h"
+#include "viewer/mlists.h"
 
 #include <string>
 
-#include "erro.h"
-#include "listag.h"
-#include "mess.h"
-#include "printer.h"
-#include "server.h"
+#include "kit/erro.h"
+#include "kit/mess.h"
+#include "platform/printer.h"
+#include "viewer/listag.h"
+#include "viewer/server.h"
+
+namespace fendal {
 
 int Set;
 
@@ -72,3 +74,5 @@ unsigned char Lists()
     _CloseMenu(&ListMnu);
     return 1;
 }
+
+}  // namespace fendal

@@ -2,7 +2,11 @@
 // mode.
 #pragma once
 
+namespace fendal {
+
 // Printing mode for the run: 0 condensed (at start), 1 normal.
 extern int Set;
 
 unsigned char Lists();
+
+}  // namespace fendal

@@ -1,19 +1,21 @@
-#include "server.h"
+#include "viewer/server.h"
 
 #include <cstring>
 
-#include "cardlib.h"
-#include "erro.h"
-#include "fich.h"
-#include "files.h"
-#include "inimod.h"
-#include "janelas.h"
-#include "mess.h"
-#include "mlists.h"
-#include "programa.h"
-#include "verify.h"
-#include "visuali.h"
-#include "winstr.h"
+#include "kit/erro.h"
+#include "kit/fich.h"
+#include "kit/inimod.h"
+#include "kit/janelas.h"
+#include "kit/mess.h"
+#include "kit/programa.h"
+#include "kit/verify.h"
+#include "platform/files.h"
+#include "viewer/cardlib.h"
+#include "viewer/mlists.h"
+#include "viewer/visuali.h"
+#include "viewer/winstr.h"
+
+namespace fendal {
 
 FILE *fp;
 char Dir[14];
@@ -117,3 +119,5 @@ int fendal(int, char **)
     dos_chdir(DirH.c_str());
     return 0;
 }
+
+}  // namespace fendal

@@ -5,7 +5,9 @@
 #include <cstdio>
 #include <string>
 
-#include "menulib.h"
+#include "viewer/menulib.h"
+
+namespace fendal {
 
 // The listing being shown or printed; one is open at a time.
 extern FILE *fp;
@@ -18,3 +20,5 @@ void abre_menu(MENU *m, unsigned char x, unsigned char y, const char *title, con
 // Asks for a file in the VIEW card and opens it in fp: 0 with its name in
 // FileN, or -1 after Escape or a file that cannot be read (reported).
 int GetFile(std::string &FileN);
+
+}  // namespace fendal

@@ -1,12 +1,14 @@
-#include "visuali.h"
+#include "viewer/visuali.h"
 
 #include <cctype>
 #include <string>
 
-#include "janelas.h"
-#include "keyboard.h"
-#include "server.h"
-#include "speaker.h"
+#include "kit/janelas.h"
+#include "platform/keyboard.h"
+#include "platform/speaker.h"
+#include "viewer/server.h"
+
+namespace fendal {
 
 namespace {
 
@@ -74,17 +76,22 @@ void View(int Win)
         switch (key) {
         case 27: return;
         case SCAN_HOME: e = 0; break;
-        case SCAN_PGUP: if (e > 0) e--; break;
+        case SCAN_PGUP:
+            if (e > 0) e--;
+            break;
         case SCAN_END: e = last; break;
         case SCAN_PGDN:
             if (e < last) e++;
             else speaker_bell();
             break;
         case SCAN_LEFT: shift = shift > SHIFT ? shift - SHIFT : 0; break;
-        case SCAN_RIGHT: if (widest > shift + COLS) shift += SHIFT; break;
+        case SCAN_RIGHT:
+            if (widest > shift + COLS) shift += SHIFT;
+            break;
         default: continue;
         }
-        if (e != was_e || shift != was_shift || key == SCAN_HOME) widest = DspLineVClass(Win, pages[e], shift);
+        if (e != was_e || shift != was_shift || key == SCAN_HOME)
+            widest = DspLineVClass(Win, pages[e], shift);
     }
 }
 
@@ -104,3 +111,5 @@ unsigned char Visualiza()
     fp = nullptr;
     return 1;
 }
+
+}  // namespace fendal

@@ -4,6 +4,8 @@
 #pragma once
 #include <vector>
 
+namespace fendal {
+
 // The main menu's routine: asks for a file and shows it.
 unsigned char Visualiza();
 // The file positions of the starts of fp's pages of rows lines: the first
@@ -11,3 +13,5 @@ unsigned char Visualiza();
 std::vector<long> CalcPages(int rows);
 // Pages through fp in window Win until Escape.
 void View(int Win);
+
+}  // namespace fendal

@@ -1,11 +1,13 @@
-#include "winstr.h"
+#include "viewer/winstr.h"
 
 #include <cstdlib>
 #include <cstring>
 
-#include "janelas.h"
-#include "keyboard.h"
-#include "speaker.h"
+#include "kit/janelas.h"
+#include "platform/keyboard.h"
+#include "platform/speaker.h"
+
+namespace fendal {
 
 namespace {
 
@@ -128,8 +130,9 @@ int wgetstr(int win, char *str, int xpos, int ypos, const char *fmt, unsigned ch
         bool was_first = first_key;
         first_key = false;
         int len = (int)std::strlen(text);
-        bool leaving = ch == 13 || (ch == 0 && (scan == SCAN_UP || scan == SCAN_DOWN || scan == SCAN_PGUP ||
-                                                scan == SCAN_PGDN));
+        bool leaving =
+            ch == 13 ||
+            (ch == 0 && (scan == SCAN_UP || scan == SCAN_DOWN || scan == SCAN_PGUP || scan == SCAN_PGDN));
         if (ch == 27) {
             std::strcpy(str, text);
             return WS_ESCAPE;
@@ -141,7 +144,10 @@ int wgetstr(int win, char *str, int xpos, int ypos, const char *fmt, unsigned ch
             if (ch == 13 || scan == SCAN_UP || scan == SCAN_DOWN) insert_mode = false;
             cursor_off();
             if (ch == 13) return leave(WS_ENTER);
-            return leave(scan == SCAN_UP ? WS_UP : scan == SCAN_DOWN ? WS_DOWN : scan == SCAN_PGUP ? WS_PGUP : WS_PGDN);
+            return leave(scan == SCAN_UP     ? WS_UP
+                         : scan == SCAN_DOWN ? WS_DOWN
+                         : scan == SCAN_PGUP ? WS_PGUP
+                                             : WS_PGDN);
         } else if (ch == 8) {
             if (pos == 0) continue;
             std::memmove(text + pos - 1, text + pos, len - pos + 1);
@@ -152,7 +158,9 @@ int wgetstr(int win, char *str, int xpos, int ypos, const char *fmt, unsigned ch
             case SCAN_HOME: pos = 0; break;
             case SCAN_END: pos = len < f.len ? len : f.len - 1; break;
             case SCAN_LEFT: pos = pos > 0 ? pos - 1 : 0; break;
-            case SCAN_RIGHT: if (pos < len && pos < f.len - 1) pos++; break;
+            case SCAN_RIGHT:
+                if (pos < len && pos < f.len - 1) pos++;
+                break;
             case SCAN_INS: insert_mode = !insert_mode; break;
             case SCAN_DEL:
                 if (pos < len) std::memmove(text + pos, text + pos + 1, len - pos);
@@ -180,3 +188,5 @@ int wgetstr(int win, char *str, int xpos, int ypos, const char *fmt, unsigned ch
         }
     }
 }
+
+}  // namespace fendal

@@ -4,6 +4,8 @@
 // most M decimals (an optional minus sign, digits, one point).
 #pragma once
 
+namespace fendal {
+
 // Results of wgetstr: the key that left the field.
 enum : int { WS_ENTER = 0, WS_UP = 1, WS_DOWN = 2, WS_ESCAPE = 3, WS_PGUP = 4, WS_PGDN = 5 };
 
@@ -26,3 +28,5 @@ void showline(int win, const char *str, int xpos, int ypos, int len, const char 
 // Whether the editor is in insert mode (the Insert key flips it; leaving a
 // field with Enter, Up or Down turns it off).
 bool winstr_insert();
+
+}  // namespace fendal

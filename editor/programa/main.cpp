@@ -1,4 +1,4 @@
-#include "progend.h"
-#include "quintaro.h"
+#include "editor/quintaro.h"
+#include "platform/progend.h"
 
-int main(int argc, char **argv) { return run_program(quintaro, argc, argv); }
+int main(int argc, char **argv) { return run_program(quintaro::quintaro, argc, argv); }

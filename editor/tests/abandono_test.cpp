@@ -2,8 +2,10 @@
 // the configuration reload takes a structure only from a whole, sound file.
 #include <set>
 
-#include "editor_teste.h"
-#include "fich_substitui.h"
+#include "editor/fich_substitui.h"
+#include "editor/tests/editor_teste.h"
+
+using namespace quintaro;
 
 namespace {
 
@@ -32,7 +34,8 @@ struct Abandono : Editor {
     }
     void espera_intactos(const std::string &caso)
     {
-        for (const char *f : FICHEIROS) EXPECT_EQ(le(f), read_file((exemplos() / f).string())) << caso << " " << f;
+        for (const char *f : FICHEIROS)
+            EXPECT_EQ(le(f), read_file((exemplos() / f).string())) << caso << " " << f;
         std::set<std::string> ha;
         for (auto &e : fs::directory_iterator(data)) ha.insert(e.path().filename());
         EXPECT_EQ(ha, std::set<std::string>(std::begin(FICHEIROS), std::end(FICHEIROS))) << caso;
@@ -85,7 +88,8 @@ TEST_F(Abandono, ReplacedGeometryWarnsThatTheLoadsAreOld)
     fs::remove(data / "EXEMPLO.SEC");
     std::string k = portal("titulo", SIM, "EXEMPLO");
     EXPECT_EQ(corre(k), 2);
-    EXPECT_NE(mensagem().find("as cargas do ficheiro .SOL são da geometria anterior"), std::string::npos) << mensagem();
+    EXPECT_NE(mensagem().find("as cargas do ficheiro .SOL são da geometria anterior"), std::string::npos)
+        << mensagem();
     EXPECT_EQ(le("EXEMPLO.SOL"), read_file((exemplos() / "EXEMPLO.SOL").string()));
     EXPECT_FALSE(fs::exists(data / "EXEMPLO.dat.bak"));
     EXPECT_NE(le("EXEMPLO.dat").find("Portal_simples"), std::string::npos);
@@ -105,7 +109,8 @@ TEST_F(Abandono, ConfigurationReload)
         {"missing", "", 0, 0},
         {"zero bars", "T\n1\n0 12\n3 2 3\n0\n", 0, 0},
         {"zero nodes", "T\n1\n14 0\n3 2 3\n0\n", 0, 0},
-        {"truncated in the bar types", "T\n1\n14 12\n3 2 3\n1\n1 14\n1 0.000000 0.250000 0.100000\n2 0.0", 0, 0},
+        {"truncated in the bar types", "T\n1\n14 12\n3 2 3\n1\n1 14\n1 0.000000 0.250000 0.100000\n2 0.0", 0,
+         0},
         {"bar outside the structure", "T\n1\n14 12\n3 2 3\n1\n1 1\n15 0.000000 0.250000 0.100000\n", 0, 0},
         {"bar type outside 0..4", "T\n1\n14 12\n3 2 3\n1\n5 1\n1 0.000000 0.250000 0.100000\n", 0, 0},
         {"more materials than the section screens hold", "T\n1\n14 12\n3 21 3\n0\n", 0, 0},

@@ -5,8 +5,10 @@
 #include <tuple>
 #include <vector>
 
-#include "entrada_fich.h"
-#include "entrada_teste.h"
+#include "editor/entrada_fich.h"
+#include "editor/tests/entrada_teste.h"
+
+using namespace quintaro;
 
 namespace {
 
@@ -34,7 +36,10 @@ struct Cargas : Entrada {
 
 // One action named A with one group, no selection, no combinations; the
 // created notice takes the last key.
-std::string uma_accao(const std::string &grupo) { return n("1") + SIM + n("a") + SIM + n("1") + SIM + grupo + SIM + SIM + "NN{Enter}"; }
+std::string uma_accao(const std::string &grupo)
+{
+    return n("1") + SIM + n("a") + SIM + n("1") + SIM + grupo + SIM + SIM + "NN{Enter}";
+}
 std::string ficheiro_uma(const std::string &linhas) { return "1\nA\n1\n" + linhas + "0\n0\n"; }
 
 // The example's loads, screen by screen.
@@ -52,14 +57,15 @@ std::string exemplo_cargas()
     k += opcao(3) + SIM + n("1") + n("10") + n("20") + n("2.3") + SIM + SIM + SIM;
     k += n("vento esquerda") + SIM + n("1") + SIM + opcao(6) + SIM + n("3") + horizontal("4", "8") +
          horizontal("7", "8") + horizontal("10", "4") + SIM + SIM;
-    k += "S" "S" + SIM + "S" + SIM + "S" + SIM + SIM;
+    k += "S"
+         "S" +
+         SIM + "S" + SIM + "S" + SIM + SIM;
     k += "S" + n("3") + SIM;
     k += n("ELU1 1.35G+1.5Q") + n("1.35") + SIM + n("1.5") + SIM + n("0") + SIM + SIM;
     k += n("ELU2_1.35G+1.05Q+1.5W") + n("1.35") + SIM + n("1.05") + SIM + n("1.5") + SIM + SIM;
     k += n("ELU3 1.0G+1.5W") + n("1") + SIM + n("0") + SIM + n("1.5") + SIM + SIM;
     return k + "{Enter}";
 }
-
 
 // The example's loads typed for its shipped structure: the shipped loads
 // file byte for byte, and the listing of the shipped files.
@@ -88,26 +94,25 @@ TEST_F(Cargas, ValuesTheSolverWouldRefuseOrMisreadAreAskedAgain)
         {"bar number past the structure", opcao(2) + SIM + n("1") + n("3") + n("0") + n("1") + n("5") + SIM,
          "3 1\n1 5.000000\n"},
         {"trapezoid: Q + P = 0, then a negative start, then a load past the bar end",
-         opcao(1) + SIM + n("1") + n("1") + n("2") + n("-2") + n("3") + n("1") + n("-1") + n("3.5") +
-             n("1") + n("0") + SIM,
+         opcao(1) + SIM + n("1") + n("1") + n("2") + n("-2") + n("3") + n("1") + n("-1") + n("3.5") + n("1") +
+             n("0") + SIM,
          "2 1\n1 2.000000 3.000000 0.000000 1.000000\n"},
         {"trapezoid rising from zero over the whole flexible part of a bar with rigid zones",
          opcao(1) + SIM + n("1") + n("2") + n("0") + n("6") + n("3.6") + n("0") + SIM,
          "2 1\n2 0.000000 6.000000 0.000000 3.600000\n"},
-        {"point force past the flexible length", opcao(3) + SIM + n("1") + n("2") + n("10") + n("3.7") +
-                                                     n("-0.1") + n("3.6") + SIM,
+        {"point force past the flexible length",
+         opcao(3) + SIM + n("1") + n("2") + n("10") + n("3.7") + n("-0.1") + n("3.6") + SIM,
          "4 1\n2 10.000000 3.600000\n"},
         {"moment at a negative distance", opcao(4) + SIM + n("1") + n("1") + n("5") + n("-1") + n("0") + SIM,
          "5 1\n1 5.000000 0.000000\n"},
         {"settlement on a free node, then on a free direction of a support",
          opcao(7) + SIM + n("1") + n("2") + n("3") + opcao(2) + opcao(1) + n("10") + SIM,
          "8 1\n3 2 10.000000\n"},
-        {"node forces: as many groups entries as nodes", opcao(6) + SIM + n("4") + n("3") + n("1") + opcao(1) +
-                                                             n("5") + SIM + n("2") + opcao(1) + n("5") + SIM +
-                                                             n("2") + opcao(2) + n("1") + SIM,
+        {"node forces: as many groups entries as nodes",
+         opcao(6) + SIM + n("4") + n("3") + n("1") + opcao(1) + n("5") + SIM + n("2") + opcao(1) + n("5") +
+             SIM + n("2") + opcao(2) + n("1") + SIM,
          "7 3\n1 2 5.000000\n2 2 5.000000\n2 3 1.000000\n"},
-        {"settlements: up to the restrained components", opcao(7) + SIM + n("7") + n("0"),
-         "8 0\n"},
+        {"settlements: up to the restrained components", opcao(7) + SIM + n("7") + n("0"), "8 0\n"},
     };
     for (const recusa &c : casos) {
         fs::remove(data / "VIGA.SOL");
@@ -129,8 +134,8 @@ TEST_F(Cargas, TemperatureLoadsNeedAThermalCoefficient)
 
 TEST_F(Cargas, AtLeastOneCombination)
 {
-    std::string keys = n("1") + SIM + n("a") + SIM + n("1") + SIM + opcao(2) + SIM + n("0") + SIM + SIM + "N" +
-                       "S" + n("-2") + n("0") + n("1") + SIM + n("c") + n("2") + SIM + SIM + "{Enter}";
+    std::string keys = n("1") + SIM + n("a") + SIM + n("1") + SIM + opcao(2) + SIM + n("0") + SIM + SIM +
+                       "N" + "S" + n("-2") + n("0") + n("1") + SIM + n("c") + n("2") + SIM + SIM + "{Enter}";
     ASSERT_TRUE(entra("VIGA", keys));
     EXPECT_EQ(le("VIGA.SOL"), "1\nA\n1\n3 0\n0\n1\n1\nc\n2.000000 \n");
 }
@@ -145,10 +150,10 @@ TEST_F(Cargas, EscapeAtEveryLevelPutsTheOldFileBack)
         {"number of groups", n("1") + SIM + n("a") + SIM + "{Esc}"},
         {"type menu ESC", n("1") + SIM + n("a") + SIM + n("1") + SIM + opcao(10)},
         {"group count", n("1") + SIM + n("a") + SIM + n("1") + SIM + opcao(2) + SIM + "{Esc}"},
-        {"characteristic results", n("1") + SIM + n("a") + SIM + n("1") + SIM + opcao(2) + SIM + n("0") +
-                                       SIM + SIM + "{Esc}"},
-        {"combinations", n("1") + SIM + n("a") + SIM + n("1") + SIM + opcao(2) + SIM + n("0") + SIM + SIM +
-                             "N{Esc}"},
+        {"characteristic results",
+         n("1") + SIM + n("a") + SIM + n("1") + SIM + opcao(2) + SIM + n("0") + SIM + SIM + "{Esc}"},
+        {"combinations",
+         n("1") + SIM + n("a") + SIM + n("1") + SIM + opcao(2) + SIM + n("0") + SIM + SIM + "N{Esc}"},
     };
     const std::string velho = "1\nVELHA\n0\n0\n0\n";
     for (const auto &[caso, keys] : casos) {
@@ -171,8 +176,8 @@ TEST_F(Cargas, RejectedBlocksLeaveNothingBehind)
     // action rejected and retyped shorter.
     std::string grupo2 = opcao(2) + SIM + n("2") + n("1") + n("1000") + SIM + n("2") + n("1000") + SIM;
     std::string keys = n("1") + SIM + n("alongada") + SIM + n("1") + SIM + grupo2 + NAO + opcao(2) + SIM +
-                       n("0") + SIM + NAO + n("b") + SIM + n("1") + SIM + opcao(2) + SIM + n("0") + SIM + SIM +
-                       "NN{Enter}";
+                       n("0") + SIM + NAO + n("b") + SIM + n("1") + SIM + opcao(2) + SIM + n("0") + SIM +
+                       SIM + "NN{Enter}";
     ASSERT_TRUE(entra("VIGA", keys));
     EXPECT_EQ(le("VIGA.SOL"), "1\nB\n1\n3 0\n0\n0\n");
 }
@@ -244,7 +249,6 @@ TEST_F(Cargas, EntryWindowsHoldTheirFields)
     EXPECT_NE(linha(20).find("Força (5) ="), std::string::npos) << linha(20);
     EXPECT_NE(linha(20).find("Força (6) ="), std::string::npos) << linha(20);
     EXPECT_EQ(linha(21).find("Força"), std::string::npos);
-
 }
 
 // The Message line shows its notes whole, from their first character, also
@@ -262,7 +266,8 @@ TEST_F(Cargas, NotesOnTheMessageLineAreShownWhole)
     const std::vector<std::tuple<const char *, std::string, std::string>> casos = {
         {"LONGA", opcao(1) + SIM + n("1") + n("2") + n("1") + n("1"),
          " l2: início (dist. a e), l1: comprimento; l1 + l2 <= 11.600 m"},
-        {"LONGA", opcao(3) + SIM + n("1") + n("2") + n("1"), " l1: distância à extremidade e, de 0 a 11.600 m"},
+        {"LONGA", opcao(3) + SIM + n("1") + n("2") + n("1"),
+         " l1: distância à extremidade e, de 0 a 11.600 m"},
         {"FRIO", opcao(8) + SIM, " Sem coeficiente de dilatação: não há cargas de temperatura"},
     };
     for (const auto &[nome, keys, nota] : casos) {
@@ -317,21 +322,23 @@ TEST_F(Cargas, TheTenLoadTypesAreWrittenAsTheSolverReadsThem)
     k += opcao(8) + SIM + n("1") + n("1") + n("10") + SIM + SIM;
     k += opcao(9) + SIM + n("5") + SIM + SIM + SIM;
     k += n("dilatacao") + SIM + n("1") + SIM + opcao(9) + SIM + n("10") + SIM + SIM + SIM;
-    k += "N" "N" "{Enter}";
+    k += "N"
+         "N"
+         "{Enter}";
     ASSERT_TRUE(entra("VIGA", k));
     EXPECT_EQ(le("VIGA.SOL"), "2\nTODAS\n10\n"
-                                     "1 1\n2\n2 10.000000\n"
-                                     "2 1\n1 5.000000 10.000000 1.000000 2.000000\n"
-                                     "3 1\n1 6.000000\n"
-                                     "4 1\n2 20.000000 1.800000\n"
-                                     "5 1\n1 4.000000 1.000000\n"
-                                     "6 1\n1 1.000000 2.000000 3.000000 4.000000 5.000000 6.000000 \n"
-                                     "7 1\n2 2 10.000000\n"
-                                     "8 1\n1 2 5.000000\n"
-                                     "9 1\n1 10.000000\n"
-                                     "10 0\n5.000000\n"
-                                     "DILATACAO\n1\n10 0\n10.000000\n"
-                                     "0\n0\n");
+                              "1 1\n2\n2 10.000000\n"
+                              "2 1\n1 5.000000 10.000000 1.000000 2.000000\n"
+                              "3 1\n1 6.000000\n"
+                              "4 1\n2 20.000000 1.800000\n"
+                              "5 1\n1 4.000000 1.000000\n"
+                              "6 1\n1 1.000000 2.000000 3.000000 4.000000 5.000000 6.000000 \n"
+                              "7 1\n2 2 10.000000\n"
+                              "8 1\n1 2 5.000000\n"
+                              "9 1\n1 10.000000\n"
+                              "10 0\n5.000000\n"
+                              "DILATACAO\n1\n10 0\n10.000000\n"
+                              "0\n0\n");
     std::string res = listagem("VIGA");
     ASSERT_NE(res, "");
     // The node and temperature echoes, in the listing's formats.

@@ -11,14 +11,19 @@
 #include <string>
 #include <vector>
 
-#include "cp860.h"
-#include "programa_teste.h"
-#include "quintaro.h"
-#include "screen.h"
+#include "editor/quintaro.h"
+#include "kit/tests/programa_teste.h"
+#include "platform/cp860.h"
+#include "platform/screen.h"
+
+namespace quintaro {
 
 namespace fs = std::filesystem;
 
-inline fs::path exemplos() { return fs::path(__FILE__).parent_path().parent_path().parent_path() / "examples/DATA"; }
+inline fs::path exemplos()
+{
+    return fs::path(__FILE__).parent_path().parent_path().parent_path() / "examples/DATA";
+}
 
 class Editor : public ProgramaTeste {
 protected:
@@ -36,12 +41,16 @@ protected:
     int resolve(const std::string &nome)
     {
         write_file((suite / "resolve.keys").string(), nome + "{Enter}{Enter}");
-        std::string cmd = "cd '" + suite.string() + "' && KORVAN_KEYS=resolve.keys " VESNADO_EXE " >/dev/null 2>&1";
+        std::string cmd =
+            "cd '" + suite.string() + "' && KORVAN_KEYS=resolve.keys " VESNADO_EXE " >/dev/null 2>&1";
         int r = std::system(cmd.c_str());
         return WIFEXITED(r) ? WEXITSTATUS(r) : -1;
     }
     // The stand-in plotter laid out beside DATA, as the suite lays out the real one.
-    void poe_plotter() { fs::copy_file(ESBOVIN_STUB, suite / "esbovin", fs::copy_options::overwrite_existing); }
+    void poe_plotter()
+    {
+        fs::copy_file(ESBOVIN_STUB, suite / "esbovin", fs::copy_options::overwrite_existing);
+    }
     std::string le(const std::string &nome) { return read_file((data / nome).string()); }
     void poe(const std::string &nome, const std::string &texto) { write_file((data / nome).string(), texto); }
     // Screen row r, or the whole screen, as UTF-8 text.
@@ -114,8 +123,8 @@ inline std::vector<passo> portal_passos(const std::string &nome)
 }
 // The keys of the steps, with extra keys before the step named antes, or
 // the steps named in troca replaced.
-inline std::string chaves(const std::vector<passo> &passos, const std::string &antes, const std::string &extra,
-                   const std::map<std::string, std::string> &troca = {})
+inline std::string chaves(const std::vector<passo> &passos, const std::string &antes,
+                          const std::string &extra, const std::map<std::string, std::string> &troca = {})
 {
     std::string k;
     for (const passo &p : passos) {
@@ -124,7 +133,8 @@ inline std::string chaves(const std::vector<passo> &passos, const std::string &a
     }
     return k;
 }
-inline std::string portal(const std::string &antes = "", const std::string &extra = "", const std::string &nome = "PORTAL")
+inline std::string portal(const std::string &antes = "", const std::string &extra = "",
+                          const std::string &nome = "PORTAL")
 {
     return chaves(portal_passos(nome), antes, extra);
 }
@@ -132,3 +142,5 @@ inline std::string portal(const std::string &antes = "", const std::string &extr
 const std::string AVISO = "{Esc}";
 
 }  // namespace teclas
+
+}  // namespace quintaro

@@ -1,6 +1,8 @@
 // The loads and seismic entries reached from the editor's main menu.
 #pragma once
-#include "editor_teste.h"
+#include "editor/tests/editor_teste.h"
+
+namespace quintaro {
 
 using namespace teclas;
 
@@ -16,3 +18,5 @@ struct Entrada : Editor {
     bool completa(const std::string &keys) { return corre(keys + SAIR) == 0 && key_queued() == 0; }
     bool existe(const std::string &nome) { return fs::exists(data / nome); }
 };
+
+}  // namespace quintaro

@@ -1,6 +1,8 @@
 // The shipped example typed screen by screen as a regular frame gives the
 // shipped files byte for byte.
-#include "editor_teste.h"
+#include "editor/tests/editor_teste.h"
+
+using namespace quintaro;
 
 namespace {
 
@@ -8,11 +10,11 @@ using namespace teclas;
 
 // Bar, Le, Ld and A' of the example's bars, all of type 1.
 const char *const RIGIDAS[14][4] = {
-    {"1", "0", "0.25", "0.1"},      {"2", "0", "0.25", "0.1"},      {"3", "0", "0.25", "0.1"},
-    {"4", "0.2", "0.2", "0.104167"}, {"5", "0.2", "0.2", "0.104167"}, {"6", "0.25", "0.25", "0.1"},
-    {"7", "0.25", "0.25", "0.1"},   {"8", "0.25", "0.25", "0.1"},   {"9", "0.2", "0.2", "0.104167"},
-    {"10", "0.2", "0.2", "0.104167"}, {"11", "0.25", "0.25", "0.1"}, {"12", "0.25", "0.25", "0.1"},
-    {"13", "0.25", "0", "0.1"},     {"14", "0.2", "0.2", "0.104167"},
+    {"1", "0", "0.25", "0.1"},        {"2", "0", "0.25", "0.1"},        {"3", "0", "0.25", "0.1"},
+    {"4", "0.2", "0.2", "0.104167"},  {"5", "0.2", "0.2", "0.104167"},  {"6", "0.25", "0.25", "0.1"},
+    {"7", "0.25", "0.25", "0.1"},     {"8", "0.25", "0.25", "0.1"},     {"9", "0.2", "0.2", "0.104167"},
+    {"10", "0.2", "0.2", "0.104167"}, {"11", "0.25", "0.25", "0.1"},    {"12", "0.25", "0.25", "0.1"},
+    {"13", "0.25", "0", "0.1"},       {"14", "0.2", "0.2", "0.104167"},
 };
 
 std::string seccao(const char *b, const char *h, const char *barras, const std::string &confirma = SIM)
@@ -30,8 +32,9 @@ struct variante {
 // Everything up to the change records: title, generation, bays, storeys.
 std::string exemplo_grelha(const variante &v)
 {
-    return geometria("EXEMPLO") + sim("Portico 2 tramos x 3 andares - exemplo") + "S" + n("2") + sim("3") + n("0") +
-           sim("5") + sim("5") + SIM + v.andares_rejeitados + n("0") + sim("3") + sim("3") + sim("3") + SIM;
+    return geometria("EXEMPLO") + sim("Portico 2 tramos x 3 andares - exemplo") + "S" + n("2") + sim("3") +
+           n("0") + sim("5") + sim("5") + SIM + v.andares_rejeitados + n("0") + sim("3") + sim("3") +
+           sim("3") + SIM;
 }
 
 // From the global counts to the last support.
@@ -62,7 +65,8 @@ TEST_F(Editor, ExemploTypedGivesTheShippedFiles)
         ASSERT_TRUE(fs::exists(exemplos() / f)) << f;
         EXPECT_EQ(le(f), read_file((exemplos() / f).string())) << f;
     }
-    EXPECT_EQ(std::distance(fs::directory_iterator(data), fs::directory_iterator()), 3) << "no backup or scratch file";
+    EXPECT_EQ(std::distance(fs::directory_iterator(data), fs::directory_iterator()), 3)
+        << "no backup or scratch file";
     EXPECT_EQ(key_queued(), 0);
 }
 

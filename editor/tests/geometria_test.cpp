@@ -2,17 +2,18 @@
 // and the solver's run on them.
 #include <cstdio>
 #include <cstring>
-#include <sstream>
 #include <map>
+#include <sstream>
 #include <utility>
 #include <vector>
 
-#include "editor_teste.h"
+#include "editor/tests/editor_teste.h"
+
+using namespace quintaro;
 
 namespace {
 
 using namespace teclas;
-
 
 const char *const PORTAL_DAT =
     "Portal_simples\n0\n4 3\n1\n1 2\n2\n2 3\n3\n4 3\n"
@@ -159,11 +160,14 @@ TEST_F(Editor, RefusedValuesAreAskedAgain)
 TEST_F(Editor, SectionAndBarTypeRefusals)
 {
     std::string forma = n("0.2") + SIM + "{Down}{Enter}";
-    std::string t = n("0.3") + n("0.4") + n("0.5") + n("0.2") + n("0.3") + n("0.2") +
-                    n("0.5") + n("0.6") + n("0.3") + n("0.3") + n("0.5") + n("0.1");
-    std::string tipos = sim("1") + n("1") + sim("1") + n("2") + n("2") + n("2") + n("0.1") + AVISO + n("2") + n("0.2") +
-                        n("0.2") + n("0") + sim("0.1");
-    ASSERT_EQ(corre(chaves(portal_passos("PORTAL"), "", "", {{"poisson", forma}, {"B", t}, {"H", ""}, {"tipos", tipos}}) + SAIR), 0)
+    std::string t = n("0.3") + n("0.4") + n("0.5") + n("0.2") + n("0.3") + n("0.2") + n("0.5") + n("0.6") +
+                    n("0.3") + n("0.3") + n("0.5") + n("0.1");
+    std::string tipos = sim("1") + n("1") + sim("1") + n("2") + n("2") + n("2") + n("0.1") + AVISO + n("2") +
+                        n("0.2") + n("0.2") + n("0") + sim("0.1");
+    ASSERT_EQ(corre(chaves(portal_passos("PORTAL"), "", "",
+                           {{"poisson", forma}, {"B", t}, {"H", ""}, {"tipos", tipos}}) +
+                    SAIR),
+              0)
         << mensagem();
     // Flange and web of one width: the rectangle 0.3 x 0.5 again.
     std::string dat = PORTAL_DAT, cfg = PORTAL_CFG;
@@ -172,7 +176,8 @@ TEST_F(Editor, SectionAndBarTypeRefusals)
     cfg.replace(cfg.size() - 2, 2, "1\n1 1\n2 0.200000 0.200000 0.100000\n");
     EXPECT_EQ(le("PORTAL.dat"), dat);
     EXPECT_EQ(le("PORTAL.cfg"), cfg);
-    EXPECT_EQ(le("PORTAL.SEC"), "1\n0 1\n13.300000\n348.000000\n0.300000 0.300000 0.500000 0.100000 0.030000 3\n");
+    EXPECT_EQ(le("PORTAL.SEC"),
+              "1\n0 1\n13.300000\n348.000000\n0.300000 0.300000 0.500000 0.100000 0.030000 3\n");
     EXPECT_EQ(key_queued(), 0);
 }
 
@@ -199,7 +204,8 @@ TEST_F(Editor, SectionShapesGiveTheirAreaAndSecondMoment)
                         SAIR),
                   0)
             << c.forma << ": " << mensagem();
-        EXPECT_NE(le("PORTAL.dat").find(c.material), std::string::npos) << c.forma << "\n" << le("PORTAL.dat");
+        EXPECT_NE(le("PORTAL.dat").find(c.material), std::string::npos) << c.forma << "\n"
+                                                                        << le("PORTAL.dat");
         EXPECT_EQ(le("PORTAL.SEC"), "1\n" + c.seccao) << c.forma;
         poe("PORTAL.SOL", PORTAL_SOL);
         EXPECT_EQ(resolve("PORTAL"), 0) << c.forma;
@@ -231,9 +237,10 @@ TEST_F(Editor, FieldsStandApartFromTheirLabels)
 // has lost a node) brings the change counts back.
 TEST_F(Editor, ChangeRecordsRefused)
 {
-    std::string retiradas = n("1") + n("1") + sim("2") + n("2") + n("1") + n("4") + AVISO + n("1") + n("1") + n("2") + AVISO +
-                            n("1") + n("2") + sim("1");
-    ASSERT_EQ(corre(chaves(semcol_passos(), "", "", {{"neles", n("2")}, {"retirada", retiradas}}) + SAIR), 0) << mensagem();
+    std::string retiradas = n("1") + n("1") + sim("2") + n("2") + n("1") + n("4") + AVISO + n("1") + n("1") +
+                            n("2") + AVISO + n("1") + n("2") + sim("1");
+    ASSERT_EQ(corre(chaves(semcol_passos(), "", "", {{"neles", n("2")}, {"retirada", retiradas}}) + SAIR), 0)
+        << mensagem();
     // The beam of bay 1 under the roof gone too: the roof's left node keeps
     // its column, the node at the top of the middle column is a corner.
     EXPECT_EQ(le("SEMCOL.cfg"), "Sem_coluna\n1\n8 8\n2 1 3\n0\n");
@@ -245,9 +252,10 @@ TEST_F(Editor, ChangeRecordsRefused)
     fs::remove_all(data);
     fs::create_directory(data);
     // Node 10 of 10 by the editor's count is beyond the 8 the generator keeps.
-    std::string refusado = n("1") + n("1") + sim("2") + n("10") + n("9") + sim("9") + AVISO + n("1") + n("0") + sim("0") +
-                           n("1") + n("1") + sim("2");
-    ASSERT_EQ(corre(chaves(semcol_passos(), "", "", {{"nnoin", n("1")}, {"retirada", refusado}}) + SAIR), 0) << mensagem();
+    std::string refusado = n("1") + n("1") + sim("2") + n("10") + n("9") + sim("9") + AVISO + n("1") +
+                           n("0") + sim("0") + n("1") + n("1") + sim("2");
+    ASSERT_EQ(corre(chaves(semcol_passos(), "", "", {{"nnoin", n("1")}, {"retirada", refusado}}) + SAIR), 0)
+        << mensagem();
     EXPECT_EQ(le("SEMCOL.dat"), SEMCOL_DAT);
     EXPECT_EQ(le("SEMCOL.cfg"), SEMCOL_CFG);
     EXPECT_EQ(key_queued(), 0);
@@ -271,7 +279,8 @@ TEST_F(Editor, PreviewGivesTheFrameBackWithItsStatusLines)
 {
     poe_plotter();
     // The keys run out at the global counts, after the preview.
-    EXPECT_EQ(corre(chaves(portal_passos("PORTAL"), "", "", {{"oferta", "S"}}).substr(0, portal().find(n("2") + n("1") + NAO))),
+    EXPECT_EQ(corre(chaves(portal_passos("PORTAL"), "", "", {{"oferta", "S"}})
+                        .substr(0, portal().find(n("2") + n("1") + NAO))),
               2);
     EXPECT_NE(utf8_linha(22).find(" Message "), std::string::npos) << tela();
     EXPECT_NE(utf8_linha(22).find(" Func "), std::string::npos) << tela();
@@ -298,7 +307,8 @@ TEST_F(Editor, FailedPreviewIsShown)
     // The report waits for a key, then the entry goes on.
     fs::remove_all(data);
     fs::create_directory(data);
-    EXPECT_EQ(corre(ate_oferta + AVISO + portal().substr(portal().find(n("2") + n("1") + NAO)) + SAIR), 0) << tela();
+    EXPECT_EQ(corre(ate_oferta + AVISO + portal().substr(portal().find(n("2") + n("1") + NAO)) + SAIR), 0)
+        << tela();
     EXPECT_EQ(le("PORTAL.dat"), PORTAL_DAT);
 }
 
@@ -322,8 +332,10 @@ TEST_F(Editor, SectionBarListsShareTheBars)
     ASSERT_EQ(corre(k + SAIR), 0) << mensagem();
     const std::string material = "29000000.000000 0.150000 0.003125 ";
     std::string dat = PORTAL_DAT;
-    dat.replace(dat.find("2 1 3 3"), std::string("2 1 3 3 0.200000\n0 0\n29000000.000000 0.150000 0.003125 3\n").size(),
-                "2 3 3 3 0.200000\n0 0\n" + material + "1\n1 0\n" + material + "2\n2 0\n" + material + "1\n1 2 \n3 \n");
+    dat.replace(dat.find("2 1 3 3"),
+                std::string("2 1 3 3 0.200000\n0 0\n29000000.000000 0.150000 0.003125 3\n").size(),
+                "2 3 3 3 0.200000\n0 0\n" + material + "1\n1 0\n" + material + "2\n2 0\n" + material +
+                    "1\n1 2 \n3 \n");
     EXPECT_EQ(le("PORTAL.dat"), dat);
     EXPECT_EQ(le("PORTAL.cfg"), "Portal_simples\n0\n3 4\n2 3 3\n0\n");
     const std::string s = "13.300000\n348.000000\n0.300000 0.500000 0.030000 ";
@@ -337,11 +349,12 @@ TEST_F(Editor, SectionBarListsShareTheBars)
 // one node is asked again.
 TEST_F(Editor, FrameWithNoBarOrABarOnOneNodeIsRefused)
 {
-    const std::string sem_barras = n("1") + n("1") + sim("1") + n("1") + n("1") + sim("2") + n("1") + n("1") + sim("4") +
-                                   AVISO + n("1") + n("0") + sim("0") + n("1") + n("1") + sim("1");
+    const std::string sem_barras = n("1") + n("1") + sim("1") + n("1") + n("1") + sim("2") + n("1") + n("1") +
+                                   sim("4") + AVISO + n("1") + n("0") + sim("0") + n("1") + n("1") + sim("1");
     const std::map<std::string, std::string> um_por_um = {
-        {"grelha", n("1") + sim("1")}, {"vao1", sim("4") + SIM}, {"vao2", ""}, {"altura1", sim("3") + SIM + "N"},
-        {"altura2", ""},               {"neles", n("3")},        {"retirada", sem_barras}};
+        {"grelha", n("1") + sim("1")},     {"vao1", sim("4") + SIM}, {"vao2", ""},
+        {"altura1", sim("3") + SIM + "N"}, {"altura2", ""},          {"neles", n("3")},
+        {"retirada", sem_barras}};
     ASSERT_EQ(corre(chaves(semcol_passos(), "", "", um_por_um) + SAIR), 0) << mensagem();
     // Two columns left standing once the beam is removed.
     EXPECT_EQ(le("SEMCOL.cfg"), "Sem_coluna\n1\n2 4\n2 1 3\n0\n");
@@ -350,8 +363,10 @@ TEST_F(Editor, FrameWithNoBarOrABarOnOneNodeIsRefused)
 
     fs::remove_all(data);
     fs::create_directory(data);
-    const std::string barra = n("1") + n("1") + sim("2") + n("10") + n("3") + n("3") + AVISO + n("10") + n("1") + sim("5");
-    ASSERT_EQ(corre(chaves(semcol_passos(), "", "", {{"nelei", sim("1")}, {"retirada", barra}}) + SAIR), 0) << mensagem();
+    const std::string barra =
+        n("1") + n("1") + sim("2") + n("10") + n("3") + n("3") + AVISO + n("10") + n("1") + sim("5");
+    ASSERT_EQ(corre(chaves(semcol_passos(), "", "", {{"nelei", sim("1")}, {"retirada", barra}}) + SAIR), 0)
+        << mensagem();
     EXPECT_EQ(le("SEMCOL.cfg"), "Sem_coluna\n1\n10 8\n2 1 3\n0\n");
     EXPECT_NE(le("SEMCOL.dat").find("\n1 0 1\n1 1 2\n9 1 5\n"), std::string::npos) << le("SEMCOL.dat");
     EXPECT_EQ(key_queued(), 0);

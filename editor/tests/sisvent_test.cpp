@@ -2,14 +2,19 @@
 // refused, and Escape putting the old file back.
 #include <vector>
 
-#include "entrada_teste.h"
+#include "editor/tests/entrada_teste.h"
+
+using namespace quintaro;
 
 namespace {
 
 struct Sismo : Entrada {
     // The seismic entry of structure PORT (the replace question answered Sim
     // when its file exists), then EXIT.
-    bool entra(const std::string &keys) { return completa(sismo("PORT") + (existe("PORT.SIS") ? SIM : "") + keys); }
+    bool entra(const std::string &keys)
+    {
+        return completa(sismo("PORT") + (existe("PORT.SIS") ? SIM : "") + keys);
+    }
 };
 
 // Storeys of the heights given and the total height typed.
@@ -28,19 +33,21 @@ struct caso {
 TEST_F(Sismo, EachAnalysisWritesItsLines)
 {
     const std::vector<caso> casos = {
-        {"wind; Ly above Lx asked again", andares({"3", "3", "3"}, "9") + opcao(0) + n("10") + n("12") + n("10") +
-                                              SIM + opcao(1) + opcao(0) + SIM,
+        {"wind; Ly above Lx asked again",
+         andares({"3", "3", "3"}, "9") + opcao(0) + n("10") + n("12") + n("10") + SIM + opcao(1) + opcao(0) +
+             SIM,
          "3\n9.000000\n3.000000 3.000000 3.000000 \n0\n10.000000 10.000000\nB\n1\n"},
         {"Rayleigh; weights and Sa not above 0 (or written as 0) asked again",
-         andares({"3", "4"}, "7") + opcao(1) + opcao(0) + n("-50") + n("0") + n("0.0000001") + n("100") + SIM + n("80") + SIM +
-             SIM + opcao(2) + opcao(1) + opcao(1) + n("0") + n("1.5") + SIM + SIM,
+         andares({"3", "4"}, "7") + opcao(1) + opcao(0) + n("-50") + n("0") + n("0.0000001") + n("100") +
+             SIM + n("80") + SIM + SIM + opcao(2) + opcao(1) + opcao(1) + n("0") + n("1.5") + SIM + SIM,
          "2\n7.000000\n3.000000 4.000000 \n1\n0\n100.000000 80.000000 \nC\n2 5\n1.500000\n"},
         {"static, walls: the storey width on line 9",
          andares({"3"}, "3") + opcao(1) + opcao(1) + n("100") + SIM + SIM + opcao(0) + opcao(2) + opcao(2) +
              n("12") + SIM + SIM,
          "1\n3.000000\n3.000000 \n1\n1\n100.000000 \nA\n3 3\n12.000000\n"},
-        {"static, frame: no line 9", andares({"3"}, "3") + opcao(1) + opcao(1) + n("100") + SIM + SIM + opcao(3) +
-                                         opcao(0) + opcao(0) + SIM,
+        {"static, frame: no line 9",
+         andares({"3"}, "3") + opcao(1) + opcao(1) + n("100") + SIM + SIM + opcao(3) + opcao(0) + opcao(0) +
+             SIM,
          "1\n3.000000\n3.000000 \n1\n1\n100.000000 \nD\n1 1\n"},
         {"a rejected list of heights leaves only the new one",
          n("2") + n("6") + SIM + n("30") + SIM + n("30") + SIM + NAO + n("3") + SIM + n("3") + SIM + SIM +

@@ -5,13 +5,15 @@
 #include <filesystem>
 #include <set>
 
-#include "fich_substitui.h"
-#include "janelas.h"
-#include "keyboard.h"
-#include "mess.h"
-#include "programa.h"
-#include "screen.h"
-#include "tempdir.h"
+#include "editor/fich_substitui.h"
+#include "kit/janelas.h"
+#include "kit/mess.h"
+#include "kit/programa.h"
+#include "platform/keyboard.h"
+#include "platform/screen.h"
+#include "platform/tests/tempdir.h"
+
+using namespace quintaro;
 
 namespace {
 

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "janelas.h"
-#include "keyboard.h"
-#include "mess.h"
-#include "programa.h"
-#include "screen.h"
+#include "kit/janelas.h"
+#include "kit/mess.h"
+#include "kit/programa.h"
+#include "platform/keyboard.h"
+#include "platform/screen.h"
 
 // A blank screen, an empty key queue, no windows and no status lines, for
 // program p.
@@ -43,7 +43,10 @@ inline void pattern()
         screen_cells()[i] = {(unsigned char)('!' + i % 90), (unsigned char)(i * 7 % 256)};
 }
 
-inline std::vector<cell_info> snapshot() { return {screen_cells(), screen_cells() + SCREEN_ROWS * SCREEN_COLS}; }
+inline std::vector<cell_info> snapshot()
+{
+    return {screen_cells(), screen_cells() + SCREEN_ROWS * SCREEN_COLS};
+}
 
 // The first cell (row, column) where the screen differs from s, or "" if none.
 inline std::string differs(const std::vector<cell_info> &s)

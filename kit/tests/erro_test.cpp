@@ -7,20 +7,16 @@
 #include <cstring>
 #include <string>
 
-#include "ecra_teste.h"
-#include "erro.h"
-#include "files.h"
-#include "progend.h"
+#include "kit/erro.h"
+#include "kit/tests/ecra_teste.h"
+#include "platform/files.h"
+#include "platform/progend.h"
 
 namespace {
 
 // A report waits for a key; with none queued the run ends inside that wait,
 // which leaves the report on the screen to be read.
-template <class F>
-void until_the_wait(F report)
-{
-    EXPECT_THROW(report(), program_end);
-}
+template <class F> void until_the_wait(F report) { EXPECT_THROW(report(), program_end); }
 
 std::string trim(const std::string &s)
 {

@@ -7,14 +7,14 @@
 #include <cstdlib>
 #include <string>
 
-#include "ecra_teste.h"
-#include "fich.h"
-#include "files.h"
-#include "janelas.h"
-#include "keyboard.h"
-#include "progend.h"
-#include "programa.h"
-#include "screen.h"
+#include "kit/fich.h"
+#include "kit/janelas.h"
+#include "kit/programa.h"
+#include "kit/tests/ecra_teste.h"
+#include "platform/files.h"
+#include "platform/keyboard.h"
+#include "platform/progend.h"
+#include "platform/screen.h"
 
 namespace {
 
@@ -198,17 +198,20 @@ TEST_F(Ficheiros, ReplaceQuestionKeepsTheFile)
     EXPECT_EQ(key_queued(), 1);
 }
 
-struct CheckCase { programa p; const char *file; int ext; int found; int missing; };
+struct CheckCase {
+    programa p;
+    const char *file;
+    int ext;
+    int found;
+    int missing;
+};
 
 TEST_F(Ficheiros, ChecksWithoutQuestion)
 {
     const CheckCase cases[] = {
-        {programa::vesnado, "S.dat", 1, 1, 0},
-        {programa::vesnado, "S.SOL", 2, 1, 0},
-        {programa::vesnado, "S.vet", 3, 1, 0},
-        {programa::vesnado, "S.dsi", 4, 1, 0},
-        {programa::orbexa, "S.dat", 1, -1, 0},
-        {programa::orbexa, "S.sis", 3, -1, 0},
+        {programa::vesnado, "S.dat", 1, 1, 0}, {programa::vesnado, "S.SOL", 2, 1, 0},
+        {programa::vesnado, "S.vet", 3, 1, 0}, {programa::vesnado, "S.dsi", 4, 1, 0},
+        {programa::orbexa, "S.dat", 1, -1, 0}, {programa::orbexa, "S.sis", 3, -1, 0},
         {programa::orbexa, "S.vet", 3, 0, 0},  // code 3 is .sis here
     };
     for (const CheckCase &c : cases) {

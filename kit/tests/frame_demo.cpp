@@ -6,14 +6,14 @@
 #include <cstring>
 #include <string>
 
-#include "fich.h"
-#include "inimod.h"
-#include "keyboard.h"
-#include "mess.h"
-#include "process.h"
-#include "progend.h"
-#include "programa.h"
-#include "screen.h"
+#include "kit/fich.h"
+#include "kit/inimod.h"
+#include "kit/mess.h"
+#include "kit/programa.h"
+#include "platform/keyboard.h"
+#include "platform/process.h"
+#include "platform/progend.h"
+#include "platform/screen.h"
 
 namespace {
 

@@ -7,19 +7,19 @@
 #include <string>
 #include <vector>
 
-#include "ecra_teste.h"
-#include "fich.h"
-#include "files.h"
-#include "func.h"
-#include "inimod.h"
-#include "janelas.h"
-#include "keyboard.h"
-#include "mess.h"
-#include "progend.h"
-#include "programa.h"
-#include "relogio.h"
-#include "screen.h"
-#include "tick.h"
+#include "kit/fich.h"
+#include "kit/func.h"
+#include "kit/inimod.h"
+#include "kit/janelas.h"
+#include "kit/mess.h"
+#include "kit/programa.h"
+#include "kit/relogio.h"
+#include "kit/tests/ecra_teste.h"
+#include "platform/files.h"
+#include "platform/keyboard.h"
+#include "platform/progend.h"
+#include "platform/screen.h"
+#include "platform/tick.h"
 
 namespace {
 
@@ -101,7 +101,13 @@ TEST_F(Moldura, FrameOpensWithTitleClockWindowAndClock)
     close_window(w);
 }
 
-struct ClockWindowCase { programa p; int mark; int erro_clock; bool picture; bool kept; };
+struct ClockWindowCase {
+    programa p;
+    int mark;
+    int erro_clock;
+    bool picture;
+    bool kept;
+};
 
 TEST_F(Moldura, ClockWindowKeptOrClosedAtStart)
 {
@@ -111,7 +117,7 @@ TEST_F(Moldura, ClockWindowKeptOrClosedAtStart)
         {programa::vesnado, 2, 2, false, false},  // no clock can run
         {programa::lumbrax, 1, 1, false, false},
         {programa::lumbrax, 0, 0, true, true},
-        {programa::korvan, 2, 2, true, false},    // released, its picture left
+        {programa::korvan, 2, 2, true, false},  // released, its picture left
     };
     for (const ClockWindowCase &c : cases) {
         wreset();
@@ -125,7 +131,8 @@ TEST_F(Moldura, ClockWindowKeptOrClosedAtStart)
         ini_text();
         EXPECT_EQ(erro_clock, c.erro_clock);
         EXPECT_EQ(text_at(5, 60, 1) == "╔", c.picture) << (int)c.p << " " << c.mark;
-        EXPECT_EQ(open_window(10, 10, 3, 10, 15, 1, "", 0, nullptr), c.kept ? 2 : 1) << (int)c.p << " " << c.mark;
+        EXPECT_EQ(open_window(10, 10, 3, 10, 15, 1, "", 0, nullptr), c.kept ? 2 : 1)
+            << (int)c.p << " " << c.mark;
         relogio::prog_libertar();
     }
 }
@@ -143,9 +150,9 @@ TEST_F(Moldura, LauncherKeepsItsWindowTable)
 
 struct EndCase {
     programa p;
-    bool mark;                  // a parent's clock runs
-    bool ends;                  // ends the program rather than return
-    std::vector<int> handles;   // the next four windows opened afterwards
+    bool mark;                 // a parent's clock runs
+    bool ends;                 // ends the program rather than return
+    std::vector<int> handles;  // the next four windows opened afterwards
 };
 
 TEST_F(Moldura, ProgramEndByProgram)
@@ -155,7 +162,7 @@ TEST_F(Moldura, ProgramEndByProgram)
         {programa::vesnado, false, true, {0, 1, 2, 3}},
         {programa::vesnado, true, true, {0, 2, 3, 4}},  // the clock window stays for the clearing
         {programa::esbovin, false, true, {0, 1, 2, 3}},
-        {programa::orbexa, false, true, {0, 1, 4, 5}},   // status lines left open
+        {programa::orbexa, false, true, {0, 1, 4, 5}},  // status lines left open
         {programa::quintaro, false, true, {0, 1, 4, 5}},
         {programa::fendal, false, false, {0, 1, 2, 3}},
         {programa::korvan, true, false, {0, 1, 2, 3}},

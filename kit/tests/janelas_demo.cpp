@@ -3,11 +3,11 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "janelas.h"
-#include "keyboard.h"
-#include "mess.h"
-#include "progend.h"
-#include "programa.h"
+#include "kit/janelas.h"
+#include "kit/mess.h"
+#include "kit/programa.h"
+#include "platform/keyboard.h"
+#include "platform/progend.h"
 
 namespace {
 

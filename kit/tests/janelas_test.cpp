@@ -2,8 +2,8 @@
 
 #include <cstring>
 
-#include "ecra_teste.h"
-#include "progend.h"
+#include "kit/tests/ecra_teste.h"
+#include "platform/progend.h"
 
 namespace {
 
@@ -97,10 +97,12 @@ TEST_F(Janelas, OverlappingWindowsRestoreExactlyInReverseOrder)
     for (const auto &pair : cases) {
         pattern();
         auto start = snapshot();
-        int a = open_window(pair[0].y1, pair[0].x1, pair[0].y2, pair[0].x2, WHITE, BLUE, " A ", pair[0].type, nullptr);
+        int a = open_window(pair[0].y1, pair[0].x1, pair[0].y2, pair[0].x2, WHITE, BLUE, " A ", pair[0].type,
+                            nullptr);
         wputs(a, "text in the first window");
         auto with_a = snapshot();
-        int b = open_window(pair[1].y1, pair[1].x1, pair[1].y2, pair[1].x2, YELLOW, 4, " B ", pair[1].type, nullptr);
+        int b = open_window(pair[1].y1, pair[1].x1, pair[1].y2, pair[1].x2, YELLOW, 4, " B ", pair[1].type,
+                            nullptr);
         close_window(b);
         EXPECT_EQ(differs(with_a), "") << (int)pair[1].y1 << "," << (int)pair[1].x1;
         close_window(a);
@@ -204,8 +206,8 @@ TEST_F(Janelas, OptionTextsFillTheInterior)
     auto before = snapshot();
     int w = open_window(2, 2, 6, 12, WHITE, BLUE, nullptr, 4, &options[0][0]);
     EXPECT_EQ(text_at(3, 3, 10), "Primeira  ");
-    EXPECT_EQ(cell_at(4, 3).chr, ' ');                  // empty text: row left as cleared
-    EXPECT_EQ(text_at(5, 3, 10), "Terceira o");          // cut at the interior width
+    EXPECT_EQ(cell_at(4, 3).chr, ' ');           // empty text: row left as cleared
+    EXPECT_EQ(text_at(5, 3, 10), "Terceira o");  // cut at the interior width
     EXPECT_EQ(text_at(6, 3, 6), "Quarta");
     EXPECT_EQ(cell_at(3, 3).color, 0x1F);
     EXPECT_EQ(wgety(w), 3);
@@ -266,8 +268,8 @@ TEST_F(Escrita, ControlCodes)
         int cx;
     } cases[] = {
         {"ab\tc", "abZZZZcZZZ", 6},   // tab passes over four columns, leaving them
-        {"abc\rX", "XbcZZZZZZZ", 0},   // carriage return: column 0 of the same row
-        {"ab\bX", "aXZZZZZZZZ", 1},    // backspace: the next character overwrites
+        {"abc\rX", "XbcZZZZZZZ", 0},  // carriage return: column 0 of the same row
+        {"ab\bX", "aXZZZZZZZZ", 1},   // backspace: the next character overwrites
         {"a\ab", "a\abZZZZZZZ", 2},   // other control codes are written as glyphs
         {"\b\bX", "XZZZZZZZZZ", 0},   // backing up before row 0 stays in the interior
     };
@@ -426,7 +428,7 @@ TEST_F(Escolha, HighlightSwapsInkAndPaperOverTheWholeRow)
     key_push_notation("{Down}");
     EXPECT_THROW(select(w), program_end);  // keys run out while option 1 is lit
     for (int c = 6; c <= 23; c++) EXPECT_EQ(cell_at(5, c).color, bar) << c;
-    EXPECT_EQ(cell_at(5, 5).color, attr);   // frame
+    EXPECT_EQ(cell_at(5, 5).color, attr);  // frame
     EXPECT_EQ(cell_at(5, 24).color, attr);
     EXPECT_EQ(row_attr(0), attr);
     EXPECT_EQ(text_at(5, 6, 8), "option 1");
@@ -491,7 +493,8 @@ TEST_F(Janelas, MovingAHiddenWindowKeepsItHidden)
     EXPECT_EQ(text_at(9, 25, 5), "moved");
     // Without a shadow the cells beside the window are the new background.
     for (int r = 8; r <= 14; r++)
-        for (int c = 44; c <= 45; c++) EXPECT_EQ(cell_at(r, c).color, start[r * 80 + c].color) << r << "," << c;
+        for (int c = 44; c <= 45; c++)
+            EXPECT_EQ(cell_at(r, c).color, start[r * 80 + c].color) << r << "," << c;
     close_window(w);
     EXPECT_EQ(differs(start), "");
 }

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "ecra_teste.h"
+#include "kit/tests/ecra_teste.h"
 
 namespace {
 

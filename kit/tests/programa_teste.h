@@ -5,15 +5,15 @@
 #include <filesystem>
 #include <string>
 
-#include "janelas.h"
-#include "keyboard.h"
-#include "mess.h"
-#include "progend.h"
-#include "programa.h"
-#include "relogio.h"
-#include "screen.h"
-#include "tempdir.h"
-#include "tick.h"
+#include "kit/janelas.h"
+#include "kit/mess.h"
+#include "kit/programa.h"
+#include "kit/relogio.h"
+#include "platform/keyboard.h"
+#include "platform/progend.h"
+#include "platform/screen.h"
+#include "platform/tests/tempdir.h"
+#include "platform/tick.h"
 
 class ProgramaTeste : public TempDir {
 protected:

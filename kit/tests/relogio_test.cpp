@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <chrono>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
-#include "ecra_teste.h"
-#include "relogio.h"
-#include "screen.h"
-#include "tick.h"
+#include "kit/janelas.h"
+#include "kit/relogio.h"
+#include "kit/tests/ecra_teste.h"
+#include "platform/screen.h"
+#include "platform/tests/ptyoutput.h"
+#include "platform/tick.h"
 
 namespace {
 
@@ -118,6 +123,55 @@ TEST_F(Relogio, RemovalClearsMarkAndTick)
     start_at(12, 30, 0);  // can start again, counting afresh
     tick_fire(18);
     EXPECT_EQ(clock_cells(), " 12:30:01 ");
+}
+
+// The clock on its own thread in a terminal (a pseudo-terminal), while the
+// program draws windows over the clock's cells without waiting.
+struct RelogioTerminal : Relogio {
+    int master = -1, slave = -1;
+    void SetUp() override
+    {
+        std::string error;
+        ASSERT_TRUE(pty_terminal(&master, &slave, &error)) << error;
+        tick_detach();
+        clock_mark_clear();
+        wreset();
+        init_CRT();
+        for (int k = 0; k < SCREEN_ROWS * SCREEN_COLS; k++) screen_cells()[k] = {'Q', 0x07};
+    }
+    void TearDown() override
+    {
+        Relogio::TearDown();
+        wreset();
+        screen_start_headless();
+        unsetenv("KORVAN_TERMINAL");
+        close(master);
+        close(slave);
+    }
+};
+
+TEST_F(RelogioTerminal, TheTimeReachesTheTerminalWhileTheProgramDrawsOverIt)
+{
+    start_at(10, 20, 30);
+    screen_render();
+    pty_output(master, 50);
+    // 18 ticks make the first second: about one second from now.
+    const std::string next = " 10:20:31 ";
+    std::string sent;
+    auto t0 = std::chrono::steady_clock::now();
+    while (sent.find(next) == std::string::npos &&
+           std::chrono::steady_clock::now() - t0 < std::chrono::seconds(5)) {
+        int w = open_window(5, 60, 3, 15, 14, 4, " X ", 1, nullptr);
+        wprintf(w, "%s", "abcdefghijklm");
+        close_window(w);
+        sent += pty_output(master, 0);
+    }
+    EXPECT_NE(sent.find("\x1b[7;63H\x1b[0;97;44m" + next), std::string::npos)
+        << "the clock writes the terminal while the program does not wait";
+    screen_render();
+    EXPECT_EQ(clock_cells().substr(0, 8), next.substr(0, 8)) << "the screen array holds the clock's time";
+    for (int c = 62; c < 72; c++) EXPECT_EQ(cell_at(6, c).color, 0x1F);
+    EXPECT_EQ(cell_at(6, 61).chr, 'Q') << "the window put back what it covered";
 }
 
 }  // namespace

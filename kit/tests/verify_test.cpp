@@ -2,17 +2,21 @@
 
 #include <string>
 
-#include "ecra_teste.h"
-#include "janelas.h"
-#include "keyboard.h"
-#include "progend.h"
-#include "programa.h"
-#include "screen.h"
-#include "verify.h"
+#include "kit/janelas.h"
+#include "kit/programa.h"
+#include "kit/tests/ecra_teste.h"
+#include "kit/verify.h"
+#include "platform/keyboard.h"
+#include "platform/progend.h"
+#include "platform/screen.h"
 
 namespace {
 
-struct AnswerCase { programa p; const char *keys; int answer; };
+struct AnswerCase {
+    programa p;
+    const char *keys;
+    int answer;
+};
 
 TEST(Verify, AnswersByProgram)
 {
@@ -51,7 +55,11 @@ TEST(Verify, WindowShowsBothAnswers)
     EXPECT_EQ(cell_at(21, 61).color, 0x4F);
 }
 
-struct CursorCase { programa p; cursor_shape while_open; cursor_shape after; };
+struct CursorCase {
+    programa p;
+    cursor_shape while_open;
+    cursor_shape after;
+};
 
 TEST(Verify, CursorByProgram)
 {

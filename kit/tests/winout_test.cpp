@@ -3,13 +3,13 @@
 #include <cstring>
 #include <string>
 
-#include "ecra_teste.h"
-#include "janelas.h"
-#include "keyboard.h"
-#include "progend.h"
-#include "programa.h"
-#include "screen.h"
-#include "winout.h"
+#include "kit/janelas.h"
+#include "kit/programa.h"
+#include "kit/tests/ecra_teste.h"
+#include "kit/winout.h"
+#include "platform/keyboard.h"
+#include "platform/progend.h"
+#include "platform/screen.h"
 
 namespace {
 
@@ -34,8 +34,7 @@ struct Campo : testing::Test {
 
 // Each case's keys typed into a field read by read(&erro): the value, no
 // error, every key taken.
-template <class Case, size_t N, class Read>
-void expect_reads(const Case (&cases)[N], Read read)
+template <class Case, size_t N, class Read> void expect_reads(const Case (&cases)[N], Read read)
 {
     for (const Case &c : cases) {
         ASSERT_TRUE(key_push_notation(c.keys));
@@ -46,7 +45,10 @@ void expect_reads(const Case (&cases)[N], Read read)
     }
 }
 
-struct IntCase { const char *keys; int value; };
+struct IntCase {
+    const char *keys;
+    int value;
+};
 
 TEST_F(Campo, IntegerFieldAcceptsOrAsksAgain)
 {
@@ -55,7 +57,7 @@ TEST_F(Campo, IntegerFieldAcceptsOrAsksAgain)
         {"-7{Enter}", -7},
         {"0{Enter}", 0},
         {"12x{Enter}", 12},
-        {"99999{Enter}", -31073},  // low 16 bits of 99999 as a signed value
+        {"99999{Enter}", -31073},      // low 16 bits of 99999 as a signed value
         {"-32768{Enter}5{Enter}", 5},  // six characters
         {"00{Enter}1{Enter}", 1},
         {"-0{Enter}2{Enter}", 2},
@@ -76,7 +78,10 @@ TEST_F(Campo, IntegerZeroNeedsPlainEnter)
     EXPECT_EQ(wle_int(w, 0, 0, &erro), 7);
 }
 
-struct RealCase { const char *keys; float value; };
+struct RealCase {
+    const char *keys;
+    float value;
+};
 
 TEST_F(Campo, RealFieldAcceptsOrAsksAgain)
 {
@@ -95,7 +100,7 @@ TEST_F(Campo, RealFieldAcceptsOrAsksAgain)
         {"123456789012{Enter}3{Enter}", 3.0f},  // 12 characters
         {"abc{Enter}4{Enter}", 4.0f},
         {"inf{Enter}nan{Enter}0x10{Enter}5{Enter}", 5.0f},  // no 0x10 read as 16
-        {"1e39{Enter}6{Enter}", 6.0f},  // beyond single precision
+        {"1e39{Enter}6{Enter}", 6.0f},                      // beyond single precision
     };
     expect_reads(cases, [&](int *erro) { return wle_float(w, 0, 0, erro); });
 }
@@ -129,7 +134,12 @@ TEST_F(Campo, EscapeIsToldFromTypedMinusOne)
     EXPECT_EQ(erro, 0);
 }
 
-struct BlankCase { programa p; bool real; const char *keys; int width; };
+struct BlankCase {
+    programa p;
+    bool real;
+    const char *keys;
+    int width;
+};
 
 TEST_F(Campo, RejectedEntryIsBlankedToTheFieldWidth)
 {
@@ -143,10 +153,8 @@ TEST_F(Campo, RejectedEntryIsBlankedToTheFieldWidth)
         marca();
         ASSERT_TRUE(key_push_notation(c.keys));
         int erro;
-        if (c.real)
-            wle_float(w, 0, 0, &erro);
-        else
-            wle_int(w, 0, 0, &erro);
+        if (c.real) wle_float(w, 0, 0, &erro);
+        else wle_int(w, 0, 0, &erro);
         EXPECT_EQ(text_at(ROW, COL, c.width + 1), std::string(c.width, ' ') + "Z") << c.keys;
         EXPECT_EQ(screen_cursor_col(), COL) << c.keys;
     }
@@ -160,7 +168,12 @@ TEST_F(Campo, RetryStartsAtTheFirstCell)
     EXPECT_EQ(text_at(ROW + 1, COL + 4, 6), "7     ");
 }
 
-struct TextCase { programa p; const char *keys; std::string text; int dig; };
+struct TextCase {
+    programa p;
+    const char *keys;
+    std::string text;
+    int dig;
+};
 
 TEST_F(Campo, TextFieldByProgram)
 {

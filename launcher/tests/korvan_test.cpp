@@ -7,12 +7,14 @@
 #include <filesystem>
 #include <string>
 
-#include "janelas.h"
-#include "keyboard.h"
-#include "korvan.h"
-#include "progend.h"
-#include "screen.h"
-#include "tempdir.h"
+#include "kit/janelas.h"
+#include "launcher/korvan.h"
+#include "platform/keyboard.h"
+#include "platform/progend.h"
+#include "platform/screen.h"
+#include "platform/tests/tempdir.h"
+
+using namespace korvan;
 
 namespace {
 
@@ -41,7 +43,7 @@ protected:
     {
         EXPECT_TRUE(key_push_notation(keys));
         try {
-            return korvan(0, nullptr);
+            return korvan::korvan(0, nullptr);
         } catch (const program_end &) {
             return -1;
         }
@@ -125,7 +127,8 @@ TEST_F(Launcher, ManyPassesNeverRunOutOfWindows)
     for (int i = 0; i < 10; i++) keys += "{Up}{Enter}{Down}{Enter}";  // EXIT, then "Não"
     for (int n = 0; n < 5; n++) keys += option(n) + option(n);
     EXPECT_EQ(run(keys + LEAVE), 0);
-    EXPECT_EQ(log(), "quintaro\nquintaro\nvesnado\nvesnado\norbexa\norbexa\nfendal\nfendal\nlumbrax\nlumbrax\n");
+    EXPECT_EQ(log(),
+              "quintaro\nquintaro\nvesnado\nvesnado\norbexa\norbexa\nfendal\nfendal\nlumbrax\nlumbrax\n");
     // Every window was released: the lowest slot is free again.
     int w = open_window(0, 0, 3, 10, 7, 0, nullptr, 0, nullptr);
     EXPECT_EQ(w, 0);

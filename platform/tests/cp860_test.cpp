@@ -7,8 +7,8 @@
 #include <set>
 #include <string>
 
-#include "cp860.h"
-#include "terminal.h"
+#include "platform/cp860.h"
+#include "platform/terminal.h"
 
 namespace {
 
@@ -51,17 +51,20 @@ TEST(Cp860Table, UpperHalfAgreesWithTheSystemConverter)
 TEST(Cp860Table, ControlCodesShowTheirPcGlyphs)
 {
     // The glyphs have no CP860 code, so they are written as their UTF-8 bytes.
-    const struct { int byte; const char *utf8; } cases[] = {
-        {1, "\xe2\x98\xba"},   // white smiling face
-        {2, "\xe2\x98\xbb"},   // black smiling face
-        {3, "\xe2\x99\xa5"},   // heart
-        {7, "\xe2\x80\xa2"},   // bullet
-        {13, "\xe2\x99\xaa"},  // eighth note
-        {16, "\xe2\x96\xba"},  // right-pointing pointer
-        {24, "\xe2\x86\x91"},  // up arrow
-        {27, "\xe2\x86\x90"},  // left arrow
-        {31, "\xe2\x96\xbc"},  // down-pointing triangle
-        {127, "\xe2\x8c\x82"}, // house
+    const struct {
+        int byte;
+        const char *utf8;
+    } cases[] = {
+        {1, "\xe2\x98\xba"},    // white smiling face
+        {2, "\xe2\x98\xbb"},    // black smiling face
+        {3, "\xe2\x99\xa5"},    // heart
+        {7, "\xe2\x80\xa2"},    // bullet
+        {13, "\xe2\x99\xaa"},   // eighth note
+        {16, "\xe2\x96\xba"},   // right-pointing pointer
+        {24, "\xe2\x86\x91"},   // up arrow
+        {27, "\xe2\x86\x90"},   // left arrow
+        {31, "\xe2\x96\xbc"},   // down-pointing triangle
+        {127, "\xe2\x8c\x82"},  // house
         {0, " "},
     };
     for (const auto &c : cases) EXPECT_STREQ(cp860_utf8[c.byte], c.utf8) << c.byte;
@@ -93,18 +96,19 @@ TEST(Cp860Lower, AgreesWithTheSystemsCaseMapping)
 {
     // The reference: the byte's character, lowered by the C library, and the
     // code page 860 byte of the result (none: the byte has no lower case here).
-    if (iconv_utf8(0x80).empty() || !std::setlocale(LC_CTYPE, "C.UTF-8")) GTEST_SKIP() << "no converter or locale";
+    if (iconv_utf8(0x80).empty() || !std::setlocale(LC_CTYPE, "C.UTF-8"))
+        GTEST_SKIP() << "no converter or locale";
     for (int b = 1; b < 256; b++) {
         std::string utf8 = b < 128 ? std::string(1, (char)b) : iconv_utf8((unsigned char)b);
         wchar_t wc;
-        std::mbstate_t st {};
+        std::mbstate_t st{};
         ASSERT_EQ(std::mbrtowc(&wc, utf8.data(), utf8.size(), &st), utf8.size()) << b;
         wchar_t lower = (wchar_t)std::towlower((wint_t)wc);
         int expected = b;
         for (int k = 1; k < 256 && lower != wc; k++) {
             std::string cand = k < 128 ? std::string(1, (char)k) : iconv_utf8((unsigned char)k);
             wchar_t kc;
-            std::mbstate_t st2 {};
+            std::mbstate_t st2{};
             if (std::mbrtowc(&kc, cand.data(), cand.size(), &st2) > 0 && kc == lower) expected = k;
         }
         EXPECT_EQ(cp860_lower((unsigned char)b), expected) << "byte " << b;
@@ -127,14 +131,17 @@ TEST(Cp860Names, ConvertedBothWays)
 
 TEST(AttributeSgr, PcColoursMapToAnsi)
 {
-    const struct { unsigned char color; const char *sgr; } cases[] = {
-        {0x07, "\x1b[0;37;40m"},  // light grey on black
-        {0x1F, "\x1b[0;97;44m"},  // white on blue
-        {0x4E, "\x1b[0;93;41m"},  // yellow on red
-        {0x30, "\x1b[0;30;46m"},  // black on cyan
-        {0x62, "\x1b[0;32;43m"},  // green on brown
-        {0x59, "\x1b[0;94;45m"},  // light blue on magenta
-        {0x08, "\x1b[0;90;40m"},  // dark grey
+    const struct {
+        unsigned char color;
+        const char *sgr;
+    } cases[] = {
+        {0x07, "\x1b[0;37;40m"},    // light grey on black
+        {0x1F, "\x1b[0;97;44m"},    // white on blue
+        {0x4E, "\x1b[0;93;41m"},    // yellow on red
+        {0x30, "\x1b[0;30;46m"},    // black on cyan
+        {0x62, "\x1b[0;32;43m"},    // green on brown
+        {0x59, "\x1b[0;94;45m"},    // light blue on magenta
+        {0x08, "\x1b[0;90;40m"},    // dark grey
         {0x8C, "\x1b[0;91;40;5m"},  // blinking light red
         {0xF3, "\x1b[0;36;47;5m"},  // blinking cyan on light grey
     };

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "files.h"
-#include "tempdir.h"
+#include "platform/files.h"
+#include "platform/tests/tempdir.h"
 
 namespace {
 
@@ -129,11 +129,15 @@ TEST_F(DosFiles, AccentedNamesAreUtf8OnDiskAndMatchIgnoringCase)
     EXPECT_TRUE(std::filesystem::exists("A\xc3\x87\xc3\x83O.RES")) << "listed back in UTF-8";
 
     write_file("p\xc3\xb3rtico.dat", "do utilizador\n");  // made by the user: "pórtico.dat"
-    write_file("A\x80\x8eX.SOL", "antigo\n");              // an older version's bytes: "AÇÃX.SOL"
-    const struct { const char *name; const char *text; } cases[] = {
-        {"AÇÃO.RES", "listagem\n"}, {"ação.res", "listagem\n"}, {"AçãO.Res", "listagem\n"},
-        {"PÓRTICO.DAT", "do utilizador\n"}, {"pórtico.dat", "do utilizador\n"}, {"Pórtico.Dat", "do utilizador\n"},
-        {"AÇÃX.SOL", "antigo\n"}, {"açãx.sol", "antigo\n"},
+    write_file("A\x80\x8eX.SOL", "antigo\n");             // an older version's bytes: "AÇÃX.SOL"
+    const struct {
+        const char *name;
+        const char *text;
+    } cases[] = {
+        {"AÇÃO.RES", "listagem\n"},         {"ação.res", "listagem\n"},
+        {"AçãO.Res", "listagem\n"},         {"PÓRTICO.DAT", "do utilizador\n"},
+        {"pórtico.dat", "do utilizador\n"}, {"Pórtico.Dat", "do utilizador\n"},
+        {"AÇÃX.SOL", "antigo\n"},           {"açãx.sol", "antigo\n"},
     };
     for (const auto &c : cases) {
         EXPECT_TRUE(dos_exists(c.name)) << c.name;
@@ -196,12 +200,16 @@ TEST_F(DosFiles, TruncateCutsAnOpenFileAndWritesAfterTheKeptPart)
 
 TEST(DosNameSafe, RefusesNamesThatCouldLeaveTheDirectory)
 {
-    const struct { const char *name; bool safe; } cases[] = {
-        {"PORTICO", true}, {"a.b", true}, {"Pórtico", true}, {"x y", true},
-        {"", false}, {".", false}, {"..", false}, {".oculto", false}, {"../x", false}, {"a/b", false},
-        {"a\\b", false}, {"a\tb", false}, {"a\x7f", false}, {"\x1b[2J", false},
+    const struct {
+        const char *name;
+        bool safe;
+    } cases[] = {
+        {"PORTICO", true}, {"a.b", true},   {"Pórtico", true},  {"x y", true},      {"", false},
+        {".", false},      {"..", false},   {".oculto", false}, {"../x", false},    {"a/b", false},
+        {"a\\b", false},   {"a\tb", false}, {"a\x7f", false},   {"\x1b[2J", false},
     };
-    for (const auto &c : cases) EXPECT_EQ(dos_name_safe(c.name), c.safe) << testing::PrintToString(std::string(c.name));
+    for (const auto &c : cases)
+        EXPECT_EQ(dos_name_safe(c.name), c.safe) << testing::PrintToString(std::string(c.name));
     EXPECT_FALSE(dos_name_safe(nullptr));
 }
 TEST_F(DosFiles, OnlyRegularFilesAreDataFiles)
@@ -218,9 +226,10 @@ TEST_F(DosFiles, OnlyRegularFilesAreDataFiles)
         const char *name, *mode;
         bool opens;
     } cases[] = {
-        {"cano.dat", "r", false}, {"CANO.dat", "w", false}, {"CANO.dat", "a", false}, {"CANO.dat", "rb", false},
-        {"pasta.sol", "r", false}, {"PASTA.SOL", "w", false}, {"zero.sol", "r", false},
-        {"NULO.RES", "w", false}, {"real.dat", "r", true}, {"liga.DAT", "r", true},
+        {"cano.dat", "r", false},  {"CANO.dat", "w", false},  {"CANO.dat", "a", false},
+        {"CANO.dat", "rb", false}, {"pasta.sol", "r", false}, {"PASTA.SOL", "w", false},
+        {"zero.sol", "r", false},  {"NULO.RES", "w", false},  {"real.dat", "r", true},
+        {"liga.DAT", "r", true},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(std::string(c.name) + " " + c.mode);
@@ -309,4 +318,3 @@ TEST_F(DosFiles, SeekingAConvertedTextGoesWhereTellingSaid)
     EXPECT_EQ(all, text);
     std::fclose(f);
 }
-

@@ -6,18 +6,22 @@
 #include <pty.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <csignal>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
-#include "graphics.h"
-#include "keyboard.h"
-#include "ptyoutput.h"
-#include "screen.h"
-#include "tempdir.h"
-#include "terminal.h"
-#include "testfont.h"
-#include "tick.h"
+#include "platform/cp860.h"
+#include "platform/graphics.h"
+#include "platform/keyboard.h"
+#include "platform/screen.h"
+#include "platform/terminal.h"
+#include "platform/tests/ptyoutput.h"
+#include "platform/tests/tempdir.h"
+#include "platform/tests/testfont.h"
+#include "platform/tick.h"
 
 namespace {
 
@@ -31,15 +35,11 @@ protected:
     void SetUp() override
     {
         TempDir::SetUp();
-        unsetenv("KORVAN_TERMINAL");
         unsetenv("KORVAN_CLOCK");
         unsetenv("KORVAN_PNG");
         unsetenv("KORVAN_GRAPHICS");
-        winsize ws = {25, 80, 0, 0};
-        ASSERT_EQ(openpty(&master, &slave, nullptr, nullptr, &ws), 0);
-        fcntl(master, F_SETFL, O_NONBLOCK);
         std::string error;
-        ASSERT_TRUE(screen_start_terminal(slave, slave, &error)) << error;
+        ASSERT_TRUE(pty_terminal(&master, &slave, &error)) << error;
         write_file(GFX_FONT_FILE, psf1_font());
         output();
     }
@@ -54,16 +54,92 @@ protected:
         TempDir::TearDown();
     }
     std::string output(int quiet_ms = 100) { return pty_output(master, quiet_ms); }
-    void type(const std::string &bytes) { ASSERT_EQ(write(master, bytes.data(), bytes.size()), (ssize_t)bytes.size()); }
+    void type(const std::string &bytes)
+    {
+        ASSERT_EQ(write(master, bytes.data(), bytes.size()), (ssize_t)bytes.size());
+    }
+    // The replies of a terminal whose graphics area is width x height
+    // pixels, to the graphics geometry and attributes asked together.
+    void area_reply(int width, int height)
+    {
+        type("\x1b[?2;0;" + std::to_string(width) + ";" + std::to_string(height) + "S");
+        type(SIXEL_ATTRIBUTES);
+    }
+    // A sixel terminal's replies as graphics open and first show a picture.
+    void sixel_replies(int width, int height)
+    {
+        type(SIXEL_ATTRIBUTES);
+        area_reply(width, height);
+    }
 };
 
 bool contains(const std::string &s, const std::string &part) { return s.find(part) != std::string::npos; }
+
+// What the last sixel image in a terminal's output paints: the size its
+// raster attributes give, how far its sixels reach, and each pixel's colour
+// register (-1 where none is painted).
+struct sixel_picture {
+    int width = 0, height = 0, painted_width = 0, painted_height = 0;
+    std::vector<std::vector<int>> rows;
+    int at(int x, int y) const { return y < (int)rows.size() && x < (int)rows[y].size() ? rows[y][x] : -1; }
+};
+
+sixel_picture sixel_decode(const std::string &out)
+{
+    sixel_picture p;
+    size_t at = out.rfind("\x1bP");
+    if (at == std::string::npos) return p;
+    at = out.find('q', at) + 1;
+    auto number = [&] {
+        int n = 0;
+        while (at < out.size() && std::isdigit((unsigned char)out[at])) n = n * 10 + (out[at++] - '0');
+        return n;
+    };
+    int colour = 0, x = 0, band = 0;
+    auto paint = [&](char c, int times) {
+        for (; times > 0; times--, x++)
+            for (int r = 0; r < 6; r++)
+                if ((c - '?') & (1 << r)) {
+                    int y = band * 6 + r;
+                    if ((int)p.rows.size() <= y) p.rows.resize(y + 1);
+                    if ((int)p.rows[y].size() <= x) p.rows[y].resize(x + 1, -1);
+                    p.rows[y][x] = colour;
+                    p.painted_width = std::max(p.painted_width, x + 1);
+                    p.painted_height = std::max(p.painted_height, y + 1);
+                }
+    };
+    while (at < out.size() && out.compare(at, 2, "\x1b\\") != 0) {
+        char c = out[at++];
+        if (c == '"') {
+            int field[4] = {};
+            for (int k = 0; k < 4; k++, at += k < 4 && out[at] == ';') field[k] = number();
+            p.width = field[2];
+            p.height = field[3];
+        } else if (c == '#') {
+            colour = number();
+            while (at < out.size() && out[at] == ';') at++, number();  // a definition
+        } else if (c == '!') {
+            int times = number();
+            paint(out[at++], times);
+        } else if (c == '$') {
+            x = 0;
+        } else if (c == '-') {
+            x = 0;
+            band++;
+        } else if (c >= '?' && c <= '~') {
+            paint(c, 1);
+        }
+    }
+    return p;
+}
 
 }  // namespace
 
 TEST_F(PictureTerminal, RepliesReachTheQueryAndTypedKeysStayQueued)
 {
-    type("ab\x1b[?2;0;800;600S" "c\x1b[A\x1b[?62;4c" "d");
+    type("ab\x1b[?2;0;800;600S"
+         "c\x1b[A\x1b[?62;4c"
+         "d");
     std::string replies = key_terminal_replies("\x1b[?2;1;0S\x1b[c", 'c', 2000);
     EXPECT_EQ(replies, "\x1b[?2;0;800;600S\x1b[?62;4c");
     EXPECT_TRUE(contains(output(), "\x1b[?2;1;0S\x1b[c"));
@@ -78,9 +154,7 @@ TEST_F(PictureTerminal, RepliesReachTheQueryAndTypedKeysStayQueued)
 
 TEST_F(PictureTerminal, AutoChoosesSixelWhenTheAttributesListIt)
 {
-    type(SIXEL_ATTRIBUTES);
-    type("\x1b[?2;0;1024;768S");
-    type(SIXEL_ATTRIBUTES);
+    sixel_replies(1024, 768);
     ASSERT_TRUE(gfx_open()) << gfx_error_text(gfx_error_take());
     gfx_draw_line(0, 0, 639, 479);
     type("q");
@@ -106,22 +180,98 @@ TEST_F(PictureTerminal, AutoChoosesSixelWhenTheAttributesListIt)
     EXPECT_FALSE(contains(text, "\x1bP"));
 }
 
-TEST_F(PictureTerminal, ASmallGraphicsAreaGetsANoticeUntilItGrows)
+// An 80 x 25 xterm of 6 x 13 cells gives sixel images 480 x 325 pixels, but
+// shows no band of sixels that starts in its last text row: the picture comes
+// at 416 x 312, 13 / 20 of the raster. Its column x covers the raster's
+// columns from x * 20 / 13 up to (x + 1) * 20 / 13, and its rows likewise:
+// raster row 100 is row 65 alone (64 covers 98 and 99), raster column 201
+// falls in column 131 with 202 (130 covers 200 alone), and where the two
+// lines cross, one pixel of each, the higher colour number wins.
+TEST_F(PictureTerminal, AnAreaSmallerThanThePictureGetsItScaledDownToFit)
 {
-    type(SIXEL_ATTRIBUTES);
-    type("\x1b[?2;0;320;240S");
-    type(SIXEL_ATTRIBUTES);
+    sixel_replies(480, 325);
+    ASSERT_TRUE(gfx_open()) << gfx_error_text(gfx_error_take());
+    gfx_draw_line(0, 100, 639, 100);
+    gfx_set_ink(12);
+    gfx_draw_line(201, 0, 201, 479);
+    type("q");
+    EXPECT_EQ(key_read(), 'q');
+    sixel_picture p = sixel_decode(output());
+    EXPECT_EQ(p.width, 416);
+    EXPECT_EQ(p.height, 312);
+    EXPECT_LE(p.painted_width, 416) << "no wider than its raster attributes say";
+    EXPECT_LE(p.painted_height, 312);
+    for (int x : {0, 100, 130, 132, 415}) EXPECT_EQ(p.at(x, 65), 15) << x;
+    for (int x : {0, 100, 415}) EXPECT_EQ(p.at(x, 64), 0) << x;
+    for (int x : {0, 100, 415}) EXPECT_EQ(p.at(x, 66), 0) << x;
+    for (int y : {0, 64, 66, 200, 311}) EXPECT_EQ(p.at(131, y), 12) << y;
+    EXPECT_EQ(p.at(131, 65), 15);
+    for (int y : {0, 200, 311}) EXPECT_EQ(p.at(130, y), 0) << y;
+}
+
+// Text written in the terminal's 80 columns, its lines joined again (the
+// terminal may add a carriage return of its own to each line feed).
+std::string unwrapped(const std::string &shown, size_t *widest)
+{
+    std::string text, line;
+    *widest = 0;
+    auto end_line = [&] {
+        size_t chars = 0;
+        for (unsigned char c : line) chars += (c & 0xC0) != 0x80;
+        *widest = std::max(*widest, chars);
+        text += (text.empty() ? "" : " ") + line;
+        line.clear();
+    };
+    size_t at = shown.rfind("\x1b[H");
+    for (at = at == std::string::npos ? 0 : at + 3; at < shown.size(); at++) {
+        if (shown[at] == '\n') end_line();
+        else if (shown[at] != '\r') line += shown[at];
+    }
+    end_line();
+    return text;
+}
+
+// The least picture shown is 400 x 300: an area of 399 x 325 pixels in 25
+// rows leaves 399 x 312 above the last row, for a picture of 399 x 299.
+TEST_F(PictureTerminal, BelowFiveEighthsANoticeBrokenBetweenWordsUntilTheAreaGrows)
+{
+    sixel_replies(399, 325);
     setenv("KORVAN_GRAPHICS", "sixel", 1);
     ASSERT_TRUE(gfx_open());
     screen_render();
     std::string notice = output();
-    EXPECT_TRUE(contains(notice, "320 x 240")) << notice;
     EXPECT_FALSE(contains(notice, "\x1bP"));
-    type("\x1b[?2;0;640;480S");
-    type(SIXEL_ATTRIBUTES);
-    raise(SIGWINCH);  // the terminal was enlarged
+    size_t widest;
+    EXPECT_EQ(
+        unwrapped(notice, &widest),
+        cp860_to_utf8("A área gráfica do terminal tem 399 x 325 píxeis: o desenho precisa de pelo menos "
+                      "400 x 300 (de 640 x 480 para o tamanho real). Aumente o terminal para o ver."));
+    EXPECT_LE(widest, 80u);
+    EXPECT_GT(widest, 60u);
+    area_reply(400, 325);
+    raise(SIGWINCH);  // the terminal was enlarged by a pixel
+    screen_render();
+    sixel_picture least = sixel_decode(output());
+    EXPECT_EQ(least.width, 400);
+    EXPECT_EQ(least.height, 300);
+    area_reply(720, 520);
+    raise(SIGWINCH);  // 500 pixels above its last row: the whole picture
     screen_render();
     EXPECT_TRUE(contains(output(), SIXEL_START));
+}
+
+TEST_F(PictureTerminal, ATerminalWithoutSixelAskedForItGetsANotice)
+{
+    type(PLAIN_ATTRIBUTES);
+    setenv("KORVAN_GRAPHICS", "sixel", 1);
+    ASSERT_TRUE(gfx_open());
+    screen_render();
+    size_t widest;
+    EXPECT_EQ(
+        unwrapped(output(), &widest),
+        cp860_to_utf8(
+            "Este terminal não mostra imagens sixel (KORVAN_GRAPHICS=sixel): o desenho não é mostrado."));
+    EXPECT_LE(widest, 80u);
 }
 
 TEST_F(PictureTerminal, WithoutSixelOrWindowOpeningFails)

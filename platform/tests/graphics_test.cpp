@@ -11,12 +11,12 @@
 #include <utility>
 #include <vector>
 
-#include "graphics.h"
-#include "keyboard.h"
-#include "presenters.h"
-#include "screen.h"
-#include "graphicsdir.h"
-#include "testfont.h"
+#include "platform/graphics.h"
+#include "platform/keyboard.h"
+#include "platform/presenters.h"
+#include "platform/screen.h"
+#include "platform/tests/graphicsdir.h"
+#include "platform/tests/testfont.h"
 
 namespace {
 
@@ -81,7 +81,10 @@ TEST_F(Graphics, OpensWithItsLimits)
 
 TEST_F(Graphics, LinesDrawBothEndsRoundingHalvesUp)
 {
-    struct { int x1, y1, x2, y2; pixel_set want; } cases[] = {
+    struct {
+        int x1, y1, x2, y2;
+        pixel_set want;
+    } cases[] = {
         {10, 20, 15, 20, {{10, 20}, {11, 20}, {12, 20}, {13, 20}, {14, 20}, {15, 20}}},
         {15, 20, 10, 20, {{10, 20}, {11, 20}, {12, 20}, {13, 20}, {14, 20}, {15, 20}}},
         {5, 5, 5, 5, {{5, 5}}},
@@ -115,7 +118,9 @@ TEST_F(Graphics, LinesAreInTheInkAndRelativeToTheViewport)
 TEST_F(Graphics, ClippedLinesKeepTheWholeLinesPixelsInside)
 {
     const gfx_view view = {200, 150, 299, 229, true};
-    struct { int x1, y1, x2, y2; } lines[] = {
+    struct {
+        int x1, y1, x2, y2;
+    } lines[] = {
         {150, 190, 350, 200},  // across left and right
         {250, 100, 240, 300},  // across top and bottom
         {170, 120, 330, 260},  // through two corners
@@ -173,7 +178,9 @@ TEST_F(Graphics, LinesFromTheEndsOfTheIntRangeAreClippedFirst)
 
 TEST_F(Graphics, BoxesNormaliseTheirCorners)
 {
-    struct { int x1, y1, x2, y2; } corners[] = {{10, 5, 30, 20}, {30, 20, 10, 5}, {30, 5, 10, 20}, {10, 20, 30, 5}};
+    struct {
+        int x1, y1, x2, y2;
+    } corners[] = {{10, 5, 30, 20}, {30, 20, 10, 5}, {30, 5, 10, 20}, {10, 20, 30, 5}};
     for (const auto &c : corners) {
         gfx_clear();
         gfx_draw_box(c.x1, c.y1, c.x2, c.y2);
@@ -217,7 +224,7 @@ TEST_F(Graphics, FilledBoxesClipToTheViewport)
 
 // Radius 3, worked by hand: v(u) = round(sqrt(9 - u^2)) gives 3, 3, 2 for
 // u = 0, 1, 2 (2 > v(2) is past the octant), mirrored eight ways.
-const pixel_set CIRCLE3 = {{3, 0}, {-3, 0}, {0, 3}, {0, -3}, {1, 3}, {-1, 3}, {1, -3}, {-1, -3},
+const pixel_set CIRCLE3 = {{3, 0}, {-3, 0}, {0, 3},  {0, -3},  {1, 3}, {-1, 3}, {1, -3}, {-1, -3},
                            {3, 1}, {-3, 1}, {3, -1}, {-3, -1}, {2, 2}, {-2, 2}, {2, -2}, {-2, -2}};
 
 pixel_set circle_part(bool (*keep)(int dx, int dy))
@@ -274,7 +281,9 @@ TEST_F(Graphics, TextBoxesForEveryAlignmentAtSizesOneAndFour)
         const int w = 3 * 8 * size, h = 8 * size;
         EXPECT_EQ(gfx_text_width("MMM"), w);
         EXPECT_EQ(gfx_text_height("MMM"), h);
-        struct { int halign, valign, left, top; } cases[] = {
+        struct {
+            int halign, valign, left, top;
+        } cases[] = {
             {GFX_LEFT, GFX_TOP, 200, 100},
             {GFX_HCENTRE, GFX_TOP, 200 - w / 2, 100},
             {GFX_RIGHT, GFX_TOP, 200 - w + 1, 100},
@@ -342,7 +351,11 @@ TEST_F(Graphics, FontsThatCannotBeUsedAreRefused)
     tall[3] = 16;
     std::string wide = psf2;
     wide[28] = 9;
-    struct { const char *what; std::string bytes; gfx_status want; } cases[] = {
+    struct {
+        const char *what;
+        std::string bytes;
+        gfx_status want;
+    } cases[] = {
         {"truncated glyphs", psf1.substr(0, 1000), GFX_FONT_BAD},
         {"truncated table", psf1.substr(0, psf1.size() - 3), GFX_FONT_BAD},
         {"8 x 16", tall, GFX_FONT_BAD},
@@ -371,7 +384,11 @@ TEST_F(Graphics, ErrorsAreReadOnceAndLeaveTheStateAsItWas)
     gfx_set_viewport(10, 20, 30, 40, true);
     gfx_set_ink(3);
     gfx_set_text_style(0, 0, 2);
-    struct { const char *what; void (*call)(); gfx_status want; } cases[] = {
+    struct {
+        const char *what;
+        void (*call)();
+        gfx_status want;
+    } cases[] = {
         {"ink 16", [] { gfx_set_ink(16); }, GFX_BAD_PARAMETER},
         {"ink -1", [] { gfx_set_ink(-1); }, GFX_BAD_PARAMETER},
         {"fill 16", [] { gfx_set_fill(true, 16); }, GFX_BAD_PARAMETER},
@@ -399,8 +416,8 @@ TEST_F(Graphics, ErrorsAreReadOnceAndLeaveTheStateAsItWas)
 TEST_F(Graphics, EveryErrorHasItsOwnText)
 {
     std::set<std::string> texts;
-    for (gfx_status s : {GFX_OK, GFX_NOT_OPEN, GFX_NO_DISPLAY, GFX_FONT_MISSING, GFX_FONT_BAD, GFX_NO_MEMORY, GFX_BAD_TEXT_STYLE,
-                         GFX_BAD_PARAMETER})
+    for (gfx_status s : {GFX_OK, GFX_NOT_OPEN, GFX_NO_DISPLAY, GFX_FONT_MISSING, GFX_FONT_BAD, GFX_NO_MEMORY,
+                         GFX_BAD_TEXT_STYLE, GFX_BAD_PARAMETER})
         texts.insert(gfx_error_text(s));
     EXPECT_EQ(texts.size(), 8u);
     EXPECT_NE(std::string(gfx_error_text(GFX_NO_DISPLAY)).find("KORVAN_PNG"), std::string::npos);
@@ -473,7 +490,8 @@ bool read_png(const std::string &bytes, std::vector<unsigned char> *pixels, std:
 {
     if (bytes.compare(0, 8, std::string("\x89PNG\r\n\x1a\n", 8)) != 0) return false;
     auto be32 = [&](size_t at) {
-        return (unsigned long)(unsigned char)bytes[at] << 24 | (unsigned long)(unsigned char)bytes[at + 1] << 16 |
+        return (unsigned long)(unsigned char)bytes[at] << 24 |
+               (unsigned long)(unsigned char)bytes[at + 1] << 16 |
                (unsigned long)(unsigned char)bytes[at + 2] << 8 | (unsigned long)(unsigned char)bytes[at + 3];
     };
     std::string idat;
@@ -481,7 +499,9 @@ bool read_png(const std::string &bytes, std::vector<unsigned char> *pixels, std:
     for (size_t at = 8; at + 12 <= bytes.size();) {
         unsigned long len = be32(at);
         std::string type = bytes.substr(at + 4, 4), data = bytes.substr(at + 8, len);
-        if (crc32(0, reinterpret_cast<const Bytef *>(bytes.data() + at + 4), (uInt)len + 4) != be32(at + 8 + len)) return false;
+        if (crc32(0, reinterpret_cast<const Bytef *>(bytes.data() + at + 4), (uInt)len + 4) !=
+            be32(at + 8 + len))
+            return false;
         if (type == "IHDR") width = be32(at + 8), height = be32(at + 12);
         if (type == "IHDR" && (data[8] != 4 || data[9] != 3)) return false;
         if (type == "PLTE") *palette = data;
@@ -491,12 +511,15 @@ bool read_png(const std::string &bytes, std::vector<unsigned char> *pixels, std:
     size_t row = (width + 1) / 2 + 1;
     std::vector<unsigned char> raw(row * height);
     uLongf size = (uLongf)raw.size();
-    if (uncompress(raw.data(), &size, reinterpret_cast<const Bytef *>(idat.data()), (uLong)idat.size()) != Z_OK || size != raw.size())
+    if (uncompress(raw.data(), &size, reinterpret_cast<const Bytef *>(idat.data()), (uLong)idat.size()) !=
+            Z_OK ||
+        size != raw.size())
         return false;
     pixels->clear();
     for (unsigned long y = 0; y < height; y++) {
         if (raw[y * row] != 0) return false;
-        for (unsigned long x = 0; x < width; x++) pixels->push_back((raw[y * row + 1 + x / 2] >> (x % 2 ? 0 : 4)) & 15);
+        for (unsigned long x = 0; x < width; x++)
+            pixels->push_back((raw[y * row + 1 + x / 2] >> (x % 2 ? 0 : 4)) & 15);
     }
     return true;
 }
@@ -523,7 +546,7 @@ TEST_F(Graphics, EachWaitAfterAChangeWritesOnePicture)
     ASSERT_EQ(pixels.size(), 640u * 480u);
     EXPECT_TRUE(std::equal(pixels.begin(), pixels.end(), gfx_pixels()));
     EXPECT_EQ(palette.substr(18, 3), std::string("\xAA\x55\x00", 3));  // colour 6
-    key_read();  // nothing changed: no new picture
+    key_read();                                                        // nothing changed: no new picture
     EXPECT_FALSE(std::filesystem::exists("pictures/korvan-0009.png"));
     EXPECT_EQ(read_file("pictures/korvan-0007.png"), "from an earlier run");
 }
@@ -576,10 +599,12 @@ TEST(SixelEncode, BandsColoursAndRuns)
     }
     std::vector<unsigned char> p(4 * 6, 1);
     p[0] = 2;
-    EXPECT_EQ(sixel_encode(p.data(), 4, 6, gfx_palette), "\x1bP0;1;0q\"1;1;4;6" + registers + "#1}~~~$#2@-\x1b\\");
+    EXPECT_EQ(sixel_encode(p.data(), 4, 6, gfx_palette),
+              "\x1bP0;1;0q\"1;1;4;6" + registers + "#1}~~~$#2@-\x1b\\");
     std::vector<unsigned char> q(10 * 7, 0);
     q[6 * 10 + 9] = 15;  // second band, row 0, last column
-    EXPECT_EQ(sixel_encode(q.data(), 10, 7, gfx_palette), "\x1bP0;1;0q\"1;1;10;7" + registers + "#0!10~-#0!9@$#15!9?@-\x1b\\");
+    EXPECT_EQ(sixel_encode(q.data(), 10, 7, gfx_palette),
+              "\x1bP0;1;0q\"1;1;10;7" + registers + "#0!10~-#0!9@$#15!9?@-\x1b\\");
     EXPECT_NE(registers.find("#6;2;67;33;0"), std::string::npos);
 }
 
@@ -600,8 +625,9 @@ TEST_F(Graphics, TheShippedFontHasTheAccentedLetters)
         return lit();
     };
     pixel_set question = drawn("?");
-    for (const char *letter : {"\x87", "\x80", "\x83", "\x84", "\x8e", "\x88", "\x82", "\x90", "\xa1", "\xa2", "\x93", "\x94", "\x99",
-                               "\xa3", "\x96", "\xa0", "\x85", "\x8f", "\xa7", "\xa6"}) {
+    for (const char *letter :
+         {"\x87", "\x80", "\x83", "\x84", "\x8e", "\x88", "\x82", "\x90", "\xa1", "\xa2",
+          "\x93", "\x94", "\x99", "\xa3", "\x96", "\xa0", "\x85", "\x8f", "\xa7", "\xa6"}) {
         pixel_set glyph = drawn(letter);
         EXPECT_FALSE(glyph.empty()) << (int)(unsigned char)letter[0];
         EXPECT_NE(glyph, question) << (int)(unsigned char)letter[0];

@@ -5,10 +5,10 @@
 
 #include <cstdlib>
 
-#include "graphics.h"
-#include "keyboard.h"
-#include "screen.h"
-#include "tempdir.h"
+#include "platform/graphics.h"
+#include "platform/keyboard.h"
+#include "platform/screen.h"
+#include "platform/tests/tempdir.h"
 
 class GraphicsDir : public TempDir {
 protected:

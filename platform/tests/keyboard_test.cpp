@@ -1,14 +1,14 @@
 #include <gtest/gtest.h>
 
-#include "keyboard.h"
-#include "progend.h"
-#include "screen.h"
-#include "process.h"
-#include "tempdir.h"
+#include "platform/keyboard.h"
+#include "platform/process.h"
+#include "platform/progend.h"
+#include "platform/screen.h"
+#include "platform/tests/tempdir.h"
 
-#include <unistd.h>
 #include <cstdio>
 #include <cstdlib>
+#include <unistd.h>
 
 #include <algorithm>
 
@@ -77,11 +77,15 @@ TEST_F(KeyFile, KeysAreReadAndTheFinalScreenIsWritten)
 {
     // "ç" once as UTF-8 (a key file typed in an editor), once as the CP860
     // byte the literal compiles to.
-    EXPECT_EQ(run("ab{{\n{Up}\xc3\xa7" "ç{Enter}q", show_keys), 5);
+    EXPECT_EQ(run("ab{{\n{Up}\xc3\xa7"
+                  "ç{Enter}q",
+                  show_keys),
+              5);
     EXPECT_TRUE(screen_headless());
     std::string screen = read_file("screen.txt");
     // Up is 0 then scan code 72 ('H'); Enter is 13, shown as its PC glyph.
-    EXPECT_EQ(screen.substr(0, screen.find('\n')), "ab{#H\xc3\xa7\xc3\xa7\xe2\x99\xaa" + std::string(72, ' '));
+    EXPECT_EQ(screen.substr(0, screen.find('\n')),
+              "ab{#H\xc3\xa7\xc3\xa7\xe2\x99\xaa" + std::string(72, ' '));
     EXPECT_EQ(std::count(screen.begin(), screen.end(), '\n'), 25);
 }
 
@@ -139,7 +143,10 @@ TEST_F(KeyFile, AMalformedOrMissingFileIsAClearErrorWithStatusTwo)
 {
     static bool ran;
     ran = false;
-    auto body = [](int, char **) { ran = true; return 0; };
+    auto body = [](int, char **) {
+        ran = true;
+        return 0;
+    };
     testing::internal::CaptureStderr();
     EXPECT_EQ(run("ok{PgDown}", body), 2);
     std::string message = testing::internal::GetCapturedStderr();

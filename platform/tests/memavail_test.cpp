@@ -5,7 +5,7 @@
 
 #include <cstdio>
 
-#include "memavail.h"
+#include "platform/memavail.h"
 
 TEST(AvailableMemory, NoMoreThanTheSystemHasFree)
 {

@@ -6,9 +6,9 @@
 #include <filesystem>
 #include <string>
 
-#include "files.h"
-#include "printer.h"
-#include "tempdir.h"
+#include "platform/files.h"
+#include "platform/printer.h"
+#include "platform/tests/tempdir.h"
 
 using Printer = TempDir;
 
@@ -31,7 +31,7 @@ TEST_F(Printer, AFileSinkIsAppendedWithBytesUnconverted)
 {
     std::string path = dir + "/saida.prn";
     setenv("KORVAN_PRINTER", path.c_str(), 1);
-    print("Acção\r\n");           // CP860 bytes as compiled
+    print("Acção\r\n");  // CP860 bytes as compiled
     print(std::string("\x0c\x00\xff", 3));
     unsetenv("KORVAN_PRINTER");
     EXPECT_EQ(read_file(path), std::string("Ac\x87\x84o\r\n\x0c\x00\xff", 10));

@@ -8,10 +8,10 @@
 #include <filesystem>
 #include <string>
 
-#include "process.h"
-#include "screen.h"
-#include "tempdir.h"
-#include "tick.h"
+#include "platform/process.h"
+#include "platform/screen.h"
+#include "platform/tests/tempdir.h"
+#include "platform/tick.h"
 
 extern char **environ;
 
@@ -39,7 +39,8 @@ TEST_F(Commands, TheChildsStatusAndItsWordsComeBack)
 {
     // The program writes its arguments one a line, then ends with status 3.
     make_program("esbovin", "for a in \"$@\"; do echo \"$a\"; done > args.txt; exit 3");
-    for (const char *line : {"ESBOVIN.EXE ini  PORTICO", "esbovin ini PORTICO", "  Esbovin.Com\tini PORTICO "}) {
+    for (const char *line :
+         {"ESBOVIN.EXE ini  PORTICO", "esbovin ini PORTICO", "  Esbovin.Com\tini PORTICO "}) {
         EXPECT_EQ(dos_system(line, &error), 3) << line << ": " << error;
         EXPECT_EQ(read_file("args.txt"), "ini\nPORTICO\n") << line;
     }

@@ -25,6 +25,7 @@ protected:
         std::filesystem::current_path(previous);
         std::filesystem::remove_all(dir);
     }
+
 public:
     static void write_file(const std::string &path, const std::string &text)
     {

@@ -16,20 +16,20 @@
 #include <string>
 #include <thread>
 
-#include "keyboard.h"
-#include "process.h"
-#include "progend.h"
-#include "ptyoutput.h"
-#include "screen.h"
-#include "terminal.h"
-#include "tick.h"
+#include "platform/keyboard.h"
+#include "platform/process.h"
+#include "platform/progend.h"
+#include "platform/screen.h"
+#include "platform/terminal.h"
+#include "platform/tests/ptyoutput.h"
+#include "platform/tick.h"
 
 namespace {
 
 bool same_mode(const termios &a, const termios &b)
 {
-    return a.c_iflag == b.c_iflag && a.c_oflag == b.c_oflag && a.c_cflag == b.c_cflag && a.c_lflag == b.c_lflag &&
-           std::equal(a.c_cc, a.c_cc + NCCS, b.c_cc);
+    return a.c_iflag == b.c_iflag && a.c_oflag == b.c_oflag && a.c_cflag == b.c_cflag &&
+           a.c_lflag == b.c_lflag && std::equal(a.c_cc, a.c_cc + NCCS, b.c_cc);
 }
 
 class Pty : public testing::Test {
@@ -60,7 +60,10 @@ protected:
     }
     // Everything written to the terminal until it has been quiet for a while.
     std::string output(int quiet_ms = 100) { return pty_output(master, quiet_ms); }
-    void type(const std::string &bytes) { ASSERT_EQ(write(master, bytes.data(), bytes.size()), (ssize_t)bytes.size()); }
+    void type(const std::string &bytes)
+    {
+        ASSERT_EQ(write(master, bytes.data(), bytes.size()), (ssize_t)bytes.size());
+    }
     void resize(int rows, int cols)
     {
         winsize ws = {(unsigned short)rows, (unsigned short)cols, 0, 0};
@@ -184,7 +187,8 @@ TEST_F(Pty, KeysAreHeldWhileTheNoticeShowsAndCtrlCEnds)
 
     resize(20, 70);
     screen_render();
-    type("b\x03" "c");
+    type("b\x03"
+         "c");
     try {
         key_read();
         ADD_FAILURE() << "Ctrl-C at the notice must end the program";
@@ -228,7 +232,9 @@ TEST_F(Pty, DirectCellsGoStraightToTheTerminalUnlessPaused)
     output();
     const cell_info clock[2] = {{'1', 0x1F}, {'2', 0x1F}};
     screen_put_direct(6, 62, clock, 2);
-    EXPECT_EQ(output(), "\x1b" "7\x1b[7;63H\x1b[0;97;44m12\x1b" "8");
+    EXPECT_EQ(output(), "\x1b"
+                        "7\x1b[7;63H\x1b[0;97;44m12\x1b"
+                        "8");
     EXPECT_EQ(screen_cells()[6 * 80 + 63].chr, '2');
     screen_render();
     EXPECT_EQ(output(), "") << "the renderer knows those cells are shown";
@@ -307,10 +313,12 @@ TEST_F(Pty, AChildGetsTheNormalModeAndTheScreenIsRepaintedAfter)
     termios now;
     tcgetattr(slave, &now);
     EXPECT_FALSE(now.c_lflag & ICANON) << "raw mode taken back";
-    EXPECT_EQ(output(), "\x1b[0m\x1b[0 q\x1b[?25h") << "no picture sent around the child: its last one stays until the next render";
+    EXPECT_EQ(output(), "\x1b[0m\x1b[0 q\x1b[?25h")
+        << "no picture sent around the child: its last one stays until the next render";
     screen_render();
     std::string after = output();
-    EXPECT_TRUE(contains(after, "\x1b[1;1H") && contains(after, "\x1b[25;1H")) << "full repaint after the child";
+    EXPECT_TRUE(contains(after, "\x1b[1;1H") && contains(after, "\x1b[25;1H"))
+        << "full repaint after the child";
     unsetenv("PTY_UNDER_TEST");
     std::filesystem::remove_all(dir);
 }

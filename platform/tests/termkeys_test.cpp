@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "keyboard.h"
-#include "termkeys.h"
+#include "platform/keyboard.h"
+#include "platform/termkeys.h"
 
 namespace {
 
@@ -24,20 +24,59 @@ std::vector<unsigned> decode_all(std::string bytes)
 
 TEST(KeyDecode, TerminalSequences)
 {
-    const struct { const char *bytes; unsigned code; } cases[] = {
-        {"\x1b[A", ext(SCAN_UP)}, {"\x1b[B", ext(SCAN_DOWN)}, {"\x1b[C", ext(SCAN_RIGHT)}, {"\x1b[D", ext(SCAN_LEFT)},
-        {"\x1bOA", ext(SCAN_UP)}, {"\x1bOD", ext(SCAN_LEFT)},
-        {"\x1b[H", ext(SCAN_HOME)}, {"\x1b[F", ext(SCAN_END)}, {"\x1bOH", ext(SCAN_HOME)}, {"\x1bOF", ext(SCAN_END)},
-        {"\x1b[1~", ext(SCAN_HOME)}, {"\x1b[7~", ext(SCAN_HOME)}, {"\x1b[4~", ext(SCAN_END)}, {"\x1b[8~", ext(SCAN_END)},
-        {"\x1b[2~", ext(SCAN_INS)}, {"\x1b[3~", ext(SCAN_DEL)}, {"\x1b[5~", ext(SCAN_PGUP)}, {"\x1b[6~", ext(SCAN_PGDN)},
-        {"\x1b[1;2A", ext(SCAN_UP)}, {"\x1b[1;5D", ext(SCAN_LEFT)}, {"\x1b[3;5~", ext(SCAN_DEL)},
-        {"\x1bOP", ext(59)}, {"\x1bOQ", ext(60)}, {"\x1bOR", ext(61)}, {"\x1bOS", ext(62)}, {"\x1b[1;2P", ext(59)},
-        {"\x1b[11~", ext(59)}, {"\x1b[12~", ext(60)}, {"\x1b[13~", ext(61)}, {"\x1b[14~", ext(62)},
-        {"\x1b[15~", ext(63)}, {"\x1b[17~", ext(64)}, {"\x1b[18~", ext(65)}, {"\x1b[19~", ext(66)},
-        {"\x1b[20~", ext(67)}, {"\x1b[21~", ext(68)},
-        {"\x1b[[A", ext(59)}, {"\x1b[[C", ext(61)}, {"\x1b[[E", ext(63)},
-        {"\r", 0x1C0D}, {"\x7f", 0x0E08}, {"\x08", 0x0E08}, {"\t", 0x0F09}, {" ", 0x3920},
-        {"a", 0x1E61}, {"Q", 0x1051}, {"1", 0x0231}, {"/", 0x352F}, {"\x1b", 0x011B},
+    const struct {
+        const char *bytes;
+        unsigned code;
+    } cases[] = {
+        {"\x1b[A", ext(SCAN_UP)},
+        {"\x1b[B", ext(SCAN_DOWN)},
+        {"\x1b[C", ext(SCAN_RIGHT)},
+        {"\x1b[D", ext(SCAN_LEFT)},
+        {"\x1bOA", ext(SCAN_UP)},
+        {"\x1bOD", ext(SCAN_LEFT)},
+        {"\x1b[H", ext(SCAN_HOME)},
+        {"\x1b[F", ext(SCAN_END)},
+        {"\x1bOH", ext(SCAN_HOME)},
+        {"\x1bOF", ext(SCAN_END)},
+        {"\x1b[1~", ext(SCAN_HOME)},
+        {"\x1b[7~", ext(SCAN_HOME)},
+        {"\x1b[4~", ext(SCAN_END)},
+        {"\x1b[8~", ext(SCAN_END)},
+        {"\x1b[2~", ext(SCAN_INS)},
+        {"\x1b[3~", ext(SCAN_DEL)},
+        {"\x1b[5~", ext(SCAN_PGUP)},
+        {"\x1b[6~", ext(SCAN_PGDN)},
+        {"\x1b[1;2A", ext(SCAN_UP)},
+        {"\x1b[1;5D", ext(SCAN_LEFT)},
+        {"\x1b[3;5~", ext(SCAN_DEL)},
+        {"\x1bOP", ext(59)},
+        {"\x1bOQ", ext(60)},
+        {"\x1bOR", ext(61)},
+        {"\x1bOS", ext(62)},
+        {"\x1b[1;2P", ext(59)},
+        {"\x1b[11~", ext(59)},
+        {"\x1b[12~", ext(60)},
+        {"\x1b[13~", ext(61)},
+        {"\x1b[14~", ext(62)},
+        {"\x1b[15~", ext(63)},
+        {"\x1b[17~", ext(64)},
+        {"\x1b[18~", ext(65)},
+        {"\x1b[19~", ext(66)},
+        {"\x1b[20~", ext(67)},
+        {"\x1b[21~", ext(68)},
+        {"\x1b[[A", ext(59)},
+        {"\x1b[[C", ext(61)},
+        {"\x1b[[E", ext(63)},
+        {"\r", 0x1C0D},
+        {"\x7f", 0x0E08},
+        {"\x08", 0x0E08},
+        {"\t", 0x0F09},
+        {" ", 0x3920},
+        {"a", 0x1E61},
+        {"Q", 0x1051},
+        {"1", 0x0231},
+        {"/", 0x352F},
+        {"\x1b", 0x011B},
     };
     for (const auto &c : cases) {
         std::vector<unsigned> keys = decode_all(c.bytes);
@@ -50,21 +89,27 @@ TEST(KeyDecode, TerminalSequences)
 TEST(KeyDecode, AccentedLettersBecomeTheirCodePageBytes)
 {
     // UTF-8 input; the expected bytes are the CP860 codes.
-    const struct { const char *utf8; unsigned byte; } cases[] = {
+    const struct {
+        const char *utf8;
+        unsigned byte;
+    } cases[] = {
         {"\xc3\xa3", 0x84}, {"\xc3\xa7", 0x87}, {"\xc3\x87", 0x80}, {"\xc3\xa9", 0x82},
         {"\xc3\xb5", 0x94}, {"\xc3\x83", 0x8E}, {"\xc2\xba", 0xA7}, {"\xe2\x95\x94", 0xC9},
     };
     for (const auto &c : cases) EXPECT_EQ(decode_all(c.utf8), std::vector<unsigned>{c.byte}) << c.byte;
     // Characters the code page lacks, and broken UTF-8, give no key and
     // leave the keys around them alone.
-    EXPECT_EQ(decode_all("x\xe2\x82\xac" "y"), (std::vector<unsigned>{0x2D78, 0x1579}));  // euro sign
+    EXPECT_EQ(decode_all("x\xe2\x82\xac"
+                         "y"),
+              (std::vector<unsigned>{0x2D78, 0x1579}));  // euro sign
     EXPECT_EQ(decode_all("x\xa3y\xc3"), (std::vector<unsigned>{0x2D78, 0x1579}));
 }
 
 TEST(KeyDecode, BytesReadTogetherAreAllKept)
 {
-    EXPECT_EQ(decode_all("ab\x1b[A\x1bOPc\r\x1b[6~"),
-              (std::vector<unsigned>{0x1E61, 0x3062, ext(SCAN_UP), ext(SCAN_F1), 0x2E63, 0x1C0D, ext(SCAN_PGDN)}));
+    EXPECT_EQ(
+        decode_all("ab\x1b[A\x1bOPc\r\x1b[6~"),
+        (std::vector<unsigned>{0x1E61, 0x3062, ext(SCAN_UP), ext(SCAN_F1), 0x2E63, 0x1C0D, ext(SCAN_PGDN)}));
     // An escape followed by a plain key is Escape, then that key.
     EXPECT_EQ(decode_all("\x1bx"), (std::vector<unsigned>{0x011B, 0x2D78}));
     EXPECT_EQ(decode_all("\x1b\x1b[B"), (std::vector<unsigned>{0x011B, ext(SCAN_DOWN)}));
@@ -76,7 +121,8 @@ TEST(KeyDecode, SequencesSplitAcrossReadsWaitForTheRest)
         for (size_t cut = 1; cut < whole.size(); cut++) {
             std::string pending = whole.substr(0, cut);
             unsigned code = 0;
-            EXPECT_FALSE(key_decode(pending, false, &code)) << testing::PrintToString(whole) << " cut at " << cut;
+            EXPECT_FALSE(key_decode(pending, false, &code))
+                << testing::PrintToString(whole) << " cut at " << cut;
             pending += whole.substr(cut);
             EXPECT_TRUE(key_decode(pending, false, &code));
             EXPECT_EQ(decode_all(whole), std::vector<unsigned>{code});

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <string>
 
-#include "tokens.h"
+#include "platform/tokens.h"
 
 namespace {
 
@@ -30,11 +30,20 @@ TEST(Tokens, IntegersAreWholeTokensInTheirRange)
         bool ok;
         int value;
     } casos[] = {
-        {"12", 0, 100, true, 12},      {"  -7\n", -10, 10, true, -7}, {"+3", 0, 9, true, 3},
-        {"0.200000", 0, 9, false, 0},  {"3x", 0, 9, false, 0},        {"4294967298", 0, 1 << 20, false, 0},
-        {"2147483648", 0, 1LL << 40, false, 0}, {"-2147483649", -(1LL << 40), 0, false, 0},
-        {"99999999999999999999999", 0, 9, false, 0}, {"11", 0, 10, false, 0}, {"-1", 0, 10, false, 0},
-        {"-", -5, 5, false, 0},        {"", 0, 9, false, 0},          {"1e3", 0, 5000, false, 0},
+        {"12", 0, 100, true, 12},
+        {"  -7\n", -10, 10, true, -7},
+        {"+3", 0, 9, true, 3},
+        {"0.200000", 0, 9, false, 0},
+        {"3x", 0, 9, false, 0},
+        {"4294967298", 0, 1 << 20, false, 0},
+        {"2147483648", 0, 1LL << 40, false, 0},
+        {"-2147483649", -(1LL << 40), 0, false, 0},
+        {"99999999999999999999999", 0, 9, false, 0},
+        {"11", 0, 10, false, 0},
+        {"-1", 0, 10, false, 0},
+        {"-", -5, 5, false, 0},
+        {"", 0, 9, false, 0},
+        {"1e3", 0, 5000, false, 0},
         {"\v\f5", 0, 9, true, 5},
     };
     for (const caso &c : casos) {
@@ -54,10 +63,10 @@ TEST(Tokens, RealsAreWholeFiniteTokens)
         bool ok;
         float value;
     } casos[] = {
-        {"0.200000", true, 0.2f}, {"-3", true, -3.0f},   {".5", true, 0.5f},      {"5.", true, 5.0f},
-        {"1e-3", true, 1e-3f},    {"2.5E+2", true, 250}, {"1e38", true, 1e38f},   {"1e39", false, 0},
-        {"inf", false, 0},        {"nan", false, 0},     {"0x10", false, 0},      {"1.2.3", false, 0},
-        {"1e", false, 0},         {".", false, 0},       {"-.e1", false, 0},      {"3,5", false, 0},
+        {"0.200000", true, 0.2f}, {"-3", true, -3.0f},   {".5", true, 0.5f},    {"5.", true, 5.0f},
+        {"1e-3", true, 1e-3f},    {"2.5E+2", true, 250}, {"1e38", true, 1e38f}, {"1e39", false, 0},
+        {"inf", false, 0},        {"nan", false, 0},     {"0x10", false, 0},    {"1.2.3", false, 0},
+        {"1e", false, 0},         {".", false, 0},       {"-.e1", false, 0},    {"3,5", false, 0},
         {"", false, 0},
     };
     for (const caso &c : casos) {

@@ -1,4 +1,4 @@
-#include "draw.h"
-#include "progend.h"
+#include "platform/progend.h"
+#include "plotter/draw.h"
 
-int main(int argc, char **argv) { return run_program(lumbrax, argc, argv); }
+int main(int argc, char **argv) { return run_program(lumbrax::lumbrax, argc, argv); }

@@ -4,7 +4,9 @@
 
 #include <vector>
 
-#include "mod5.h"
+#include "plotter/mod5.h"
+
+using namespace lumbrax;
 
 namespace {
 

@@ -9,14 +9,16 @@
 #include <utility>
 #include <vector>
 
-#include "escalas.h"
-#include "graphics.h"
-#include "keyboard.h"
-#include "mdisk.h"
-#include "mod.h"
-#include "mod1.h"
-#include "solucao_teste.h"
-#include "testfont.h"
+#include "platform/graphics.h"
+#include "platform/keyboard.h"
+#include "platform/tests/testfont.h"
+#include "plot/mod.h"
+#include "plotter/escalas.h"
+#include "plotter/mdisk.h"
+#include "plotter/mod1.h"
+#include "plotter/tests/solucao_teste.h"
+
+using namespace lumbrax;
 
 namespace {
 
@@ -36,7 +38,8 @@ struct limites {
 limites caixa_acesa()
 {
     limites l{GFX_WIDTH, GFX_HEIGHT, -1, -1};
-    for (auto [x, y] : lit()) l = {std::min(l.x0, x), std::min(l.y0, y), std::max(l.x1, x), std::max(l.y1, y)};
+    for (auto [x, y] : lit())
+        l = {std::min(l.x0, x), std::min(l.y0, y), std::max(l.x1, x), std::max(l.y1, y)};
     return l;
 }
 
@@ -181,14 +184,25 @@ TEST_F(Desenho, NumbersAndLengthsStandAtTheirOffsets)
         limites caixa;
     } casos[] = {
         // node 1 at (100, 100): " 1" at (82, 88)
-        {"node number", [] { const int X[] = {100}, Y[] = {100}; num_nos(1, X, Y); }, {82, 88, 97, 95}},
+        {"node number",
+         [] {
+             const int X[] = {100}, Y[] = {100};
+             num_nos(1, X, Y);
+         },
+         {82, 88, 97, 95}},
         // a column from (100, 300) up to (100, 100): " 1" at (100 - 18, 200 - 10)
         {"column number",
-         [] { const int l[] = {1, 2}, X[] = {100, 100}, Y[] = {300, 100}; num_barras(1, l, X, Y); },
+         [] {
+             const int l[] = {1, 2}, X[] = {100, 100}, Y[] = {300, 100};
+             num_barras(1, l, X, Y);
+         },
          {82, 190, 97, 197}},
         // a beam from (100, 300) to (300, 300): at (200 - 10, 300 - 10)
         {"beam number",
-         [] { const int l[] = {1, 2}, X[] = {100, 300}, Y[] = {300, 300}; num_barras(1, l, X, Y); },
+         [] {
+             const int l[] = {1, 2}, X[] = {100, 300}, Y[] = {300, 300};
+             num_barras(1, l, X, Y);
+         },
          {190, 290, 205, 297}},
         // a column 3.5 long: "3.500" 20 px right of its middle
         {"column length",
@@ -278,7 +292,7 @@ TEST_F(Mapeamento, ZoomTwiceDoublesTheScaleAndTranslationMovesByTheDrawing)
     EXPECT_EQ(X, (std::vector<int>{-248, -248, 886}));
     EXPECT_EQ(Y, (std::vector<int>{612, -144, -144}));
     EXPECT_NEAR(lado, 7 * std::pow(2.0, 0.25), 1e-5);  // about 8.3 px
-    EXPECT_DOUBLE_EQ(escad, 1024.0);  // kept by the zoom
+    EXPECT_DOUBLE_EQ(escad, 1024.0);                   // kept by the zoom
     fatrx = 1;
     fatry = 0.5f;  // whole drawings only
     mapeia(1);

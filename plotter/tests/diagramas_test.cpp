@@ -7,17 +7,19 @@
 #include <filesystem>
 #include <vector>
 
-#include "escalas.h"
-#include "graphics.h"
-#include "keyboard.h"
-#include "mdisk.h"
-#include "mod.h"
-#include "mod1.h"
-#include "mod3.h"
-#include "mod5.h"
-#include "mod6.h"
-#include "progend.h"
-#include "solucao_teste.h"
+#include "platform/graphics.h"
+#include "platform/keyboard.h"
+#include "platform/progend.h"
+#include "plot/mod.h"
+#include "plotter/escalas.h"
+#include "plotter/mdisk.h"
+#include "plotter/mod1.h"
+#include "plotter/mod3.h"
+#include "plotter/mod5.h"
+#include "plotter/mod6.h"
+#include "plotter/tests/solucao_teste.h"
+
+using namespace lumbrax;
 
 namespace {
 
@@ -31,8 +33,9 @@ protected:
     // One bar under nacao actions, each with the end forces of APOIADA.
     void barra(std::vector<float> coord, std::vector<float> led, const std::string &sol, int acoes = 1)
     {
-        carrega("V", des_de(coord, {1, 2}, 0, 0, led, {{0, 0, 1, 1}, {1, 0, 1, 0}},
-                            std::vector<std::vector<float>>(size_t(acoes), APOIADA)),
+        carrega("V",
+                des_de(coord, {1, 2}, 0, 0, led, {{0, 0, 1, 1}, {1, 0, 1, 0}},
+                       std::vector<std::vector<float>>(size_t(acoes), APOIADA)),
                 sol);
         abre_graficos();
         X.assign(2, 0);
@@ -50,7 +53,8 @@ protected:
     static std::vector<unsigned char> ecra() { return {gfx_pixels(), gfx_pixels() + GFX_WIDTH * GFX_HEIGHT}; }
     // True when texto, written left and top aligned at the absolute pixel
     // (x, y) in colour cor, is all on the picture antes; the screen is lost.
-    static bool escrito(const std::vector<unsigned char> &antes, int x, int y, const char *texto, int cor = 15)
+    static bool escrito(const std::vector<unsigned char> &antes, int x, int y, const char *texto,
+                        int cor = 15)
     {
         gfx_clear();
         gfx_set_viewport(0, 0, GFX_WIDTH - 1, GFX_HEIGHT - 1, true);
@@ -171,7 +175,8 @@ TEST_F(Diagramas, TheStoreyEnvelopeOfNLabelsEachValueOnItsOwnLineAndNoZero)
     // nothing where a label of the largest N1, 0, would stand (under the
     // sloping line of the smallest values)
     for (int y = eixo - 13; y < eixo - 6; y++)
-        for (int x = a + 5; x < a + 5 + 48; x++) ASSERT_NE(visto[size_t(y * GFX_WIDTH + x)], 15) << x << " " << y;
+        for (int x = a + 5; x < a + 5 + 48; x++)
+            ASSERT_NE(visto[size_t(y * GFX_WIDTH + x)], 15) << x << " " << y;
 }
 
 // A label that would run past the right edge of the room (the last
@@ -361,7 +366,8 @@ TEST_F(Diagramas, TheStoreyViewLaysItsBeamsLeftToRight)
             for (int r = 1; r <= 2; r++) lnods.insert(lnods.end(), {3 * c + r + 1, 3 * (c + 1) + r + 1});
     }
     std::vector<float> zero(6 * 14, 0.0f);
-    carrega("L", des_de(coord, lnods, 2, 3, std::vector<float>(28, 0.0f), {{0, 1, 1, 1}}, {zero}), "1\nA\n0\n0\n0\n");
+    carrega("L", des_de(coord, lnods, 2, 3, std::vector<float>(28, 0.0f), {{0, 1, 1, 1}}, {zero}),
+            "1\nA\n0\n0\n0\n");
     abre_graficos();
     std::vector<int> tabela;
     ASSERT_EQ(calc_andar(tabela, nandr, ntram, nelem, npoin, lnods.data(), coord.data()), 0);
@@ -395,8 +401,8 @@ TEST_F(Diagramas, TheStoreyViewDrawsAReversedBeamFromItsNode1OnItsTensionSide)
     forcas[6 * 2 + 2] = -25;
     forcas[6 * 3 + 2] = -16;
     carrega("R",
-            des_de({0, 0, 5, 0, 10, 0, 0, 3, 5, 3, 10, 3}, {1, 4, 2, 5, 4, 5, 6, 5}, 1, 2, std::vector<float>(8, 0.0f),
-                   {{0, 1, 1, 1}, {1, 1, 1, 1}}, {forcas}),
+            des_de({0, 0, 5, 0, 10, 0, 0, 3, 5, 3, 10, 3}, {1, 4, 2, 5, 4, 5, 6, 5}, 1, 2,
+                   std::vector<float>(8, 0.0f), {{0, 1, 1, 1}, {1, 1, 1, 1}}, {forcas}),
             "1\nA\n2\n1 1\n3\n1 10.000000\n4 1\n4 20.000000 1.000000\n0\n0\n");
     abre_graficos();
     std::vector<int> tabela;

@@ -4,7 +4,9 @@
 #include <limits>
 #include <vector>
 
-#include "escalas.h"
+#include "plotter/escalas.h"
+
+using namespace lumbrax;
 
 namespace {
 

@@ -9,16 +9,18 @@
 #include <filesystem>
 #include <string>
 
-#include "draw.h"
-#include "ecra_teste.h"
-#include "escalas.h"
-#include "files.h"
-#include "graphics.h"
-#include "mdisk.h"
-#include "portico_teste.h"
-#include "progend.h"
-#include "tempdir.h"
-#include "testfont.h"
+#include "kit/tests/ecra_teste.h"
+#include "platform/files.h"
+#include "platform/graphics.h"
+#include "platform/progend.h"
+#include "platform/tests/tempdir.h"
+#include "platform/tests/testfont.h"
+#include "plotter/draw.h"
+#include "plotter/escalas.h"
+#include "plotter/mdisk.h"
+#include "plotter/tests/portico_teste.h"
+
+using namespace lumbrax;
 
 namespace {
 
@@ -75,7 +77,7 @@ protected:
         EXPECT_TRUE(key_push_notation(teclas));
         int status;
         try {
-            status = lumbrax(0, nullptr);
+            status = lumbrax::lumbrax(0, nullptr);
         } catch (const program_end &e) {
             status = e.status;
             if (e.line) linha = e.line;
@@ -142,7 +144,10 @@ TEST_F(Lumbrax, FailuresBeforeGraphicsEndWithStatus1)
         {"no loads file", [] { std::filesystem::remove("DATA/P.SOL"); }, "P{Enter}", "{Enter}{Enter}",
          "  FILE_D : File [         P.SOL ]"},
         {"a drawing description without results",
-         [] { write_file("DATA/P.DES", std::string(DES).substr(0, std::string(DES).find("0.000000 0.000000 \n0.001"))); },
+         [] {
+             write_file("DATA/P.DES",
+                        std::string(DES).substr(0, std::string(DES).find("0.000000 0.000000 \n0.001")));
+         },
          "P{Enter}", "{Enter}{Enter}", "LÊ_DES : System Error: Fatal !"},
         {"no FONTES folder", [] { std::filesystem::remove_all("FONTES"); }, "P{Enter}", "{Enter}",
          " LUMBRAX : File [        FONTES ]"},
@@ -229,9 +234,9 @@ TEST_F(Lumbrax, TheZoomDialogDoublesTheScale)
 {
     // P is 4 x 3 units: x scale 567 / 4, y scale 393 / 3 = 131 in use; a
     // zoom factor of 2 makes it 262. Escape while a value is asked keeps it.
-    const std::string zoom = "Z{Enter}0{Enter}9000000{Enter}"  // 0 and beyond the bound: asked again
-                             "2{Enter}{Enter}"              // factor 2, confirmed
-                             "{Down}{Enter}{Esc}"         // translation: Escape
+    const std::string zoom = "Z{Enter}0{Enter}9000000{Enter}"     // 0 and beyond the bound: asked again
+                             "2{Enter}{Enter}"                    // factor 2, confirmed
+                             "{Down}{Enter}{Esc}"                 // translation: Escape
                              "{Down}{Down}{Down}{Enter}{Enter}";  // ESC, confirmed
     EXPECT_EQ(corre("P{Enter} " + zoom + " F "), 0);
     EXPECT_EQ(key_queued(), 0);

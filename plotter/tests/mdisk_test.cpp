@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <sys/file.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -10,12 +10,14 @@
 #include <sstream>
 #include <string>
 
-#include "mdisk.h"
-#include "programa.h"
-#include "screen.h"
-#include "tempdir.h"
-#include "keyboard.h"
-#include "portico_teste.h"
+#include "kit/programa.h"
+#include "platform/keyboard.h"
+#include "platform/screen.h"
+#include "platform/tests/tempdir.h"
+#include "plotter/mdisk.h"
+#include "plotter/tests/portico_teste.h"
+
+using namespace lumbrax;
 
 namespace {
 
@@ -119,7 +121,9 @@ TEST_F(Carga, RecordsOfAThousandBytesOrMoreAndTenActionsAreFetched)
     for (int a = 0; a < 12; a++) {
         sol += "A" + std::to_string(a) + "\n0\n";
         for (int n = 0; n < 41; n++) des += std::to_string(a) + ".000000 " + std::to_string(n) + ".000000 \n";
-        for (int b = 0; b < 40; b++) des += "1.000000 2.000000 3.000000 4.000000 5.000000 " + std::to_string(100 * a + b) + ".000000 \n";
+        for (int b = 0; b < 40; b++)
+            des +=
+                "1.000000 2.000000 3.000000 4.000000 5.000000 " + std::to_string(100 * a + b) + ".000000 \n";
     }
     sol += "0\n0\n";
     write_file("L.DES", des);
@@ -143,15 +147,21 @@ TEST_F(Carga, DamagedFilesAreRefused)
         const char *what;
         std::string des, sol;
     } casos[] = {
-        {"results missing (a failed solve)", std::string(DES).substr(0, std::string(DES).find("0.000000 0.000000 \n0.001")), SOL},
+        {"results missing (a failed solve)",
+         std::string(DES).substr(0, std::string(DES).find("0.000000 0.000000 \n0.001")), SOL},
         {"one action more in the loads", DES, std::string("3") + (SOL + 1)},
         {"one action fewer in the loads", DES, std::string("1\nPESO\n0\n0\n0\n")},
-        {"a bar node out of range", std::string(DES).replace(std::string(DES).find("2 3\n0.0"), 3, "2 4"), SOL},
-        {"a support node out of range", std::string(DES).replace(std::string(DES).find("0 1 1 1"), 1, "3"), SOL},
-        {"a rigid-zone bar index out of range", std::string(DES).replace(std::string(DES).find("1 1 0.2"), 1, "2"), SOL},
+        {"a bar node out of range", std::string(DES).replace(std::string(DES).find("2 3\n0.0"), 3, "2 4"),
+         SOL},
+        {"a support node out of range", std::string(DES).replace(std::string(DES).find("0 1 1 1"), 1, "3"),
+         SOL},
+        {"a rigid-zone bar index out of range",
+         std::string(DES).replace(std::string(DES).find("1 1 0.2"), 1, "2"), SOL},
         {"a partial integer", std::string(DES).replace(0, 1, "2.5"), SOL},
-        {"a load on a bar that does not exist", DES, std::string(SOL).replace(std::string(SOL).find("2\n2 10"), 1, "3")},
-        {"a load type outside 1..10", DES, std::string(SOL).replace(std::string(SOL).find("4 1\n2 20"), 1, "11")},
+        {"a load on a bar that does not exist", DES,
+         std::string(SOL).replace(std::string(SOL).find("2\n2 10"), 1, "3")},
+        {"a load type outside 1..10", DES,
+         std::string(SOL).replace(std::string(SOL).find("4 1\n2 20"), 1, "11")},
         {"a truncated combinations table", DES, std::string(SOL).substr(0, std::string(SOL).find("ELU_2"))},
         {"a truncated loads file", DES, std::string(SOL).substr(0, std::string(SOL).find("1\n2\n1 0"))},
     };

@@ -6,14 +6,16 @@
 #include <filesystem>
 #include <vector>
 
-#include "draw.h"
-#include "escalas.h"
-#include "inimod.h"
-#include "janelas.h"
-#include "mdisk.h"
-#include "mod7.h"
-#include "progend.h"
-#include "solucao_teste.h"
+#include "kit/inimod.h"
+#include "kit/janelas.h"
+#include "platform/progend.h"
+#include "plotter/draw.h"
+#include "plotter/escalas.h"
+#include "plotter/mdisk.h"
+#include "plotter/mod7.h"
+#include "plotter/tests/solucao_teste.h"
+
+using namespace lumbrax;
 
 namespace {
 
@@ -54,12 +56,36 @@ protected:
 // dimensions, every storey; the loads and sections view; back out of each.
 TEST_F(Menus, EveryMenuOfTheActionsAndBackOut)
 {
-    com_teclas("OOTT"                                   // status flag and title, twice each
-               "DV" "MTNU" "E {Enter}{Enter}2{Enter}{Enter} {Enter}{Enter} " "MTNOO" "CF"
-               "B" "MTNA" "MTN" "+-" "-MTN" "++++++++++++++" "UU" "E {Enter}{Enter}{Esc} {Enter}{Enter} " "CF"
-               "A" "MTNA" "MTN" "+++-" "-MTN" "UU" "F"
+    com_teclas("OOTT"  // status flag and title, twice each
+               "DV"
+               "MTNU"
+               "E {Enter}{Enter}2{Enter}{Enter} {Enter}{Enter} "
+               "MTNOO"
+               "CF"
+               "B"
+               "MTNA"
+               "MTN"
+               "+-"
+               "-MTN"
+               "++++++++++++++"
+               "UU"
+               "E {Enter}{Enter}{Esc} {Enter}{Enter} "
+               "CF"
+               "A"
+               "MTNA"
+               "MTN"
+               "+++-"
+               "-MTN"
+               "UU"
+               "F"
                "{Esc}"
-               "V" "VS" "E {Enter}  {Enter}1{Enter}{Enter} {Enter}{Enter} " "V" "TT" "C" "F"
+               "V"
+               "VS"
+               "E {Enter}  {Enter}1{Enter}{Enter} {Enter}{Enter} "
+               "V"
+               "TT"
+               "C"
+               "F"
                "F",
                [&] { solicitacao(X.data(), Y.data()); });
     EXPECT_EQ(sol, 2);
@@ -68,9 +94,22 @@ TEST_F(Menus, EveryMenuOfTheActionsAndBackOut)
 TEST_F(Menus, EveryMenuOfTheCombinationsAndBackOut)
 {
     com_teclas("TTOO"
-               "B" "MTNA" "MTN" "++" "F"
-               "A" "MTNA" "MTN" "+++" "F"
-               "E" "MTNA" "MTN" "--" "UU" "F"
+               "B"
+               "MTNA"
+               "MTN"
+               "++"
+               "F"
+               "A"
+               "MTNA"
+               "MTN"
+               "+++"
+               "F"
+               "E"
+               "MTNA"
+               "MTN"
+               "--"
+               "UU"
+               "F"
                "F",
                [&] { combinacoes(X.data(), Y.data()); });
 }

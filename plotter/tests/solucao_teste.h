@@ -12,19 +12,22 @@
 #include <string>
 #include <vector>
 
-#include "escalas.h"
-#include "graphics.h"
-#include "keyboard.h"
-#include "mdisk.h"
-#include "programa.h"
-#include "screen.h"
-#include "graphicsdir.h"
+#include "kit/programa.h"
+#include "platform/graphics.h"
+#include "platform/keyboard.h"
+#include "platform/screen.h"
+#include "platform/tests/graphicsdir.h"
+#include "plotter/escalas.h"
+#include "plotter/mdisk.h"
+
+namespace lumbrax {
 
 // The drawing description of a frame of one material with the given rigid
 // zones (two a bar), supports (node index, three codes) and, for each action,
 // the six end forces of every bar as the solver writes them (nothing moves).
-inline std::string des_de(const std::vector<float> &coord, const std::vector<int> &lnods, int nandr, int ntram,
-                          const std::vector<float> &led, const std::vector<std::vector<int>> &apoios,
+inline std::string des_de(const std::vector<float> &coord, const std::vector<int> &lnods, int nandr,
+                          int ntram, const std::vector<float> &led,
+                          const std::vector<std::vector<int>> &apoios,
                           const std::vector<std::vector<float>> &forcas)
 {
     std::string s;
@@ -93,9 +96,10 @@ protected:
         std::filesystem::copy_file(EXEMPLOS "/EXEMPLO.dat", "DATA/EXEMPLO.dat");
         std::filesystem::copy_file(EXEMPLOS "/EXEMPLO.SOL", "DATA/EXEMPLO.SOL");
         write_file("teclas", "EXEMPLO{Enter}{Esc}{Esc}");
-        ASSERT_EQ(std::system("env -u KORVAN_TERMINAL -u KORVAN_CLOCK -u KORVAN_SCREEN KORVAN_KEYS=teclas " VESNADO
-                              " > /dev/null 2>&1"),
-                  0);
+        ASSERT_EQ(
+            std::system("env -u KORVAN_TERMINAL -u KORVAN_CLOCK -u KORVAN_SCREEN KORVAN_KEYS=teclas " VESNADO
+                        " > /dev/null 2>&1"),
+            0);
         carrega("EXEMPLO", read_file("DATA/EXEMPLO.DES"), read_file("DATA/EXEMPLO.SOL"));
     }
     // Loads structure nome of DATA and stands in FONTES.
@@ -114,3 +118,5 @@ protected:
         ASSERT_EQ(chdir("../FONTES"), 0);
     }
 };
+
+}  // namespace lumbrax

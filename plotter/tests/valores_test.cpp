@@ -7,9 +7,11 @@
 #include <filesystem>
 #include <vector>
 
-#include "mod2.h"
-#include "portico_teste.h"
-#include "solucao_teste.h"
+#include "plotter/mod2.h"
+#include "plotter/tests/portico_teste.h"
+#include "plotter/tests/solucao_teste.h"
+
+using namespace lumbrax;
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "orbexa.h"
-#include "progend.h"
+#include "platform/progend.h"
+#include "seismic/orbexa.h"
 
-int main(int argc, char **argv) { return run_program(orbexa, argc, argv); }
+int main(int argc, char **argv) { return run_program(orbexa::orbexa, argc, argv); }

@@ -5,7 +5,9 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "orbexa_teste.h"
+#include "seismic/tests/orbexa_teste.h"
+
+using namespace orbexa;
 
 namespace {
 
@@ -46,8 +48,8 @@ std::string vento(double htotal, const std::vector<double> &hp, double lx, doubl
 }
 
 // The static method; structure type 3 takes the storey width lado.
-std::string sismo(const std::vector<double> &hp, const std::vector<double> &g, char zona, int terreno, int tipoe,
-                  double lado = 0)
+std::string sismo(const std::vector<double> &hp, const std::vector<double> &g, char zona, int terreno,
+                  int tipoe, double lado = 0)
 {
     double htotal = 0;
     for (double h : hp) htotal += h;
@@ -91,9 +93,9 @@ const char *const CRIADO = "SUCESS!!  : File <         P.RSI > Created!";
 struct caso {
     const char *nome;
     std::string sis;
-    const char *mensagem;           // on the Message line when the run stops
-    std::vector<double> sismicos;   // f, beta0, beta as the report prints them; empty for wind
-    std::vector<double> fx, fy;     // storey 1 first; fy empty for the seismic cases
+    const char *mensagem;          // on the Message line when the run stops
+    std::vector<double> sismicos;  // f, beta0, beta as the report prints them; empty for wind
+    std::vector<double> fx, fy;    // storey 1 first; fy empty for the seismic cases
 };
 
 }  // namespace
@@ -104,6 +106,7 @@ struct caso {
 TEST_F(Analise, StoreyForcesWorkedByHand)
 {
     const std::vector<double> tres = iguais(3, 3);
+    // clang-format off
     const caso casos[] = {
         // f = 12/3, beta0 = 0.17 * 2; sum G h = 1350: F = G h * 0.136 * 250 / 1350.
         {"three storeys, terrain I, zone A", sismo(tres, {100, 100, 50}, 'A', 1, 1), CRIADO,
@@ -152,6 +155,7 @@ TEST_F(Analise, StoreyForcesWorkedByHand)
         {"h/b above 6", vento(70, iguais(2, 35), 12, 10, 'A', 1), "VENTO : Vento não calculado: h/b acima de 6!", {}, {}, {}},
         {"a/b above 4", vento(8, {4, 4}, 41, 10, 'A', 1), "VENTO : Vento não calculado: a/b acima de 4!", {}, {}, {}},
     };
+    // clang-format on
     for (const caso &c : casos) {
         SCOPED_TRACE(c.nome);
         EXPECT_EQ(analisa(c.sis, "{Enter}"), c.mensagem);
@@ -206,80 +210,53 @@ const std::string L1 = "╚" + std::string(77, *"═") + "╝\n\n";
 TEST_F(Analise, ReportsByteForByte)
 {
     analisa(sismo(iguais(3, 3), {100, 100, 50}, 'A', 1, 1), "{Enter}");
-    EXPECT_EQ(relatorio(),
-        L3 +
-        "║                      RESULTADOS DA ACÇÃO DO SISMO                           ║\n" +
-        L1 +
-        L3 +
-        "║         CARACTERÍSTICAS  ESTRUTURAIS TOTAIS                      OBS:       ║\n" +
-        L2 +
-        "║      ALTURA TOTAL          NÚMERO ANDARES                                   ║\n"
-        "║       ( Metros )                                                            ║\n"
-        "║           9.00                    3                                         ║\n" +
-        L1 +
-        L3 +
-        "║                               MÉTODO ESTÁTICO                               ║\n" +
-        L1 +
-        L3 +
-        "║                            DADOS SÍSMICOS FINAIS                            ║\n" +
-        L1 +
-        L3 +
-        "║     Alfa    f (Frequência)    ß0 (Beta 0)    ß (Beta)       Limites         ║\n"
-        "║                   (Hz)                                0.04*Alfa   0.16*Alfa ║\n" +
-        L2 +
-        "║     1.0           4.000          0.340        0.136     0.040       0.160   ║\n" +
-        L1 +
-        L3 +
-        "║                                ACÇÕES FINAIS                                ║\n" +
-        L1 +
-        L3 +
-        "║   ANDAR       ALTURA ANDAR    ALTURA TOTAL    ACÇÃO MASSÍCA     FORÇA Fki   ║\n"
-        "║                   (M)              (M)           (Kn)             (Kn)      ║\n" +
-        L2 +
-        "║     3             3.000           9.000            50.000         11.333    ║\n"
-        "║     2             3.000           6.000           100.000         15.111    ║\n"
-        "║     1             3.000           3.000           100.000          7.556    ║\n" +
-        L1 +
-        L3 +
-        "║    VALORES DE COMBINAÇÃO :      τsi 1 = 0.0  τsi 2 = 0.0  τsi 3 = 0.0       ║\n" +
-        L1);
+    EXPECT_EQ(
+        relatorio(),
+        L3 + "║                      RESULTADOS DA ACÇÃO DO SISMO                           ║\n" + L1 + L3 +
+            "║         CARACTERÍSTICAS  ESTRUTURAIS TOTAIS                      OBS:       ║\n" + L2 +
+            "║      ALTURA TOTAL          NÚMERO ANDARES                                   ║\n"
+            "║       ( Metros )                                                            ║\n"
+            "║           9.00                    3                                         ║\n" +
+            L1 + L3 + "║                               MÉTODO ESTÁTICO                               ║\n" +
+            L1 + L3 + "║                            DADOS SÍSMICOS FINAIS                            ║\n" +
+            L1 + L3 +
+            "║     Alfa    f (Frequência)    ß0 (Beta 0)    ß (Beta)       Limites         ║\n"
+            "║                   (Hz)                                0.04*Alfa   0.16*Alfa ║\n" +
+            L2 + "║     1.0           4.000          0.340        0.136     0.040       0.160   ║\n" + L1 +
+            L3 + "║                                ACÇÕES FINAIS                                ║\n" + L1 +
+            L3 +
+            "║   ANDAR       ALTURA ANDAR    ALTURA TOTAL    ACÇÃO MASSÍCA     FORÇA Fki   ║\n"
+            "║                   (M)              (M)           (Kn)             (Kn)      ║\n" +
+            L2 +
+            "║     3             3.000           9.000            50.000         11.333    ║\n"
+            "║     2             3.000           6.000           100.000         15.111    ║\n"
+            "║     1             3.000           3.000           100.000          7.556    ║\n" +
+            L1 + L3 + "║    VALORES DE COMBINAÇÃO :      τsi 1 = 0.0  τsi 2 = 0.0  τsi 3 = 0.0       ║\n" +
+            L1);
     analisa(vento(8.5, {4, 4}, 20, 10, 'A', 1), "{Enter}");
-    EXPECT_EQ(relatorio(),
-        L3 +
-        "║                      RESULTADOS DA ACÇÃO DO VENTO                           ║\n" +
-        L1 +
-        L3 +
-        "║         CARACTERÍSTICAS  ESTRUTURAIS TOTAIS                      OBS:       ║\n" +
-        L2 +
-        "║      ALTURA TOTAL          NÚMERO ANDARES                                   ║\n"
-        "║       ( Metros )                                                            ║\n"
-        "║           8.50                    2                                         ║\n" +
-        L1 +
-        L3 +
-        "║         CARACTERÍSTICAS  GEOMETRÍCAS                      OBS:              ║\n" +
-        L2 +
-        "║    LARGURA DIRECÇÃO X         LARGURA DIRECÇÃO Y                            ║\n"
-        "║       ( Metros )                  ( Metros )                                ║\n"
-        "║          20.00                       10.00                                  ║\n" +
-        L1 +
-        L3 +
-        "║    ZONA     RUGOSIDADE     Sig. Pe X   Sig. Pe Y   Sig. Pi     OBS:         ║\n" +
-        L2 +
-        "║     A           1             1.00        0.80       0.00                   ║\n" +
-        L1 +
-        L3 +
-        "║                                ACÇÕES FINAIS                                ║\n" +
-        L1 +
-        L3 +
-        "║   ANDAR       ALTURA TOTAL     ALTURA ANDAR       FORÇA X      FORÇA Y      ║\n"
-        "║                   (M)              (M)              (Kn)         (Kn)       ║\n" +
-        L2 +
-        "║     1            4.000            4.000            28.000       44.800      ║\n"
-        "║     2            8.000            4.000            14.000       22.400      ║\n" +
-        L1 +
-        L3 +
-        "║    VALORES DE COMBINAÇÃO :      τsi 1 = 0.4  τsi 2 = 0.2  τsi 3 = 0.0       ║\n" +
-        L1);
+    EXPECT_EQ(
+        relatorio(),
+        L3 + "║                      RESULTADOS DA ACÇÃO DO VENTO                           ║\n" + L1 + L3 +
+            "║         CARACTERÍSTICAS  ESTRUTURAIS TOTAIS                      OBS:       ║\n" + L2 +
+            "║      ALTURA TOTAL          NÚMERO ANDARES                                   ║\n"
+            "║       ( Metros )                                                            ║\n"
+            "║           8.50                    2                                         ║\n" +
+            L1 + L3 + "║         CARACTERÍSTICAS  GEOMETRÍCAS                      OBS:              ║\n" +
+            L2 +
+            "║    LARGURA DIRECÇÃO X         LARGURA DIRECÇÃO Y                            ║\n"
+            "║       ( Metros )                  ( Metros )                                ║\n"
+            "║          20.00                       10.00                                  ║\n" +
+            L1 + L3 + "║    ZONA     RUGOSIDADE     Sig. Pe X   Sig. Pe Y   Sig. Pi     OBS:         ║\n" +
+            L2 + "║     A           1             1.00        0.80       0.00                   ║\n" + L1 +
+            L3 + "║                                ACÇÕES FINAIS                                ║\n" + L1 +
+            L3 +
+            "║   ANDAR       ALTURA TOTAL     ALTURA ANDAR       FORÇA X      FORÇA Y      ║\n"
+            "║                   (M)              (M)              (Kn)         (Kn)       ║\n" +
+            L2 +
+            "║     1            4.000            4.000            28.000       44.800      ║\n"
+            "║     2            8.000            4.000            14.000       22.400      ║\n" +
+            L1 + L3 + "║    VALORES DE COMBINAÇÃO :      τsi 1 = 0.4  τsi 2 = 0.2  τsi 3 = 0.0       ║\n" +
+            L1);
 }
 
 // Every value of the data file is read as a whole token in its range; a file
@@ -341,7 +318,8 @@ TEST_F(Analise, MalformedFilesRefused)
     for (const auto &c : casos) {
         SCOPED_TRACE(c.nome);
         write_file("P.RSI", anterior);
-        EXPECT_EQ(analisa(c.sis, c.janela ? "{Enter}" : ""), std::string(c.rotina) + " : Mal introdução dados!");
+        EXPECT_EQ(analisa(c.sis, c.janela ? "{Enter}" : ""),
+                  std::string(c.rotina) + " : Mal introdução dados!");
         EXPECT_EQ(relatorio(), anterior);
         // Answered, the error is the end of the analysis: no success follows.
         EXPECT_EQ(analisa(c.sis, c.janela ? "{Enter}{Enter}" : "{Enter}"), "");
@@ -360,7 +338,8 @@ TEST_F(Analise, ReportKeepsTheTablesWrittenSoFar)
         const char *nome;
         std::string sis, ultima;  // the last table's content line
     } casos[] = {
-        {"Rayleigh", cabeca(9, iguais(3, 3), 1) + "0\n", "║                            MÉTODO DE RAYLEIGH                               ║"},
+        {"Rayleigh", cabeca(9, iguais(3, 3), 1) + "0\n",
+         "║                            MÉTODO DE RAYLEIGH                               ║"},
         {"h/b above 6", vento(70, iguais(2, 35), 12, 10, 'A', 1),
          "║          70.00                    2                                         ║"},
         {"a/b above 4", vento(8, {4, 4}, 41, 10, 'A', 1),

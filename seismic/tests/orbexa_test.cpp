@@ -4,17 +4,20 @@
 #include <filesystem>
 #include <vector>
 
-#include "cp860.h"
-#include "orbexa.h"
-#include "orbexa_teste.h"
-#include "programa_teste.h"
+#include "kit/tests/programa_teste.h"
+#include "platform/cp860.h"
+#include "seismic/orbexa.h"
+#include "seismic/tests/orbexa_teste.h"
+
+using namespace orbexa;
 
 namespace fs = std::filesystem;
 
 namespace {
 
 // Three storeys of 3 m, weights 100, 100 and 50 kN, terrain I, zone A.
-const char *const PORT3 = "3\n9.000000\n3.000000 3.000000 3.000000 \n1\n1\n100.000000 100.000000 50.000000 \nA\n1 1\n";
+const char *const PORT3 =
+    "3\n9.000000\n3.000000 3.000000 3.000000 \n1\n1\n100.000000 100.000000 50.000000 \nA\n1 1\n";
 
 class Programa : public ProgramaTeste {
 protected:
@@ -24,7 +27,7 @@ protected:
         fs::create_directory("DATA");
         write_file("DATA/PORT3.SIS", PORT3);
     }
-    int corre(const std::string &teclas) { return ProgramaTeste::corre(orbexa, teclas); }
+    int corre(const std::string &teclas) { return ProgramaTeste::corre(orbexa::orbexa, teclas); }
     // Whether the screen shows texto (code page 860).
     static bool no_ecra(const std::string &texto)
     {
@@ -42,7 +45,8 @@ TEST_F(Programa, FromTheNamePromptToTheSuccessNotice)
 {
     EXPECT_EQ(corre("{Enter}PORT3{Enter}{Enter}"), 2);
     EXPECT_EQ(aparado(message_line()), "SUCESS!!  : File <     PORT3.RSI > Created!");
-    EXPECT_NE(read_file(dir + "/DATA/PORT3.RSI").find("║     1             3.000           3.000           100.000          7.556    ║"),
+    EXPECT_NE(read_file(dir + "/DATA/PORT3.RSI")
+                  .find("║     1             3.000           3.000           100.000          7.556    ║"),
               std::string::npos);
 
     EXPECT_EQ(corre("{Enter}PORT3{Enter}{Enter}{Enter}{Down}{Enter}{Enter}"), 0);
@@ -90,7 +94,8 @@ TEST_F(Programa, ShippedExample)
     EXPECT_EQ(corre("{Enter}EXEMPLO{Enter}{Enter}"), 2);
     EXPECT_EQ(aparado(message_line()), "SUCESS!!  : File <   EXEMPLO.RSI > Created!");
     std::string rel = read_file(dir + "/DATA/EXEMPLO.RSI");
-    EXPECT_NE(rel.find("║     1.0           4.000          0.400        0.160     0.040       0.160   ║"), std::string::npos);
+    EXPECT_NE(rel.find("║     1.0           4.000          0.400        0.160     0.040       0.160   ║"),
+              std::string::npos);
     for (const char *forca : {"125.000         33.333", "250.000         44.444", "250.000         22.222"})
         EXPECT_NE(rel.find(forca), std::string::npos) << forca;
 }

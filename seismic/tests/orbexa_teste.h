@@ -6,17 +6,18 @@
 #include <string>
 #include <vector>
 
-#include "calsism.h"
-#include "ecra_teste.h"
-#include "progend.h"
-#include "tempdir.h"
+#include "kit/tests/ecra_teste.h"
+#include "platform/progend.h"
+#include "platform/tests/tempdir.h"
+#include "seismic/calsism.h"
+
+namespace orbexa {
 
 inline std::string aparado(const std::string &s)
 {
     size_t a = s.find_first_not_of(' '), b = s.find_last_not_of(' ');
     return a == std::string::npos ? "" : s.substr(a, b - a + 1);
 }
-
 
 class Analise : public TempDir {
 protected:
@@ -58,3 +59,5 @@ inline std::vector<std::string> linhas(const std::string &texto)
     for (std::string l; std::getline(in, l);) v.push_back(l);
     return v;
 }
+
+}  // namespace orbexa

@@ -1,4 +1,4 @@
-#include "progend.h"
-#include "vesnado.h"
+#include "platform/progend.h"
+#include "solver/vesnado.h"
 
-int main(int argc, char **argv) { return run_program(vesnado, argc, argv); }
+int main(int argc, char **argv) { return run_program(vesnado::vesnado, argc, argv); }

@@ -1,7 +1,9 @@
 // Whole analyses of small structures against hand results.
 #include <cmath>
 
-#include "estrutura_teste.h"
+#include "solver/tests/estrutura_teste.h"
+
+using namespace vesnado;
 
 using Accao = Estrutura;
 
@@ -73,8 +75,7 @@ TEST_F(Accao, AssentamentoSozinhoNumaVigaHiperestatica)
     EXPECT_NEAR(reac(0, 0)[1], -0.48, 1e-4);
     EXPECT_NEAR(reac(0, 0)[0], -2.4, 1e-4);
     const float barra[6] = {-2.4f, 0, -0.48f, 0.48f, 0, 0};
-    for (int k = 0; k < 6; k++)
-        EXPECT_NEAR(esf(0, 0)[k], barra[k], 1e-4) << k;
+    for (int k = 0; k < 6; k++) EXPECT_NEAR(esf(0, 0)[k], barra[k], 1e-4) << k;
 }
 
 TEST_F(Accao, TemperaturaNumaBarraImpedida)
@@ -97,8 +98,7 @@ TEST_F(Accao, TrocaDaOrdemDosEsforcos)
     double p[12] = {0, 1, 2, 3, 4, 5, 10, 11, 12, 13, 14, 15};
     troca_f(2, p);
     const double esperado[12] = {0, 3, 1, 4, 2, 5, 10, 13, 11, 14, 12, 15};
-    for (int k = 0; k < 12; k++)
-        EXPECT_EQ(p[k], esperado[k]) << k;
+    for (int k = 0; k < 12; k++) EXPECT_EQ(p[k], esperado[k]) << k;
 }
 
 TEST_F(Accao, ExemploComZonasRigidasEquilibraAsCargas)

@@ -2,7 +2,9 @@
 
 #include <cmath>
 
-#include "band.h"
+#include "solver/band.h"
+
+using namespace vesnado;
 
 namespace {
 
@@ -22,8 +24,7 @@ void rigidez(const barra &b, float k[6][6], float *garea_depois = nullptr)
     const float props[3] = {E, A, I}, eleng[3] = {b.l, b.le, b.ld};
     float garea[1] = {b.area};
     m_smarie(0, matno, 3, k, eleng, props, tipo, NU, garea);
-    if (garea_depois)
-        *garea_depois = garea[0];
+    if (garea_depois) *garea_depois = garea[0];
 }
 
 // The flexible part's stiffness carried to the bar's ends through its rigid
@@ -34,14 +35,14 @@ void esperada(int hinge, double l, double le, double ld, double K[6][6])
     double k[6][6] = {};
     double ei = EI;
     if (hinge == 0) {
-        double m[4][4] = {{4 * ei / l, 6 * ei / (l * l), 2 * ei / l, -6 * ei / (l * l)},
-                          {6 * ei / (l * l), 12 * ei / (l * l * l), 6 * ei / (l * l), -12 * ei / (l * l * l)},
-                          {2 * ei / l, 6 * ei / (l * l), 4 * ei / l, -6 * ei / (l * l)},
-                          {-6 * ei / (l * l), -12 * ei / (l * l * l), -6 * ei / (l * l), 12 * ei / (l * l * l)}};
+        double m[4][4] = {
+            {4 * ei / l, 6 * ei / (l * l), 2 * ei / l, -6 * ei / (l * l)},
+            {6 * ei / (l * l), 12 * ei / (l * l * l), 6 * ei / (l * l), -12 * ei / (l * l * l)},
+            {2 * ei / l, 6 * ei / (l * l), 4 * ei / l, -6 * ei / (l * l)},
+            {-6 * ei / (l * l), -12 * ei / (l * l * l), -6 * ei / (l * l), 12 * ei / (l * l * l)}};
         int at[4] = {0, 1, 3, 4};
         for (int r = 0; r < 4; r++)
-            for (int c = 0; c < 4; c++)
-                k[at[r]][at[c]] = m[r][c];
+            for (int c = 0; c < 4; c++) k[at[r]][at[c]] = m[r][c];
     } else {
         // A propped bar: the rotation of the fixed end th, none at the hinge.
         int th = hinge == 2 ? 0 : 3;
@@ -55,16 +56,14 @@ void esperada(int hinge, double l, double le, double ld, double K[6][6])
     k[2][2] = k[5][5] = EA / l;
     k[2][5] = k[5][2] = -EA / l;
     double H[6][6] = {};
-    for (int i = 0; i < 6; i++)
-        H[i][i] = 1;
+    for (int i = 0; i < 6; i++) H[i][i] = 1;
     H[1][0] = le;
     H[4][3] = -ld;
     for (int r = 0; r < 6; r++)
         for (int c = 0; c < 6; c++) {
             double s = 0;
             for (int a = 0; a < 6; a++)
-                for (int b = 0; b < 6; b++)
-                    s += H[a][r] * k[a][b] * H[b][c];
+                for (int b = 0; b < 6; b++) s += H[a][r] * k[a][b] * H[b][c];
             K[r][c] = s;
         }
 }
@@ -73,11 +72,9 @@ void compara(const float k[6][6], const double K[6][6], double tol)
 {
     double escala = 0;
     for (int r = 0; r < 6; r++)
-        for (int c = 0; c < 6; c++)
-            escala = std::fmax(escala, std::fabs(K[r][c]));
+        for (int c = 0; c < 6; c++) escala = std::fmax(escala, std::fabs(K[r][c]));
     for (int r = 0; r < 6; r++)
-        for (int c = 0; c < 6; c++)
-            EXPECT_NEAR(k[r][c], K[r][c], tol * escala) << "entry " << r << "," << c;
+        for (int c = 0; c < 6; c++) EXPECT_NEAR(k[r][c], K[r][c], tol * escala) << "entry " << r << "," << c;
 }
 
 TEST(Rigidez, PlainBarIsTheClassicMatrix)
@@ -85,12 +82,11 @@ TEST(Rigidez, PlainBarIsTheClassicMatrix)
     float k[6][6];
     rigidez({0, 2, 0, 0, 0}, k);
     // EI = 100, l = 2: 4EI/l = 200, 2EI/l = 100, 6EI/l^2 = 150, 12EI/l^3 = 150, EA/l = 250.
-    const float K[6][6] = {{200, 150, 0, 100, -150, 0},  {150, 150, 0, 150, -150, 0},
-                           {0, 0, 250, 0, 0, -250},      {100, 150, 0, 200, -150, 0},
+    const float K[6][6] = {{200, 150, 0, 100, -150, 0},   {150, 150, 0, 150, -150, 0},
+                           {0, 0, 250, 0, 0, -250},       {100, 150, 0, 200, -150, 0},
                            {-150, -150, 0, -150, 150, 0}, {0, 0, -250, 0, 0, 250}};
     for (int r = 0; r < 6; r++)
-        for (int c = 0; c < 6; c++)
-            EXPECT_FLOAT_EQ(k[r][c], K[r][c]) << r << "," << c;
+        for (int c = 0; c < 6; c++) EXPECT_FLOAT_EQ(k[r][c], K[r][c]) << r << "," << c;
 }
 
 TEST(Rigidez, RigidZonesWithoutShearMatchTheTransformedFlexiblePart)
@@ -117,7 +113,7 @@ TEST(Rigidez, ShearReducesTheBendingTermsByTheClosedFormFactors)
     // so phi = 1/2, beta1 = 1.25, beta2 = 0.5 (Timoshenko: Phi = 2 alpha = 1).
     float k[6][6], garea;
     rigidez({1, 2, 0, 0, 0.75f}, k, &garea);
-    EXPECT_FLOAT_EQ(garea, 300);  // kept as G.A' once the matrix is formed
+    EXPECT_FLOAT_EQ(garea, 300);    // kept as G.A' once the matrix is formed
     EXPECT_FLOAT_EQ(k[1][1], 75);   // 12EI/l^3 / (1 + Phi)
     EXPECT_FLOAT_EQ(k[1][0], 75);   // 6EI/l^2 / (1 + Phi)
     EXPECT_FLOAT_EQ(k[0][0], 125);  // (4 + Phi) EI / (l (1 + Phi))
@@ -135,8 +131,7 @@ TEST(Rigidez, HingeWithoutRigidZoneLeavesNoRotationalStiffnessThere)
     }
     EXPECT_GT(k[0][0], 0);
     rigidez({3, 2, 0, 0.4f, 0.75f}, k);
-    for (int c = 0; c < 6; c++)
-        EXPECT_EQ(k[0][c], 0) << c;
+    for (int c = 0; c < 6; c++) EXPECT_EQ(k[0][c], 0) << c;
     EXPECT_GT(k[3][3], 0);
 }
 
@@ -151,8 +146,7 @@ TEST(Rigidez, BothEndsHingedIsAxialOnlyAndUnknownTypesAreZero)
         }
     rigidez({5, 2, 0, 0, 1}, k);
     for (int r = 0; r < 6; r++)
-        for (int c = 0; c < 6; c++)
-            EXPECT_EQ(k[r][c], 0);
+        for (int c = 0; c < 6; c++) EXPECT_EQ(k[r][c], 0);
 }
 
 TEST(Rigidez, DirectionCosinesAndAxialStiffness)
@@ -172,4 +166,4 @@ TEST(Rigidez, DirectionCosinesAndAxialStiffness)
     EXPECT_FLOAT_EQ(calc_EA(1, 4, props, matno), 500);
 }
 
-} // namespace
+}  // namespace

@@ -3,7 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "estrutura_teste.h"
+#include "solver/tests/estrutura_teste.h"
+
+using namespace vesnado;
 
 namespace {
 
@@ -16,8 +18,7 @@ struct caso_vao {
 
 void perto(const double *f, const float *esperado, float tol, const std::string &nome)
 {
-    for (int k = 0; k < 6; k++)
-        EXPECT_NEAR(f[k], esperado[k], tol) << nome << " k" << k;
+    for (int k = 0; k < 6; k++) EXPECT_NEAR(f[k], esperado[k], tol) << nome << " k" << k;
 }
 
 // Clamped-end moments of a distributed load w over [a, a + c] of a span l, by
@@ -34,7 +35,7 @@ void encastre_integrado(double l, double a, double c, double q, double p, double
     }
 }
 
-} // namespace
+}  // namespace
 
 TEST(ForcasVao, TiposDeCargaNumaBarraSimples)
 {
@@ -145,8 +146,8 @@ TEST(ForcasVao, EquilibrioDeTodasAsCargasEmTodasAsBarras)
         std::vector<float> v;
     };
     const carga cargas[] = {
-        {1, 0, {7}}, {1, 2, {7}}, {2, 0, {2, 5, 0.6f, 1.8f}}, {2, 0, {-3, 4, 0, 3}},
-        {3, 0, {4}}, {4, 0, {9, 1.1f}}, {4, 0, {9, 0}}, {5, 0, {6, 2.2f}},
+        {1, 0, {7}},       {1, 2, {7}},    {2, 0, {2, 5, 0.6f, 1.8f}}, {2, 0, {-3, 4, 0, 3}}, {3, 0, {4}},
+        {4, 0, {9, 1.1f}}, {4, 0, {9, 0}}, {5, 0, {6, 2.2f}},
     };
     const float zonas[2][2] = {{0, 0}, {0.4f, 0.6f}};
     const float l = 3;
@@ -180,9 +181,7 @@ TEST(ForcasVao, EquilibrioDeTodasAsCargasEmTodasAsBarras)
                     R = v[0];
                     M = R * (le + v[1]);
                     break;
-                case 5:
-                    M = v[0];
-                    break;
+                case 5: M = v[0]; break;
                 }
                 double f[6] = {};
                 forcas_vao(b, c.ntcar, v, c.codigo, f);
@@ -240,10 +239,8 @@ TEST_F(Cargas, FicheiroDeCargasLidoParaOsArrays)
     EXPECT_FLOAT_EQ(reac(0, 1)[1], 0.01f);
     EXPECT_FLOAT_EQ(reac(0, 0)[0], 0.002f);
     // An action without loads leaves everything zero.
-    for (int k = 0; k < 6; k++)
-        EXPECT_EQ(esf(1, 0)[k], 0);
-    for (int k = 0; k < 9; k++)
-        EXPECT_EQ(desl(1, 0)[k], 0);
+    for (int k = 0; k < 6; k++) EXPECT_EQ(esf(1, 0)[k], 0);
+    for (int k = 0; k < 9; k++) EXPECT_EQ(desl(1, 0)[k], 0);
     ASSERT_NE(ifcar, 0);
     EXPECT_EQ(neetm[0], 0);
     EXPECT_EQ(neetm[1], 1);
@@ -261,31 +258,30 @@ TEST_F(Cargas, EcoDasCargasNaListagem)
     std::fclose(lista);
     lista = nullptr;
     std::string eco = conteudo("CARGAS.RES").substr(inicio);
-    const char *esperado =
-        "\nNº de Acções Diferentes (Nacao)  =  2\n\n"
-        "                        ╔════════════════════════════════╗\n"
-        "                        ║      ACÇÃO nº :   1            ║\n"
-        "                        ║ NOME :                 ACCAO UM║\n"
-        "                        ╚════════════════════════════════╝\n\n"
-        "  Carga Uniformemente Distribuída\n\n"
-        "       BARRA (Tipo)       P(KN/m)          BARRA (Tipo)       P(KN/m)\n\n"
-        "          2     2         6.000 (2)\n\n"
-        "FORÇAS EXTERNAS NOS NÓS \n\n"
-        "    NÓ      Momento (KN.m)     Vertical (KN)     Horizontal (KN)\n\n"
-        "     2                              5.000\n"
-        "     2                                               -3.000\n\n"
-        "ASSENTAMENTO DE APOIO\n\n"
-        "   Nó         Rotação (Rad)     Vertical (mm)     Horzontal (mm)\n\n"
-        "      3                     10.000\n"
-        "      1      0.002\n\n"
-        "BARRA       VARIAÇÃO DE TEMPERATURA (ºc)\n\n"
-        "     1               20.000\n"
-        "     2               20.000\n\n"
-        "                        ╔════════════════════════════════╗\n"
-        "                        ║      ACÇÃO nº :   2            ║\n"
-        "                        ║ NOME :               ACCAO DOIS║\n"
-        "                        ╚════════════════════════════════╝\n\n"
-        "\n\n";
+    const char *esperado = "\nNº de Acções Diferentes (Nacao)  =  2\n\n"
+                           "                        ╔════════════════════════════════╗\n"
+                           "                        ║      ACÇÃO nº :   1            ║\n"
+                           "                        ║ NOME :                 ACCAO UM║\n"
+                           "                        ╚════════════════════════════════╝\n\n"
+                           "  Carga Uniformemente Distribuída\n\n"
+                           "       BARRA (Tipo)       P(KN/m)          BARRA (Tipo)       P(KN/m)\n\n"
+                           "          2     2         6.000 (2)\n\n"
+                           "FORÇAS EXTERNAS NOS NÓS \n\n"
+                           "    NÓ      Momento (KN.m)     Vertical (KN)     Horizontal (KN)\n\n"
+                           "     2                              5.000\n"
+                           "     2                                               -3.000\n\n"
+                           "ASSENTAMENTO DE APOIO\n\n"
+                           "   Nó         Rotação (Rad)     Vertical (mm)     Horzontal (mm)\n\n"
+                           "      3                     10.000\n"
+                           "      1      0.002\n\n"
+                           "BARRA       VARIAÇÃO DE TEMPERATURA (ºc)\n\n"
+                           "     1               20.000\n"
+                           "     2               20.000\n\n"
+                           "                        ╔════════════════════════════════╗\n"
+                           "                        ║      ACÇÃO nº :   2            ║\n"
+                           "                        ║ NOME :               ACCAO DOIS║\n"
+                           "                        ╚════════════════════════════════╝\n\n"
+                           "\n\n";
     EXPECT_EQ(eco, esperado);
 }
 
@@ -298,13 +294,12 @@ TEST_F(Cargas, CargasNasBarrasDuasPorLinha)
     std::fclose(lista);
     lista = nullptr;
     std::string eco = conteudo("CARGAS.RES").substr(inicio);
-    const std::string esperado =
-        "  Cargas Concentradas nas Barras\n\n"
-        "       BARRA     P (KN)      l1 (m)       BARRA     P (KN)      l1 (m)\n\n"
-        "          1       10.000     1.000          1       5.000     2.500\n"
-        "          2      -4.000     0.000\n\n"
-        "BARRA    Q (KN)    P (KN)      BARRA   Q (KN)   P (KN)\n\n"
-        "   1    1.000     2.000 \n\n";
+    const std::string esperado = "  Cargas Concentradas nas Barras\n\n"
+                                 "       BARRA     P (KN)      l1 (m)       BARRA     P (KN)      l1 (m)\n\n"
+                                 "          1       10.000     1.000          1       5.000     2.500\n"
+                                 "          2      -4.000     0.000\n\n"
+                                 "BARRA    Q (KN)    P (KN)      BARRA   Q (KN)   P (KN)\n\n"
+                                 "   1    1.000     2.000 \n\n";
     EXPECT_NE(eco.find(esperado), std::string::npos) << eco;
 }
 
@@ -327,23 +322,23 @@ TEST_F(Cargas, EntradasRecusadas)
         const char *grupo;
         const std::string &mensagem;
     } casos[] = {
-        {"1 1\n3\n0 5.0\n", carga},                    // bar out of range
-        {"1 1\n0\n0 5.0\n", carga},                    // bar 0
-        {"2 1\n1 1.0 2.0 0.5 0.0\n", carga},           // c = 0
-        {"2 1\n1 2.0 -2.0 0.5 1.0\n", carga},          // q + p = 0
-        {"2 1\n1 1.0 1.0 3.0 2.0\n", carga},           // beyond the end of the bar
-        {"4 1\n1 10.0 4.5\n", carga},                  // a > l
-        {"5 1\n1 10.0 -0.1\n", carga},                 // a < 0
-        {"6 1\n5 1 2 3 4 5 6\n", carga},               // bar out of range
-        {"7 1\n4 2 5.0\n", carga},                     // node out of range
-        {"7 1\n2 4 5.0\n", carga},                     // component out of range
-        {"9 1\n7 20.0\n", carga},                      // bar out of range
-        {"11 1\n1\n", carga},                          // no such type
-        {"8 1\n2 2 10.0\n", carga},                    // node 2 is not a support
-        {"8 1\n3 1 0.1\n", assent},                    // rotation of node 3 is free
-        {"8 1\n0 2 10.0\n", carga},                    // node out of range
-        {"1 2\n1\n0 5.0\n", dados},                    // second entry missing
-        {"4 1\n1 1.0 x\n", dados},                     // not a number
+        {"1 1\n3\n0 5.0\n", carga},            // bar out of range
+        {"1 1\n0\n0 5.0\n", carga},            // bar 0
+        {"2 1\n1 1.0 2.0 0.5 0.0\n", carga},   // c = 0
+        {"2 1\n1 2.0 -2.0 0.5 1.0\n", carga},  // q + p = 0
+        {"2 1\n1 1.0 1.0 3.0 2.0\n", carga},   // beyond the end of the bar
+        {"4 1\n1 10.0 4.5\n", carga},          // a > l
+        {"5 1\n1 10.0 -0.1\n", carga},         // a < 0
+        {"6 1\n5 1 2 3 4 5 6\n", carga},       // bar out of range
+        {"7 1\n4 2 5.0\n", carga},             // node out of range
+        {"7 1\n2 4 5.0\n", carga},             // component out of range
+        {"9 1\n7 20.0\n", carga},              // bar out of range
+        {"11 1\n1\n", carga},                  // no such type
+        {"8 1\n2 2 10.0\n", carga},            // node 2 is not a support
+        {"8 1\n3 1 0.1\n", assent},            // rotation of node 3 is free
+        {"8 1\n0 2 10.0\n", carga},            // node out of range
+        {"1 2\n1\n0 5.0\n", dados},            // second entry missing
+        {"4 1\n1 1.0 x\n", dados},             // not a number
     };
     for (auto &c : casos) {
         escreve("MAU.SOL", std::string("1\nA\n1\n") + c.grupo + "0\n0\n");
@@ -364,8 +359,8 @@ TEST_F(Cargas, TemperaturaSemCoeficienteTermico)
 TEST_F(Cargas, ContagensImpossiveis)
 {
     le_estrutura("VIGA");
-    for (const char *sol : {"-1\n", "99999999\nA\n0\n0\n0\n", "1\nA\n0\n1\n-3\n0\n",
-                            "1\nA\n0\n0\n1\n2000000000\nC\n1.0\n"}) {
+    for (const char *sol :
+         {"-1\n", "99999999\nA\n0\n0\n0\n", "1\nA\n0\n1\n-3\n0\n", "1\nA\n0\n0\n1\n2000000000\nC\n1.0\n"}) {
         escreve("N.SOL", sol);
         std::string ecra = erro_de([&] { intsol(lista, "N"); });
         EXPECT_NE(ecra.find(utf8(" Mal introdução dados!")), std::string::npos) << sol << ecra;

@@ -6,9 +6,11 @@
 #include <fstream>
 #include <string>
 
-#include "cargas.h"
-#include "cp860.h"
-#include "modelo_teste.h"
+#include "platform/cp860.h"
+#include "solver/cargas.h"
+#include "solver/tests/modelo_teste.h"
+
+namespace vesnado {
 
 inline fs::path dados2() { return fs::path(__FILE__).parent_path() / "data2"; }
 
@@ -16,8 +18,7 @@ inline fs::path dados2() { return fs::path(__FILE__).parent_path() / "data2"; }
 inline std::string utf8(const std::string &cp860)
 {
     std::string s;
-    for (unsigned char c : cp860)
-        s += cp860_utf8[c];
+    for (unsigned char c : cp860) s += cp860_utf8[c];
     return s;
 }
 
@@ -32,8 +33,7 @@ protected:
 
     void TearDown() override
     {
-        if (lista)
-            std::fclose(lista);
+        if (lista) std::fclose(lista);
         fim_cargas();
         Modelo::TearDown();
     }
@@ -77,3 +77,5 @@ protected:
     static const double *reac(int i, int s) { return setno + (size_t(i) * nboun + s) * 3; }
     static const double *esf(int i, int bar) { return ffact + (size_t(i) * nelem + bar) * 6; }
 };
+
+}  // namespace vesnado

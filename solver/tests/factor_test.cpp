@@ -9,11 +9,13 @@
 #include <regex>
 #include <vector>
 
-#include "erro.h"
-#include "estrutura_teste.h"
-#include "fios.h"
-#include "modulo3.h"
-#include "portico_regular.h"
+#include "bench/portico_regular.h"
+#include "kit/erro.h"
+#include "solver/fios.h"
+#include "solver/modulo3.h"
+#include "solver/tests/estrutura_teste.h"
+
+using namespace vesnado;
 
 namespace {
 
@@ -21,8 +23,7 @@ namespace {
 int largura_banda()
 {
     int maior = 0;
-    for (int b = 0; b < nelem; b++)
-        maior = std::max(maior, std::abs(lnods[2 * b] - lnods[2 * b + 1]));
+    for (int b = 0; b < nelem; b++) maior = std::max(maior, std::abs(lnods[2 * b] - lnods[2 * b + 1]));
     return 3 * (maior + 1);
 }
 
@@ -35,20 +36,16 @@ int gredoc_banda(std::vector<double> &a, int L, double *aslod, const double *pef
         int fim = std::min(ie + L, nsvab);
         if (ifpre[ie] == 0) {
             double pivot = linha[0];
-            if (!(std::fabs(pivot) >= 1e-10))
-                return -1;
+            if (!(std::fabs(pivot) >= 1e-10)) return -1;
             for (int ir = ie + 1; ir < fim; ir++) {
                 double factor = linha[ir - ie] / pivot;
-                if (factor == 0)
-                    continue;
+                if (factor == 0) continue;
                 double *outra = &a[size_t(ir) * L];
-                for (int ic = ir; ic < fim; ic++)
-                    outra[ic - ir] = outra[ic - ir] - factor * linha[ic - ie];
+                for (int ic = ir; ic < fim; ic++) outra[ic - ir] = outra[ic - ir] - factor * linha[ic - ie];
                 aslod[ir] = aslod[ir] - factor * aslod[ie];
             }
         } else if (ifpre[ie] == 1) {
-            for (int ir = ie; ir < fim; ir++)
-                aslod[ir] = aslod[ir] - pefix[ie] * linha[ir - ie];
+            for (int ir = ie; ir < fim; ir++) aslod[ir] = aslod[ir] - pefix[ie] * linha[ir - ie];
         }
     }
     return 0;
@@ -56,16 +53,15 @@ int gredoc_banda(std::vector<double> &a, int L, double *aslod, const double *pef
 
 // Back substitution of the eliminated band, with the reactions of the
 // restrained rows.
-void bak_banda(const std::vector<double> &a, int L, const double *aslod, const double *pefix, double *x, double *r)
+void bak_banda(const std::vector<double> &a, int L, const double *aslod, const double *pefix, double *x,
+               double *r)
 {
     for (int n = nsvab - 1; n >= 0; n--) {
         const double *linha = &a[size_t(n) * L];
         double resid = aslod[n];
-        for (int ic = n + 1; ic < std::min(n + L, nsvab); ic++)
-            resid = resid - linha[ic - n] * x[ic];
+        for (int ic = n + 1; ic < std::min(n + L, nsvab); ic++) resid = resid - linha[ic - n] * x[ic];
         x[n] = r[n] = 0;
-        if (ifpre[n] == 0)
-            x[n] = resid / linha[0];
+        if (ifpre[n] == 0) x[n] = resid / linha[0];
         else if (ifpre[n] == 1) {
             x[n] = pefix[n];
             r[n] = -resid;
@@ -77,22 +73,18 @@ void bak_banda(const std::vector<double> &a, int L, const double *aslod, const d
 int comput_na_banda(const char *)
 {
     accao_trab w;
-    if (!reserva_accao(w))
-        return -1;
+    if (!reserva_accao(w)) return -1;
     const int L = largura_banda();
     std::vector<double> banda(size_t(L) * nsvab);
     for (int i = 0; i < nsvab; i++)
-        for (int j = i; j < std::min(i + L, nsvab); j++)
-            banda[size_t(i) * L + j - i] = rigidez(i, j);
+        for (int j = i; j < std::min(i + L, nsvab); j++) banda[size_t(i) * L + j - i] = rigidez(i, j);
     for (int i = 0; i < nacao; i++) {
         carga_accao(i, w);
         std::vector<double> a = banda;
         size_t c = size_t(i) * nsvab;
-        if (gredoc_banda(a, L, &w.aslod[c], &w.pefix[c]) != 0)
-            return -1;
+        if (gredoc_banda(a, L, &w.aslod[c], &w.pefix[c]) != 0) return -1;
         bak_banda(a, L, &w.aslod[c], &w.pefix[c], &w.xdisp[c], &w.react[c]);
-        if (recupera_accao(i, w) != 0)
-            return -1;
+        if (recupera_accao(i, w) != 0) return -1;
     }
     return 0;
 }
@@ -111,13 +103,15 @@ protected:
     {
         corrida c;
         for (const char *ext : {".dat", ".SOL"})
-            fs::copy_file(pasta_dados / (nome + ext), pasta / (nome + ext), fs::copy_options::overwrite_existing);
+            fs::copy_file(pasta_dados / (nome + ext), pasta / (nome + ext),
+                          fs::copy_options::overwrite_existing);
         const char *n = nome.c_str();
         std::string res = nome + ".RES";
         FILE *g = std::fopen(res.c_str(), "w");
         EXPECT_EQ(daecon(n, g), 0);
         EXPECT_EQ(geom_des(coord, lnods, nelem, npoin, nandr, ntram, n), 0);
-        FILE *des = Apoio(Mseccao(eleng, tipo_barra, matno, props, nelem, nprop, nmats, n), nboun, ifpre, nores);
+        FILE *des =
+            Apoio(Mseccao(eleng, tipo_barra, matno, props, nelem, nprop, nmats, n), nboun, ifpre, nores);
         EXPECT_EQ(intsol(g, n), 0);
         std::fclose(g);
         EXPECT_EQ(mariec(n), 0);
@@ -165,7 +159,8 @@ TEST_F(Fator, ResultsListingAndDrawingAgreeWithTheBandElimination)
     struct {
         fs::path pasta;
         const char *nome;
-    } casos[] = {{aqui / "data_factor", "FATOR"}, {aqui.parent_path().parent_path() / "examples/DATA", "EXEMPLO"}};
+    } casos[] = {{aqui / "data_factor", "FATOR"},
+                 {aqui.parent_path().parent_path() / "examples/DATA", "EXEMPLO"}};
     for (auto &caso : casos) {
         SCOPED_TRACE(caso.nome);
         corrida antes = corre(caso.pasta, caso.nome, comput_na_banda);
@@ -200,8 +195,7 @@ TEST_F(Fator, ThreadsGiveTheOneThreadListingByteForByte)
         corrida agora = corre(gerado, "P", comput);
         fios_resolucao = 0;
         ASSERT_FALSE(HasFailure());
-        if (fios == 1)
-            uma = agora;
+        if (fios == 1) uma = agora;
         EXPECT_EQ(std::memcmp(agora.desl.data(), uma.desl.data(), uma.desl.size() * sizeof(double)), 0);
         EXPECT_EQ(std::memcmp(agora.reac.data(), uma.reac.data(), uma.reac.size() * sizeof(double)), 0);
         EXPECT_EQ(std::memcmp(agora.esf.data(), uma.esf.data(), uma.esf.size() * sizeof(double)), 0);
@@ -256,4 +250,4 @@ TEST_F(Fator, PivotFailureIsReportedOnceBeforeAnyAction)
     EXPECT_NE(ecra.find("Pivot incorrecto!"), std::string::npos);
 }
 
-} // namespace
+}  // namespace

@@ -1,5 +1,5 @@
 // The fast formatting of reals against the C library's, byte for byte.
-#include "formato.h"
+#include "solver/formato.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +10,8 @@
 #include <random>
 #include <string>
 #include <vector>
+
+using namespace vesnado;
 
 namespace {
 
@@ -22,9 +24,21 @@ struct forma {
 std::string texto(const char *p, const char *fim) { return std::string(p, size_t(fim - p)); }
 
 const forma FORMAS[] = {
-    {"%f", [](double v) { char b[FORMATO_MAX]; return texto(b, fixo(b, v, 6)); }},
-    {"% 10.3f", [](double v) { char b[FORMATO_MAX]; return texto(b, fixo(b, v, 3, true, 10)); }},
-    {"%+2.3E", [](double v) { char b[FORMATO_MAX]; return texto(b, cientifico(b, v)); }},
+    {"%f",
+     [](double v) {
+         char b[FORMATO_MAX];
+         return texto(b, fixo(b, v, 6));
+     }},
+    {"% 10.3f",
+     [](double v) {
+         char b[FORMATO_MAX];
+         return texto(b, fixo(b, v, 3, true, 10));
+     }},
+    {"%+2.3E",
+     [](double v) {
+         char b[FORMATO_MAX];
+         return texto(b, cientifico(b, v));
+     }},
 };
 
 std::string biblioteca(const char *formato, double v)
@@ -47,12 +61,42 @@ TEST(Formato, EdgeValuesAsTheLibraryWritesThem)
     // of ten and their neighbours (the exponent's carry), the ends of the
     // fast range, subnormals, infinities and NaN.
     const double inf = std::numeric_limits<double>::infinity();
-    std::vector<double> casos = {0.0, -0.0, -1e-9, 1e-9, 0.5, 1.5, 2.5, 0.0625, 0.0009765625, 0x1p-21, -0x1p-21,
-                                 0x3p-21, 0.0000005, 0.0000015, 0.0005, 0.0015, 9.9995, 9.99949999, 99.9995, 0.00099995,
-                                 1e-15, 9.999e-16, 1e-16, 8.99999e12, 9e12, 9.1e12, 1e300, -1e300,
-                                 std::numeric_limits<double>::max(), std::numeric_limits<double>::denorm_min(),
-                                 std::numeric_limits<double>::min(), inf, -inf,
-                                 std::numeric_limits<double>::quiet_NaN(), 123456.7890125, -2.3333333333333335};
+    std::vector<double> casos = {0.0,
+                                 -0.0,
+                                 -1e-9,
+                                 1e-9,
+                                 0.5,
+                                 1.5,
+                                 2.5,
+                                 0.0625,
+                                 0.0009765625,
+                                 0x1p-21,
+                                 -0x1p-21,
+                                 0x3p-21,
+                                 0.0000005,
+                                 0.0000015,
+                                 0.0005,
+                                 0.0015,
+                                 9.9995,
+                                 9.99949999,
+                                 99.9995,
+                                 0.00099995,
+                                 1e-15,
+                                 9.999e-16,
+                                 1e-16,
+                                 8.99999e12,
+                                 9e12,
+                                 9.1e12,
+                                 1e300,
+                                 -1e300,
+                                 std::numeric_limits<double>::max(),
+                                 std::numeric_limits<double>::denorm_min(),
+                                 std::numeric_limits<double>::min(),
+                                 inf,
+                                 -inf,
+                                 std::numeric_limits<double>::quiet_NaN(),
+                                 123456.7890125,
+                                 -2.3333333333333335};
     for (int k = -16; k <= 13; k++) {
         double p = std::pow(10.0, k);
         for (double v : {p, std::nextafter(p, 0.0), std::nextafter(p, 2 * p), 9.9995 * p, 9.9994999 * p})
@@ -78,9 +122,8 @@ TEST(Formato, RandomValuesAsTheLibraryWritesThem)
         double w;
         std::memcpy(&w, &bits, sizeof w);
         confere(w);
-        if (HasFatalFailure())
-            return;
+        if (HasFatalFailure()) return;
     }
 }
 
-} // namespace
+}  // namespace

@@ -7,8 +7,10 @@
 #include <utility>
 #include <vector>
 
-#include "gauto.h"
-#include "modelo_teste.h"
+#include "model/gauto.h"
+#include "solver/tests/modelo_teste.h"
+
+using namespace vesnado;
 
 namespace {
 
@@ -22,8 +24,7 @@ struct frame {
     bool tem(par p) const
     {
         for (int n = 1; n <= nelem; n++)
-            if (barra(n) == p)
-                return true;
+            if (barra(n) == p) return true;
         return false;
     }
 };
@@ -46,23 +47,21 @@ frame gera(int ntram, int nandr, const std::string &mudancas = "", int neles = 0
            int nelei = 0)
 {
     std::string t = std::to_string(ntram) + " 1.0\n";
-    for (int k = 0; k < ntram; k++)
-        t += "5.0 ";
+    for (int k = 0; k < ntram; k++) t += "5.0 ";
     t += "\n" + std::to_string(nandr) + " 2.0\n";
-    for (int k = 0; k < nandr; k++)
-        t += "3.0 ";
-    t += "\n" + std::to_string(neles) + " " + std::to_string(nnoin) + " " + std::to_string(nelei) + "\n" + mudancas;
+    for (int k = 0; k < nandr; k++) t += "3.0 ";
+    t += "\n" + std::to_string(neles) + " " + std::to_string(nnoin) + " " + std::to_string(nelei) + "\n" +
+         mudancas;
     return expande(t, {ntram, nandr, neles, nnoin, nelei});
 }
 
 // A frame from the origin with the given spans and heights, and removals.
-frame gera_vaos(const std::vector<float> &vaos, const std::vector<float> &alturas, const std::string &mudancas,
-                int neles)
+frame gera_vaos(const std::vector<float> &vaos, const std::vector<float> &alturas,
+                const std::string &mudancas, int neles)
 {
     auto linha = [](const std::vector<float> &v) {
         std::string t = std::to_string(v.size()) + " 0.0\n";
-        for (float x : v)
-            t += std::to_string(x) + " ";
+        for (float x : v) t += std::to_string(x) + " ";
         return t + "\n";
     };
     std::string t = linha(vaos) + linha(alturas) + std::to_string(neles) + " 0 0\n" + mudancas;
@@ -76,27 +75,23 @@ frame gera_vaos(const std::vector<float> &vaos, const std::vector<float> &altura
 // below bar 1.
 bool remove_e_limpa(frame &fr, std::vector<int> notas)
 {
-    if (notas.empty())
-        return true;
+    if (notas.empty()) return true;
     auto tira_barra = [&](int n) {
         fr.lnods.erase(fr.lnods.begin() + 2 * (n - 1), fr.lnods.begin() + 2 * n);
         fr.nelem--;
     };
     for (size_t k = 0; k < notas.size(); k++) {
         int n = notas[k];
-        if (n < 1)
-            return false;
+        if (n < 1) return false;
         tira_barra(n);
         for (size_t j = k + 1; j < notas.size(); j++)
-            if (notas[j] >= n)
-                notas[j]--;
+            if (notas[j] >= n) notas[j]--;
     }
     for (int n = 1; n <= fr.npoin;) {
         std::vector<std::pair<int, int>> toca;  // bar (0-based), far node
         for (int i = 0; i < fr.nelem; i++)
             for (int a = 0; a < 2; a++)
-                if (fr.lnods[2 * i + a] == n)
-                    toca.push_back({i, fr.lnods[2 * i + 1 - a]});
+                if (fr.lnods[2 * i + a] == n) toca.push_back({i, fr.lnods[2 * i + 1 - a]});
         if (toca.size() == 2) {
             int p = toca[0].second - 1, q = toca[1].second - 1;
             if (fr.coord[2 * p] != fr.coord[2 * q] && fr.coord[2 * p + 1] != fr.coord[2 * q + 1]) {
@@ -112,8 +107,7 @@ bool remove_e_limpa(frame &fr, std::vector<int> notas)
         }
         fr.coord.erase(fr.coord.begin() + 2 * (n - 1), fr.coord.begin() + 2 * n);
         for (int &e : fr.lnods)
-            if (e > n)
-                e--;
+            if (e > n) e--;
         fr.npoin--;
     }
     return true;
@@ -126,10 +120,8 @@ void igual(const frame &f, const frame &esperado)
     ASSERT_EQ(f.r, 0);
     ASSERT_EQ(f.npoin, esperado.npoin);
     ASSERT_EQ(f.nelem, esperado.nelem);
-    for (int n = 1; n <= f.nelem; n++)
-        ASSERT_EQ(f.barra(n), esperado.barra(n)) << n;
-    for (int k = 0; k < 2 * f.npoin; k++)
-        ASSERT_EQ(f.coord[k], esperado.coord[k]) << k;
+    for (int n = 1; n <= f.nelem; n++) ASSERT_EQ(f.barra(n), esperado.barra(n)) << n;
+    for (int k = 0; k < 2 * f.npoin; k++) ASSERT_EQ(f.coord[k], esperado.coord[k]) << k;
 }
 
 class Gauto : public Modelo {};
@@ -144,18 +136,16 @@ TEST_F(Gauto, RemovalsAndCleanUpFollowTheRuleStepByStep)
     for (int caso = 0; caso < 300; caso++) {
         SCOPED_TRACE(caso);
         std::vector<float> vaos(1 + random() % 6), alturas(1 + random() % 6);
-        for (float &v : vaos)
-            v = float(random() % 3);
-        for (float &h : alturas)
-            h = float(random() % 3);
+        for (float &v : vaos) v = float(random() % 3);
+        for (float &h : alturas) h = float(random() % 3);
         // The grid with unit spans names each bar by its corners (c, r).
-        frame unidade = gera_vaos(std::vector<float>(vaos.size(), 1), std::vector<float>(alturas.size(), 1), "", 0);
+        frame unidade =
+            gera_vaos(std::vector<float>(vaos.size(), 1), std::vector<float>(alturas.size(), 1), "", 0);
         auto barra_entre = [&](int c0, int r0, int c1, int r1) {
             for (int n = 1; n <= unidade.nelem; n++) {
                 par e = unidade.barra(n);
                 const float *p = &unidade.coord[2 * (e.first - 1)], *q = &unidade.coord[2 * (e.second - 1)];
-                if (p[0] == c0 && p[1] == r0 && q[0] == c1 && q[1] == r1)
-                    return n;
+                if (p[0] == c0 && p[1] == r0 && q[0] == c1 && q[1] == r1) return n;
             }
             return 0;
         };
@@ -165,8 +155,7 @@ TEST_F(Gauto, RemovalsAndCleanUpFollowTheRuleStepByStep)
         for (int k = 0; k < neles; k++) {
             int b = 1 + int(random() % vaos.size()), s = 1 + int(random() % alturas.size());
             int lado = 1 + int(random() % 4);
-            if (s == 1 && lado == 3)
-                lado = 1;
+            if (s == 1 && lado == 3) lado = 1;
             mudancas += std::to_string(b) + " " + std::to_string(s) + " " + std::to_string(lado) + "\n";
             switch (lado) {
             case 1: notas.push_back(barra_entre(b - 1, s, b, s)); break;
@@ -206,16 +195,15 @@ TEST_F(Gauto, WideGridIsNumberedColumnLineByColumnLine)
     EXPECT_EQ(f.npoin, 12);
     EXPECT_EQ(f.nelem, 14);
     // Node 1 at the origin, 2 above it, 4 at the foot of column line 1.
-    const float xy[12][2] = {{1, 2}, {1, 5}, {1, 8}, {6, 2}, {6, 5}, {6, 8},
+    const float xy[12][2] = {{1, 2},  {1, 5},  {1, 8},  {6, 2},  {6, 5},  {6, 8},
                              {11, 2}, {11, 5}, {11, 8}, {16, 2}, {16, 5}, {16, 8}};
     for (int n = 0; n < 12; n++) {
         EXPECT_EQ(f.coord[2 * n], xy[n][0]) << n + 1;
         EXPECT_EQ(f.coord[2 * n + 1], xy[n][1]) << n + 1;
     }
-    const par bars[14] = {{1, 2}, {2, 3}, {2, 5}, {3, 6}, {4, 5}, {5, 6}, {5, 8},
+    const par bars[14] = {{1, 2}, {2, 3}, {2, 5}, {3, 6},  {4, 5},  {5, 6},   {5, 8},
                           {6, 9}, {7, 8}, {8, 9}, {8, 11}, {9, 12}, {10, 11}, {11, 12}};
-    for (int n = 1; n <= 14; n++)
-        EXPECT_EQ(f.barra(n), bars[n - 1]) << n;
+    for (int n = 1; n <= 14; n++) EXPECT_EQ(f.barra(n), bars[n - 1]) << n;
 }
 
 TEST_F(Gauto, TallAndSquareGridsAreNumberedLevelByLevel)
@@ -226,10 +214,9 @@ TEST_F(Gauto, TallAndSquareGridsAreNumberedLevelByLevel)
     EXPECT_EQ(f.nelem, 15);
     EXPECT_EQ(f.coord[2 * 4], 6);  // node 5: column line 1, level 1
     EXPECT_EQ(f.coord[2 * 4 + 1], 5);
-    const par bars[15] = {{1, 4}, {2, 5}, {3, 6}, {4, 5}, {5, 6}, {4, 7}, {5, 8}, {6, 9},
+    const par bars[15] = {{1, 4}, {2, 5}, {3, 6},  {4, 5},  {5, 6},  {4, 7},   {5, 8},  {6, 9},
                           {7, 8}, {8, 9}, {7, 10}, {8, 11}, {9, 12}, {10, 11}, {11, 12}};
-    for (int n = 1; n <= 15; n++)
-        EXPECT_EQ(f.barra(n), bars[n - 1]) << n;
+    for (int n = 1; n <= 15; n++) EXPECT_EQ(f.barra(n), bars[n - 1]) << n;
     frame q = gera(2, 2);
     ASSERT_EQ(q.r, 0);
     EXPECT_EQ(q.barra(4), par(4, 5));  // the first beam follows storey 1's three columns
@@ -247,10 +234,10 @@ TEST_F(Gauto, CellSidesNameTheirBars)
         int npoin, nelem;
         par junta;
     } casos[] = {
-        {3, 2, 1, {6, 9}, 12, 13, {0, 0}},   {3, 2, 3, {5, 8}, 12, 13, {0, 0}},
-        {3, 2, 4, {5, 6}, 11, 12, {3, 8}},   {3, 2, 2, {8, 9}, 11, 12, {6, 11}},
-        {2, 3, 1, {8, 9}, 11, 13, {6, 11}},  {2, 3, 2, {6, 9}, 12, 14, {0, 0}},
-        {2, 3, 3, {5, 6}, 11, 13, {3, 8}},   {2, 3, 4, {5, 8}, 12, 14, {0, 0}},
+        {3, 2, 1, {6, 9}, 12, 13, {0, 0}},  {3, 2, 3, {5, 8}, 12, 13, {0, 0}},
+        {3, 2, 4, {5, 6}, 11, 12, {3, 8}},  {3, 2, 2, {8, 9}, 11, 12, {6, 11}},
+        {2, 3, 1, {8, 9}, 11, 13, {6, 11}}, {2, 3, 2, {6, 9}, 12, 14, {0, 0}},
+        {2, 3, 3, {5, 6}, 11, 13, {3, 8}},  {2, 3, 4, {5, 8}, 12, 14, {0, 0}},
     };
     for (auto &c : casos) {
         SCOPED_TRACE(testing::Message() << c.ntram << " x " << c.nandr << " side " << c.lado);
@@ -258,10 +245,8 @@ TEST_F(Gauto, CellSidesNameTheirBars)
         ASSERT_EQ(f.r, 0);
         EXPECT_EQ(f.npoin, c.npoin);
         EXPECT_EQ(f.nelem, c.nelem);
-        if (c.junta.first == 0)
-            EXPECT_FALSE(f.tem(c.tirada));
-        else
-            EXPECT_TRUE(f.tem(c.junta));
+        if (c.junta.first == 0) EXPECT_FALSE(f.tem(c.tirada));
+        else EXPECT_TRUE(f.tem(c.junta));
     }
 }
 
@@ -274,8 +259,7 @@ TEST_F(Gauto, BareFootNodeIsRemovedAndTheNodesAfterItRenumbered)
     EXPECT_EQ(f.npoin, 8);
     EXPECT_EQ(f.nelem, 9);
     const par bars[9] = {{1, 3}, {2, 5}, {3, 4}, {4, 5}, {3, 6}, {4, 7}, {5, 8}, {6, 7}, {7, 8}};
-    for (int n = 1; n <= 9; n++)
-        EXPECT_EQ(f.barra(n), bars[n - 1]) << n;
+    for (int n = 1; n <= 9; n++) EXPECT_EQ(f.barra(n), bars[n - 1]) << n;
     EXPECT_EQ(f.coord[2 * 1], 11);  // former node 3
     EXPECT_EQ(f.coord[2 * 1 + 1], 2);
 }
@@ -321,8 +305,7 @@ TEST_F(Gauto, InsertedNodesAndBars)
     EXPECT_EQ(f.coord[2 * 5], 7.5f);
     EXPECT_EQ(f.coord[2 * 1], 1);  // the former node 1
     const par bars[5] = {{2, 3}, {2, 4}, {3, 5}, {4, 5}, {1, 6}};
-    for (int n = 1; n <= 5; n++)
-        EXPECT_EQ(f.barra(n), bars[n - 1]) << n;
+    for (int n = 1; n <= 5; n++) EXPECT_EQ(f.barra(n), bars[n - 1]) << n;
 }
 
 TEST_F(Gauto, InsertionsFollowTheRuleStepByStep)
@@ -343,8 +326,7 @@ TEST_F(Gauto, InsertionsFollowTheRuleStepByStep)
             float x = float(random() % 100), y = float(random() % 100);
             mudancas += std::to_string(j) + " " + std::to_string(x) + " " + std::to_string(y) + "\n";
             for (int &e : esperado.lnods)
-                if (e >= j + 1)
-                    e++;
+                if (e >= j + 1) e++;
             esperado.coord.insert(esperado.coord.begin() + 2 * j, {x, y});
             esperado.npoin++;
         }
@@ -415,4 +397,4 @@ TEST_F(Gauto, RepeatedCountsMustAgree)
     }
 }
 
-} // namespace
+}  // namespace

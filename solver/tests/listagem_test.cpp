@@ -4,8 +4,10 @@
 #include <initializer_list>
 #include <sstream>
 
-#include "estrutura_teste.h"
-#include "modulo1_result.h"
+#include "solver/modulo1_result.h"
+#include "solver/tests/estrutura_teste.h"
+
+using namespace vesnado;
 
 namespace {
 
@@ -18,11 +20,12 @@ void resultados_a_mao()
 {
     poe(fqact, {0, 0, 0, 0.001f, 0.002f, 0, 0, 0, 0, 0, 0, 0, -0.0005f, 0.004f, 0.0001f, 0, 0, 0});
     poe(setno, {-1.5f, -20, 0, 1.5f, -20, 0, 2, -10, 3, -2, -10, -3});
-    poe(ffact, {-13.333f, -6.667f, -20, 0, 0, 0, 6.667f, 13.333f, 0, -20, 0, 0,
-                1, 2, 3, 4, 5, 6, -1, -2, -3, -4, -5, -6});
+    poe(ffact, {-13.333f, -6.667f, -20, 0, 0, 0, 6.667f, 13.333f, 0,  -20, 0,  0,
+                1,        2,       3,   4, 5, 6, -1,     -2,      -3, -4,  -5, -6});
 }
 
-const char *const LISTA_SOL = "2\nPESO\n0\nVENTO_LATERAL\n0\n1\n2\n0 1 \n1\n1\nCOMB_UNICA\n2.000000 0.500000 \n";
+const char *const LISTA_SOL =
+    "2\nPESO\n0\nVENTO_LATERAL\n0\n1\n2\n0 1 \n1\n1\nCOMB_UNICA\n2.000000 0.500000 \n";
 
 // The listing's frames: a banner, a boxed table (heading lines, then the
 // body) and the three result tables, each followed by a blank line.
@@ -31,7 +34,10 @@ const std::string TOPO = "╔═════════════════
                   FUNDO = "╚═════════════════════════════════════════════════════════════════════════════╝\n";
 
 std::string faixa(const std::string &linha) { return TOPO + linha + FUNDO + "\n"; }
-std::string caixa(const std::string &cabeca, const std::string &corpo) { return TOPO + cabeca + MEIO + corpo + FUNDO + "\n"; }
+std::string caixa(const std::string &cabeca, const std::string &corpo)
+{
+    return TOPO + cabeca + MEIO + corpo + FUNDO + "\n";
+}
 
 std::string deslocamentos(const std::string &corpo)
 {
@@ -53,7 +59,8 @@ std::string esforcos(const std::string &titulo, const std::string &corpo)
                  "║        Me (Kn.m)   Md (Kn.m)    Ve (Kn)     Vd (Kn)     Ne (Kn)     Nd (Kn) ║\n",
                  corpo);
 }
-const std::string FINAIS = "║                            ESFORÇOS FINAIS NAS BARRAS                       ║\n";
+const std::string FINAIS =
+    "║                            ESFORÇOS FINAIS NAS BARRAS                       ║\n";
 
 std::string reaccoes(const std::string &corpo)
 {
@@ -63,7 +70,7 @@ std::string reaccoes(const std::string &corpo)
                  corpo);
 }
 
-} // namespace
+}  // namespace
 
 class Listagem : public Estrutura {
 protected:
@@ -90,39 +97,40 @@ TEST_F(Listagem, CaracteristicasCombinacaoEEnvolventes)
     // filler; names right-aligned in 25 columns; the combination's values are
     // 2 x PESO + 0.5 x VENTO LATERAL; the envelopes of one combination start
     // at 0 and keep its values of their own sign.
-    EXPECT_EQ(lista_resultados(3),
+    EXPECT_EQ(
+        lista_resultados(3),
         faixa("║                                  RESULTADOS                                 ║\n") +
-        faixa("║                          RESULTADOS CARACTERíSTICOS                         ║\n") + "\n" +
-        faixa("║   ACÇÃO nº :   2           NOME :                  VENTO LATERAL            ║\n") + "\n" +
-        deslocamentos(
-            "║  1  +0.000E+00 +0.000E+00 +0.000E+00 ║  2  -5.000E-04 +4.000E-01 +1.000E-02 ║\n"
-            "║  3  +0.000E+00 +0.000E+00 +0.000E+00 ║                                      ║\n") +
-        esforcos(FINAIS,
-            "║   1       1.000       2.000       3.000       4.000       5.000       6.000 ║\n"
-            "║   2      -1.000      -2.000      -3.000      -4.000      -5.000      -6.000 ║\n") +
-        reaccoes(
-            "║      1                     2.000            -10.000              3.000      ║\n"
-            "║      3                    -2.000            -10.000             -3.000      ║\n") +
-        faixa("║                             COMBINAÇÕES DE ACÇÕES                           ║\n") +
-        caixa("║   COMBINAÇÃO nº :   1               NOME :                 COMB UNICA       ║\n",
-            "║   ACÇÃO             NOME              FACTOR COMBINAÇÃO :                   ║\n"
-            "║     1                      PESO                           2.0000            ║\n"
-            "║     2             VENTO LATERAL                           0.5000            ║\n") +
-        deslocamentos(
-            "║  1  +0.000E+00 +0.000E+00 +0.000E+00 ║  2  +1.750E-03 +6.000E-01 +5.000E-03 ║\n"
-            "║  3  +0.000E+00 +0.000E+00 +0.000E+00 ║                                      ║\n") +
-        esforcos(FINAIS,
-            "║   1     -26.166     -12.334     -38.500       2.000       2.500       3.000 ║\n"
-            "║   2      12.834      25.666      -1.500     -42.000      -2.500      -3.000 ║\n") +
-        reaccoes(
-            "║      1                    -2.000            -45.000              1.500      ║\n"
-            "║      3                     2.000            -45.000             -1.500      ║\n") +
-        esforcos("║                           ESFORÇOS MÁXIMOS - POSITIVOS                      ║\n",
-            "║   1       0.000       0.000       0.000       2.000       2.500       3.000 ║\n"
-            "║   2      12.834      25.666       0.000       0.000       0.000       0.000 ║\n") +
-        esforcos("║                           ESFORÇOS MÁXIMOS - NEGATIVOS                      ║\n",
-            "║   1     -26.166     -12.334     -38.500       0.000       0.000       0.000 ║\n"
-            "║   2       0.000       0.000      -1.500     -42.000      -2.500      -3.000 ║\n"));
+            faixa("║                          RESULTADOS CARACTERíSTICOS                         ║\n") +
+            "\n" +
+            faixa("║   ACÇÃO nº :   2           NOME :                  VENTO LATERAL            ║\n") +
+            "\n" +
+            deslocamentos(
+                "║  1  +0.000E+00 +0.000E+00 +0.000E+00 ║  2  -5.000E-04 +4.000E-01 +1.000E-02 ║\n"
+                "║  3  +0.000E+00 +0.000E+00 +0.000E+00 ║                                      ║\n") +
+            esforcos(FINAIS,
+                     "║   1       1.000       2.000       3.000       4.000       5.000       6.000 ║\n"
+                     "║   2      -1.000      -2.000      -3.000      -4.000      -5.000      -6.000 ║\n") +
+            reaccoes("║      1                     2.000            -10.000              3.000      ║\n"
+                     "║      3                    -2.000            -10.000             -3.000      ║\n") +
+            faixa("║                             COMBINAÇÕES DE ACÇÕES                           ║\n") +
+            caixa("║   COMBINAÇÃO nº :   1               NOME :                 COMB UNICA       ║\n",
+                  "║   ACÇÃO             NOME              FACTOR COMBINAÇÃO :                   ║\n"
+                  "║     1                      PESO                           2.0000            ║\n"
+                  "║     2             VENTO LATERAL                           0.5000            ║\n") +
+            deslocamentos(
+                "║  1  +0.000E+00 +0.000E+00 +0.000E+00 ║  2  +1.750E-03 +6.000E-01 +5.000E-03 ║\n"
+                "║  3  +0.000E+00 +0.000E+00 +0.000E+00 ║                                      ║\n") +
+            esforcos(FINAIS,
+                     "║   1     -26.166     -12.334     -38.500       2.000       2.500       3.000 ║\n"
+                     "║   2      12.834      25.666      -1.500     -42.000      -2.500      -3.000 ║\n") +
+            reaccoes("║      1                    -2.000            -45.000              1.500      ║\n"
+                     "║      3                     2.000            -45.000             -1.500      ║\n") +
+            esforcos("║                           ESFORÇOS MÁXIMOS - POSITIVOS                      ║\n",
+                     "║   1       0.000       0.000       0.000       2.000       2.500       3.000 ║\n"
+                     "║   2      12.834      25.666       0.000       0.000       0.000       0.000 ║\n") +
+            esforcos("║                           ESFORÇOS MÁXIMOS - NEGATIVOS                      ║\n",
+                     "║   1     -26.166     -12.334     -38.500       0.000       0.000       0.000 ║\n"
+                     "║   2       0.000       0.000      -1.500     -42.000      -2.500      -3.000 ║\n"));
 }
 
 TEST_F(Listagem, SaidaSoEsforcosOuSoDeslocamentos)
@@ -131,8 +139,7 @@ TEST_F(Listagem, SaidaSoEsforcosOuSoDeslocamentos)
                       reac = "REACÇÕES NOS APOIOS";
     auto conta = [](const std::string &t, const std::string &s) {
         int n = 0;
-        for (size_t p = t.find(s); p != std::string::npos; p = t.find(s, p + 1))
-            n++;
+        for (size_t p = t.find(s); p != std::string::npos; p = t.find(s, p + 1)) n++;
         return n;
     };
     std::string so_esf = lista_resultados(1);
@@ -157,9 +164,9 @@ TEST_F(Listagem, NumeroParDeNosSemEnchimento)
     FILE *f = std::fopen("PAR.RES", "w");
     quadro(f, d, nullptr);
     std::fclose(f);
-    EXPECT_EQ(conteudo("PAR.RES"),
-        deslocamentos(
-            "║  1  +1.000E-03 +2.000E-01 +0.000E+00 ║  2  -5.000E-04 +4.000E-01 +1.000E-02 ║\n"));
+    EXPECT_EQ(
+        conteudo("PAR.RES"),
+        deslocamentos("║  1  +1.000E-03 +2.000E-01 +0.000E+00 ║  2  -5.000E-04 +4.000E-01 +1.000E-02 ║\n"));
 }
 
 TEST_F(Listagem, CombinacoesDeUmaAnaliseCompleta)

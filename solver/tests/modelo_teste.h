@@ -11,13 +11,15 @@
 #include <sstream>
 #include <string>
 
-#include "janelas.h"
-#include "keyboard.h"
-#include "mess.h"
-#include "portico.h"
-#include "progend.h"
-#include "programa.h"
-#include "screen.h"
+#include "kit/janelas.h"
+#include "kit/mess.h"
+#include "kit/programa.h"
+#include "platform/keyboard.h"
+#include "platform/progend.h"
+#include "platform/screen.h"
+#include "solver/portico.h"
+
+namespace vesnado {
 
 namespace fs = std::filesystem;
 
@@ -36,8 +38,7 @@ inline std::ostream &operator<<(std::ostream &o, const relato &r)
 inline std::string aparado(int linha, int coluna, int n)
 {
     std::string s;
-    for (int i = 0; i < n; i++)
-        s += char(screen_cells()[linha * SCREEN_COLS + coluna + i].chr);
+    for (int i = 0; i < n; i++) s += char(screen_cells()[linha * SCREEN_COLS + coluna + i].chr);
     size_t a = s.find_first_not_of(' '), b = s.find_last_not_of(' ');
     return a == std::string::npos ? "" : s.substr(a, b - a + 1);
 }
@@ -65,8 +66,7 @@ protected:
     void SetUp() override
     {
         screen_start_headless();
-        while (key_queued() > 0)
-            key_read_code();
+        while (key_queued() > 0) key_read_code();
         init_CRT();
         MessWin = FuncWin = -1;
         programa_set(programa::vesnado);
@@ -102,3 +102,5 @@ inline std::string troca(std::string texto, const std::string &de, const std::st
     EXPECT_NE(p, std::string::npos) << de;
     return p == std::string::npos ? texto : texto.replace(p, de.size(), para);
 }
+
+}  // namespace vesnado

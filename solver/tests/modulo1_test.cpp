@@ -3,16 +3,17 @@
 #include <cstdio>
 #include <string>
 
-#include "modelo_teste.h"
-#include "modulo1.h"
+#include "solver/modulo1.h"
+#include "solver/tests/modelo_teste.h"
+
+using namespace vesnado;
 
 namespace {
 
 std::string vezes(int n, const char *s)
 {
     std::string r;
-    for (int k = 0; k < n; k++)
-        r += s;
+    for (int k = 0; k < n; k++) r += s;
     return r;
 }
 
@@ -20,8 +21,7 @@ std::string vezes(int n, const char *s)
 std::string moldura(const char *esq, int runs, int comp, const char *juncao, const char *fim)
 {
     std::string r = esq;
-    for (int k = 0; k < runs; k++)
-        r += (k ? std::string(juncao) : "") + vezes(comp, "═");
+    for (int k = 0; k < runs; k++) r += (k ? std::string(juncao) : "") + vezes(comp, "═");
     return r + fim;
 }
 
@@ -75,15 +75,13 @@ TEST_F(Tabelas, StructureTablesOfASmallFrame)
     const std::string t3 = moldura("╔", 1, 77, "", "╗\n"), t1 = moldura("╚", 1, 77, "", "╝\n\n"),
                       t2 = moldura("╠", 1, 77, "", "╣\n");
     std::string esperada =
-        t3 +
-        "║  TÍTULO :                                      Portico de teste A           ║\n" + t1 +
+        t3 + "║  TÍTULO :                                      Portico de teste A           ║\n" + t1 +
         " Nº de Nós             =    7      Nº de Barras                   =    7\n"
         " Nº Nós por Barra      =    2      Nº de Graus de Libiberdade     =    3\n"
         " Nº de Apoios          =    3      Nº de materiais                =    2\n"
         " Nº de propriedades    =    4      Tipo de Saída de Resultados    =    3\n"
         " Coeficiente de Poisson   ( Barras de Extremidades Rígidas )   =    0.200  \n\n" +
-        t3 +
-        "║    MATERIAL                          PROPRIEDADES                           ║\n" + t2 +
+        t3 + "║    MATERIAL                          PROPRIEDADES                           ║\n" + t2 +
         "║            E (Kpa)           A (m2)           I (m4)         C.Term (c)    ║\n"
         "║   1      3.00000E+07      1.20000E-01      1.60000E-03      1.00000E-05     ║\n"
         "║   2      2.00000E+08      2.50000E-03      4.00000E-06      1.20000E-05     ║\n" +
@@ -140,4 +138,4 @@ TEST_F(Tabelas, SupportsAndNodesFillTheirLastLine)
     EXPECT_NE(l.find("                                                A B           ║\n"), std::string::npos);
 }
 
-} // namespace
+}  // namespace

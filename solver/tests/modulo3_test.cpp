@@ -1,6 +1,8 @@
 // The drawing-description file of a whole run.
-#include "estrutura_teste.h"
-#include "modulo3.h"
+#include "solver/modulo3.h"
+#include "solver/tests/estrutura_teste.h"
+
+using namespace vesnado;
 
 using Desenho = Estrutura;
 
@@ -21,23 +23,22 @@ TEST_F(Desenho, ConsolaDeUmaBarraComDuasAccoes)
     ASSERT_EQ(mariec("UMABARRA"), 0);
     ASSERT_EQ(comput("UMABARRA"), 0);
     ASSERT_EQ(comsol("UMABARRA.RES", des), 0);
-    EXPECT_EQ(conteudo("UMABARRA.DES"),
-              "1 2 0 0\n"
-              "1 2\n"
-              "0.000000 0.000000\n"
-              "2.000000 0.000000\n"
-              "1 3\n"
-              "1 1024.000000 0.500000 1.000000 \n"
-              "1 \n"
-              "0 0 0.000000 0.000000\n"
-              "1\n"
-              "0 1 1 1 \n"
-              "0.000000 0.000000 \n"
-              "0.000000 0.015625 \n"
-              "0.000000 0.000000 0.000000 0.000000 -4.000000 4.000000 \n"
-              "0.000000 0.000000 \n"
-              "0.015625 0.000000 \n"
-              "-8.000000 8.000000 0.000000 0.000000 0.000000 0.000000 \n");
+    EXPECT_EQ(conteudo("UMABARRA.DES"), "1 2 0 0\n"
+                                        "1 2\n"
+                                        "0.000000 0.000000\n"
+                                        "2.000000 0.000000\n"
+                                        "1 3\n"
+                                        "1 1024.000000 0.500000 1.000000 \n"
+                                        "1 \n"
+                                        "0 0 0.000000 0.000000\n"
+                                        "1\n"
+                                        "0 1 1 1 \n"
+                                        "0.000000 0.000000 \n"
+                                        "0.000000 0.015625 \n"
+                                        "0.000000 0.000000 0.000000 0.000000 -4.000000 4.000000 \n"
+                                        "0.000000 0.000000 \n"
+                                        "0.015625 0.000000 \n"
+                                        "-8.000000 8.000000 0.000000 0.000000 0.000000 0.000000 \n");
 }
 
 TEST_F(Desenho, GeometriaGeradaETiposDeBarra)
@@ -50,19 +51,18 @@ TEST_F(Desenho, GeometriaGeradaETiposDeBarra)
     FILE *des = Mseccao(eleng, tipo_barra, matno, props, nelem, nprop, nmats, "CARGAS");
     ASSERT_NE(des, nullptr);
     std::fclose(Apoio(des, nboun, ifpre, nores));
-    EXPECT_EQ(conteudo("CARGAS.DES"),
-              "2 3 3 2\n"
-              "1 2\n"
-              "2 3\n"
-              "0.000000 0.000000\n"
-              "4.000000 0.000000\n"
-              "4.000000 3.000000\n"
-              "1 4\n"
-              "1 20000000.000000 0.010000 0.000100 0.000010 \n"
-              "1 1 \n"
-              "0 0 0.000000 0.000000\n"
-              "1 2 0.500000 0.000000\n"
-              "2\n"
-              "0 1 1 1 \n"
-              "2 0 1 1 \n");
+    EXPECT_EQ(conteudo("CARGAS.DES"), "2 3 3 2\n"
+                                      "1 2\n"
+                                      "2 3\n"
+                                      "0.000000 0.000000\n"
+                                      "4.000000 0.000000\n"
+                                      "4.000000 3.000000\n"
+                                      "1 4\n"
+                                      "1 20000000.000000 0.010000 0.000100 0.000010 \n"
+                                      "1 1 \n"
+                                      "0 0 0.000000 0.000000\n"
+                                      "1 2 0.500000 0.000000\n"
+                                      "2\n"
+                                      "0 1 1 1 \n"
+                                      "2 0 1 1 \n");
 }

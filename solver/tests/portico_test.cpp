@@ -4,7 +4,9 @@
 #include <cstring>
 #include <string>
 
-#include "modelo_teste.h"
+#include "solver/tests/modelo_teste.h"
+
+using namespace vesnado;
 
 namespace {
 
@@ -58,8 +60,7 @@ TEST_F(Leitura, TypedStructureFillsTheModel)
     EXPECT_FLOAT_EQ(eleng[15], 5);
     EXPECT_FLOAT_EQ(garea[1], 0.1f);
     const int codigos[21] = {1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 1, 1, 0, 0, 0, 1, 1, 0, 0, 0, 0};
-    for (int i = 0; i < 21; i++)
-        EXPECT_EQ(ifpre[i], codigos[i]) << i;
+    for (int i = 0; i < 21; i++) EXPECT_EQ(ifpre[i], codigos[i]) << i;
     EXPECT_EQ(nores[0], 0);
     EXPECT_EQ(nores[1], 3);
     EXPECT_EQ(nores[2], 5);
@@ -136,7 +137,8 @@ TEST_F(Leitura, ImpossibleEntriesAreRefused)
         {"bar count above the bars", troca(dois, "1 0\n1 2 3 1\n", "1 0\n1 2 3 3\n"), MAL},
         {"bar type outside", troca(dois, "2\n1\n1 1\n", "2\n1\n5 1\n"), MAL},
         {"support node outside", troca(base, "\n1 1 1 1\n", "\n3 1 1 1\n"), MAL},
-        {"support twice", troca(troca(base, "1 1 3 0", "2 1 3 0"), "\n1 1 1 1\n", "\n1 1 1 1\n1 0 0 0\n"), MAL},
+        {"support twice", troca(troca(base, "1 1 3 0", "2 1 3 0"), "\n1 1 1 1\n", "\n1 1 1 1\n1 0 0 0\n"),
+         MAL},
         {"bar without length", troca(base, "0 4\n", "0 0\n"), ZERO},
         {"rigid zones fill the bar", troca(dois, "2 0.5 0.5 0.1", "2 2.5 2.5 0.1"), ZERO},
         {"no shear area", troca(dois, "2 0.5 0.5 0.1", "2 0.5 0.5 0"), ZERO},
@@ -171,4 +173,4 @@ TEST_F(Leitura, MissingFileIsAFileError)
     std::fclose(g);
 }
 
-} // namespace
+}  // namespace

@@ -10,9 +10,11 @@
 #include <functional>
 #include <vector>
 
-#include "estrutura_teste.h"
-#include "fios.h"
-#include "portico_regular.h"
+#include "bench/portico_regular.h"
+#include "solver/fios.h"
+#include "solver/tests/estrutura_teste.h"
+
+using namespace vesnado;
 
 namespace {
 
@@ -119,8 +121,7 @@ TEST_F(Precisao, MechanismsAreRefusedAtThePivotTest)
     const std::string todos_fixos = std::to_string(c.vaos + 1) + " 2 3 3 0.200000\n";
     // Every support line "node 1 1 1" given the codes "node 0 0 1".
     auto so_horizontais = [](std::string &dat) {
-        for (size_t i; (i = dat.find(" 1 1 1\n")) != std::string::npos;)
-            dat.replace(i, 7, " 0 0 1\n");
+        for (size_t i; (i = dat.find(" 1 1 1\n")) != std::string::npos;) dat.replace(i, 7, " 0 0 1\n");
     };
     struct {
         const char *caso;
@@ -138,21 +139,20 @@ TEST_F(Precisao, MechanismsAreRefusedAtThePivotTest)
              // The top floor's last column and last beam, both hinged at
              // their end d, the corner node.
              int coluna = (c.vaos + 1) * c.pisos, viga = coluna + c.vaos * c.pisos;
-             tipos(dat, "1\n2 2\n" + std::to_string(coluna) + " 0 0 0.1\n" + std::to_string(viga) + " 0 0 0.1\n");
+             tipos(dat,
+                   "1\n2 2\n" + std::to_string(coluna) + " 0 0 0.1\n" + std::to_string(viga) + " 0 0 0.1\n");
          }},
         {"a storey of columns hinged at both ends",
          [&](std::string &dat, const portico_regular &c) {
              std::string g = "1\n4 " + std::to_string(c.vaos + 1) + "\n";
-             for (int b = 1; b <= c.vaos + 1; b++)
-                 g += std::to_string(b) + " 0 0 0\n";
+             for (int b = 1; b <= c.vaos + 1; b++) g += std::to_string(b) + " 0 0 0\n";
              tipos(dat, g);
          }},
     };
     for (auto &k : casos) {
         SCOPED_TRACE(k.caso);
         EXPECT_EQ(mecanismo(c, k.muda), (relato{"GREDOC", "Pivot incorrecto!"}));
-        if (lista)
-            std::fclose(lista);
+        if (lista) std::fclose(lista);
         lista = nullptr;
         TearDown();
         SetUp();
@@ -214,17 +214,17 @@ TEST_F(Precisao, FactorBeyondTheMemoryIsRefusedBeforeItIsAsked)
         if (filho == 0) {
             unsigned long long total = 0;
             FILE *f = std::fopen("/proc/self/statm", "r");
-            if (!f || std::fscanf(f, "%llu", &total) != 1)
-                _exit(2);
+            if (!f || std::fscanf(f, "%llu", &total) != 1) _exit(2);
             std::fclose(f);
             double usado = double(total) * double(sysconf(_SC_PAGESIZE)), folga = 64.0 * (1 << 20);
             rlimit r{rlim_t(usado + folga), rlim_t(usado + folga)};
-            if (setrlimit(RLIMIT_AS, &r) != 0)
-                _exit(2);
+            if (setrlimit(RLIMIT_AS, &r) != 0) _exit(2);
             try {
                 _exit(mariec("P") == 0 ? 0 : 2);
             } catch (const program_end &) {
-                _exit(relato{aparado(23, 1, 10), aparado(23, 13, 66)} == relato{"MARIEC", "Out of Memory!"} ? 1 : 2);
+                _exit(relato{aparado(23, 1, 10), aparado(23, 13, 66)} == relato{"MARIEC", "Out of Memory!"}
+                          ? 1
+                          : 2);
             }
         }
         int estado = 0;
@@ -247,10 +247,9 @@ TEST_F(Precisao, ThreadsRefuseAMechanismAsOneThreadDoes)
     const portico_regular c{85, 4, 0};
     const int coluna = (c.vaos + 1) * c.pisos, viga = coluna + c.vaos * c.pisos;
     std::string colunas = "1\n4 " + std::to_string(c.vaos + 1) + "\n";
-    for (int b = 1; b <= c.vaos + 1; b++)
-        colunas += std::to_string(b) + " 0 0 0\n";
-    const std::string casos[] = {colunas,
-                                 "1\n2 2\n" + std::to_string(coluna) + " 0 0 0.1\n" + std::to_string(viga) + " 0 0 0.1\n"};
+    for (int b = 1; b <= c.vaos + 1; b++) colunas += std::to_string(b) + " 0 0 0\n";
+    const std::string casos[] = {colunas, "1\n2 2\n" + std::to_string(coluna) + " 0 0 0.1\n" +
+                                              std::to_string(viga) + " 0 0 0.1\n"};
     for (const auto &grupos : casos)
         for (int fios : {1, 2, 3, 8}) {
             SCOPED_TRACE(grupos.substr(0, 12) + std::to_string(fios));
@@ -258,12 +257,11 @@ TEST_F(Precisao, ThreadsRefuseAMechanismAsOneThreadDoes)
             relato r = mecanismo(c, [&](std::string &dat, const portico_regular &) { tipos(dat, grupos); });
             fios_resolucao = 0;
             EXPECT_EQ(r, (relato{"GREDOC", "Pivot incorrecto!"}));
-            if (lista)
-                std::fclose(lista);
+            if (lista) std::fclose(lista);
             lista = nullptr;
             TearDown();
             SetUp();
         }
 }
 
-} // namespace
+}  // namespace

@@ -6,7 +6,9 @@
 #include <climits>
 #include <string>
 
-#include "estrutura_teste.h"
+#include "solver/tests/estrutura_teste.h"
+
+using namespace vesnado;
 
 namespace {
 
@@ -16,8 +18,7 @@ std::string fixture(const std::string &nome) { return conteudo(dados2() / nome);
 std::string cada(std::string texto, char c, char d)
 {
     for (char &x : texto)
-        if (x == c)
-            x = d;
+        if (x == c) x = d;
     return texto;
 }
 
@@ -26,11 +27,9 @@ std::string cada(std::string texto, char c, char d)
 std::string grelha(int n)
 {
     std::string vaos, t = "G\n1\n";
-    for (int k = 0; k < n; k++)
-        vaos += "1.0 ";
+    for (int k = 0; k < n; k++) vaos += "1.0 ";
     t += std::to_string(n) + " " + std::to_string(n) + " 0 0 0\n";
-    for (int k = 0; k < 2; k++)
-        t += std::to_string(n) + " 0.0\n" + vaos + "\n";
+    for (int k = 0; k < 2; k++) t += std::to_string(n) + " 0.0\n" + vaos + "\n";
     return t + "0 0 0\n0 1 3 0 0.2\n0 0\n1.0 1.0 1.0 1\n0\n";
 }
 
@@ -50,16 +49,11 @@ protected:
     {
         fs::remove("E.dat");
         fs::remove("E.SOL");
-        if (especial == em_vez::cano_dat)
-            EXPECT_EQ(mkfifo("E.dat", 0600), 0);
-        else
-            escreve("E.dat", dat);
-        if (especial == em_vez::zero_sol)
-            fs::create_symlink("/dev/zero", "E.SOL");
-        else
-            escreve("E.SOL", sol);
-        if (lista)
-            std::fclose(lista);
+        if (especial == em_vez::cano_dat) EXPECT_EQ(mkfifo("E.dat", 0600), 0);
+        else escreve("E.dat", dat);
+        if (especial == em_vez::zero_sol) fs::create_symlink("/dev/zero", "E.SOL");
+        else escreve("E.SOL", sol);
+        if (lista) std::fclose(lista);
         lista = std::fopen("E.RES", "w");
         relato r = LIDO;
         try {
@@ -105,27 +99,42 @@ TEST_F(Recusa, EveryBadFileGetsANumberedError)
         {"settled node the lowest int", dat, troca(sol, "3 2 10.000000", "-2147483648 2 10.000000"), CARGA},
         // Settlements only at supports, on restrained components.
         {"settlement off the supports", dat, troca(sol, "3 2 10.000000", "2 2 10.000000"), CARGA},
-        {"settlement of a free rotation", dat, troca(sol, "3 2 10.000000", "3 1 0.001000"),
+        {"settlement of a free rotation",
+         dat,
+         troca(sol, "3 2 10.000000", "3 1 0.001000"),
          {"INTSOL", "Assentamento incorrecto!"}},
         // Values that no material or bar can have.
         {"E zero", troca(dat, "20000000.000000 0.010000", "0.000000 0.010000"), sol, DAT_MAL},
         {"A negative", troca(dat, "20000000.000000 0.010000", "20000000.000000 -0.010000"), sol, DAT_MAL},
         {"I zero", troca(dat, "0.010000 0.000100", "0.010000 0.000000"), sol, DAT_MAL},
-        {"rigid length at e negative", troca(dat, "2 0.500000 0.000000", "2 -0.500000 0.000000"), sol, DAT_MAL},
-        {"rigid length at d negative", troca(dat, "2 0.500000 0.000000", "2 0.500000 -0.100000"), sol, DAT_MAL},
+        {"rigid length at e negative", troca(dat, "2 0.500000 0.000000", "2 -0.500000 0.000000"), sol,
+         DAT_MAL},
+        {"rigid length at d negative", troca(dat, "2 0.500000 0.000000", "2 0.500000 -0.100000"), sol,
+         DAT_MAL},
         {"Poisson's ratio -1", troca(dat, "0.250000", "-1.000000"), sol, DAT_MAL},
         {"Poisson's ratio above 0.5", troca(dat, "0.250000", "0.500001"), sol, DAT_MAL},
-        {"a bar longer than a 4-byte real", troca(dat, "4.000000 3.000000", "3e38 -3e38"), sol,
+        {"a bar longer than a 4-byte real",
+         troca(dat, "4.000000 3.000000", "3e38 -3e38"),
+         sol,
          {"GLENGH", "Mal introdução dados!"}},
         {"Poisson's ratio 0.5", troca(dat, "0.250000", "0.500000"), sol, LIDO},
         {"Poisson's ratio just above -1", troca(dat, "0.250000", "-0.999000"), sol, LIDO},
         // Only regular files are data files, and none is read whole.
-        {"a pipe for the structure file", dat, sol, {"DAECON", "ERRO : Not a regular file"}, em_vez::cano_dat},
-        {"an endless device for the loads", dat, sol, {"INTSOL", "ERRO : Not a regular file"}, em_vez::zero_sol},
+        {"a pipe for the structure file",
+         dat,
+         sol,
+         {"DAECON", "ERRO : Not a regular file"},
+         em_vez::cano_dat},
+        {"an endless device for the loads",
+         dat,
+         sol,
+         {"INTSOL", "ERRO : Not a regular file"},
+         em_vez::zero_sol},
         // Every whitespace character ends a token.
         {"vertical tab after the title", troca(dat, "Cargas_de_ensaio\n", "Cargas_de_ensaio\v"), sol, LIDO,
          em_vez::nada, true},
-        {"form feed after an action name", dat, troca(sol, "ACCAO_UM\n", "ACCAO_UM\f"), LIDO, em_vez::nada, true},
+        {"form feed after an action name", dat, troca(sol, "ACCAO_UM\n", "ACCAO_UM\f"), LIDO, em_vez::nada,
+         true},
         {"every line end a vertical tab or form feed", cada(dat, '\n', '\v'), cada(sol, '\n', '\f'), LIDO,
          em_vez::nada, true},
         {"every line end \\r\\n", troca(cada(dat, '\n', '\r'), "\r", "\r\n"), sol, LIDO, em_vez::nada, false},
@@ -153,4 +162,4 @@ TEST_F(Recusa, ALoadTableLargerThanTheMemoryIsRefusedBeforeItIsAskedFor)
     EXPECT_EQ(ffact, nullptr);
 }
 
-} // namespace
+}  // namespace

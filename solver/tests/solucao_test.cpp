@@ -4,8 +4,10 @@
 #include <sstream>
 #include <vector>
 
-#include "band.h"
-#include "modelo_teste.h"
+#include "solver/band.h"
+#include "solver/tests/modelo_teste.h"
+
+using namespace vesnado;
 
 namespace {
 
@@ -32,19 +34,16 @@ std::string estrutura(const std::vector<no_t> &nos, const std::vector<barra_t> &
     s << "Teste\n0\n" << nos.size() << ' ' << barras.size() << '\n';
     for (size_t i = 0; i < barras.size(); i++)
         s << i + 1 << '\n' << barras[i].e << ' ' << barras[i].d << '\n';
-    for (size_t i = 0; i < nos.size(); i++)
-        s << i + 1 << '\n' << nos[i].x << ' ' << nos[i].y << '\n';
+    for (size_t i = 0; i < nos.size(); i++) s << i + 1 << '\n' << nos[i].x << ' ' << nos[i].y << '\n';
     s << apoios.size() << " 1 3 0 0.25\n0 0\n1000000 " << A << " 0.0009765625 " << barras.size() << '\n';
     int ntipos = 0;
-    for (auto &b : barras)
-        ntipos += b.tipo != 0;
+    for (auto &b : barras) ntipos += b.tipo != 0;
     s << ntipos << '\n';
     for (size_t i = 0; i < barras.size(); i++)
         if (barras[i].tipo != 0)
             s << barras[i].tipo << " 1\n"
               << i + 1 << ' ' << barras[i].le << ' ' << barras[i].ld << ' ' << barras[i].area << '\n';
-    for (auto &a : apoios)
-        s << a.no << ' ' << a.rotacao << ' ' << a.vertical << ' ' << a.horizontal << '\n';
+    for (auto &a : apoios) s << a.no << ' ' << a.rotacao << ' ' << a.vertical << ' ' << a.horizontal << '\n';
     return s.str();
 }
 
@@ -65,8 +64,7 @@ protected:
     {
         pefix.resize(nsvab);
         F.resize(nsvab);
-        if (mariec("E") != 0)
-            ADD_FAILURE() << "assembly failed";
+        if (mariec("E") != 0) ADD_FAILURE() << "assembly failed";
         solucao s{std::vector<double>(nsvab), std::vector<double>(nsvab)};
         if (gredoc("E") == 0) {
             EXPECT_EQ(bak_1(1, F.data(), pefix.data(), s.x.data(), s.r.data()), 0);
@@ -118,15 +116,13 @@ TEST_F(Solucao, TransformationOfHorizontalAndVerticalBars)
     float T[6][6];
     le_T(0, T);
     for (int r = 0; r < 6; r++)
-        for (int c = 0; c < 6; c++)
-            EXPECT_EQ(T[r][c], r == c ? 1 : 0) << r << "," << c;
+        for (int c = 0; c < 6; c++) EXPECT_EQ(T[r][c], r == c ? 1 : 0) << r << "," << c;
     // Drawn upwards: the local axial displacement is minus the global
     // vertical one, the local transverse one the global horizontal one.
     le_T(1, T);
     const float R[3][3] = {{1, 0, 0}, {0, 0, -1}, {0, 1, 0}};
     for (int r = 0; r < 6; r++)
-        for (int c = 0; c < 6; c++)
-            EXPECT_EQ(T[r][c], r / 3 == c / 3 ? R[r % 3][c % 3] : 0) << r << "," << c;
+        for (int c = 0; c < 6; c++) EXPECT_EQ(T[r][c], r / 3 == c / 3 ? R[r % 3][c % 3] : 0) << r << "," << c;
 }
 
 TEST_F(Solucao, ShearAndRigidZonesOfTheCantilever)
@@ -275,4 +271,4 @@ TEST_F(Solucao, NoStoredMatrixIsAFileError)
     EXPECT_EQ(relato_de([&] { gredoc("E"); }).rotina, "L_ASTIF");
 }
 
-} // namespace
+}  // namespace

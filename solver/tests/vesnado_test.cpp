@@ -5,11 +5,13 @@
 #include <set>
 #include <vector>
 
-#include "estrutura_teste.h"
-#include "inimod.h"
-#include "relogio.h"
-#include "tick.h"
-#include "vesnado.h"
+#include "kit/inimod.h"
+#include "kit/relogio.h"
+#include "platform/tick.h"
+#include "solver/tests/estrutura_teste.h"
+#include "solver/vesnado.h"
+
+using namespace vesnado;
 
 namespace {
 
@@ -20,8 +22,7 @@ std::vector<std::string> linhas(const std::string &texto)
 {
     std::vector<std::string> v;
     std::istringstream in(texto);
-    for (std::string l; std::getline(in, l);)
-        v.push_back(l);
+    for (std::string l; std::getline(in, l);) v.push_back(l);
     return v;
 }
 
@@ -29,8 +30,7 @@ std::vector<float> valores(const std::string &linha)
 {
     std::vector<float> v;
     std::istringstream in(linha);
-    for (float x; in >> x;)
-        v.push_back(x);
+    for (float x; in >> x;) v.push_back(x);
     return v;
 }
 
@@ -70,9 +70,9 @@ std::vector<std::string> seccoes(const std::string &listagem)
     for (const std::string &l : linhas(listagem))
         for (const marca &m : marcas) {
             size_t p = l.find(m.texto);
-            if (p == std::string::npos)
-                continue;
-            v.push_back(m.numerada ? m.nome + " " + std::to_string(std::atoi(l.c_str() + p + m.texto.size())) : m.nome);
+            if (p == std::string::npos) continue;
+            v.push_back(m.numerada ? m.nome + " " + std::to_string(std::atoi(l.c_str() + p + m.texto.size()))
+                                   : m.nome);
         }
     return v;
 }
@@ -80,9 +80,9 @@ std::vector<std::string> seccoes(const std::string &listagem)
 // The data and loads part of a listing with n actions.
 std::vector<std::string> seccoes_dos_dados(int n)
 {
-    std::vector<std::string> v = {"titulo", "contagens", "materiais", "barras", "nos", "tipos", "apoios", "nacao"};
-    for (int i = 1; i <= n; i++)
-        v.push_back("carga " + std::to_string(i));
+    std::vector<std::string> v = {"titulo", "contagens", "materiais", "barras",
+                                  "nos",    "tipos",     "apoios",    "nacao"};
+    for (int i = 1; i <= n; i++) v.push_back("carga " + std::to_string(i));
     return v;
 }
 
@@ -110,7 +110,7 @@ const char *const EXEMPLO_MODELO =
     "3\n"
     "0 1 1 1 \n1 1 1 1 \n2 1 1 1 \n";
 
-} // namespace
+}  // namespace
 
 class Vesnado : public Estrutura {
 protected:
@@ -153,7 +153,7 @@ protected:
         novo_processo();
         EXPECT_TRUE(key_push_notation(teclas));
         try {
-            return vesnado(0, nullptr);
+            return vesnado::vesnado(0, nullptr);
         } catch (const program_end &fim) {
             return fim.status;
         }
@@ -161,8 +161,7 @@ protected:
     std::set<std::string> ficheiros()
     {
         std::set<std::string> s;
-        for (auto &e : fs::directory_iterator(data))
-            s.insert(e.path().filename().string());
+        for (auto &e : fs::directory_iterator(data)) s.insert(e.path().filename().string());
         return s;
     }
     bool na_pasta_da_suite() { return fs::equivalent(fs::current_path(), pasta); }
@@ -170,8 +169,7 @@ protected:
     static std::string mensagem()
     {
         std::string s;
-        for (int c = 0; c < SCREEN_COLS; c++)
-            s += char(screen_cells()[23 * SCREEN_COLS + c].chr);
+        for (int c = 0; c < SCREEN_COLS; c++) s += char(screen_cells()[23 * SCREEN_COLS + c].chr);
         return s;
     }
 };
@@ -182,9 +180,11 @@ TEST_F(Vesnado, ExemploResolvido)
     poe(exemplos(), "EXEMPLO.SOL");
     // The keys run out at the wait of the success message.
     ASSERT_EQ(corre("EXEMPLO{Enter}"), 2);
-    EXPECT_NE(mensagem().find("   SUCESS!!  : File <   EXEMPLO.RES > Created! "), std::string::npos) << mensagem();
+    EXPECT_NE(mensagem().find("   SUCESS!!  : File <   EXEMPLO.RES > Created! "), std::string::npos)
+        << mensagem();
     // The stored matrices stay in memory: no scratch file is left.
-    EXPECT_EQ(ficheiros(), (std::set<std::string>{"EXEMPLO.dat", "EXEMPLO.SOL", "EXEMPLO.RES", "EXEMPLO.DES"}));
+    EXPECT_EQ(ficheiros(),
+              (std::set<std::string>{"EXEMPLO.dat", "EXEMPLO.SOL", "EXEMPLO.RES", "EXEMPLO.DES"}));
 
     std::string res = conteudo(data / "EXEMPLO.RES");
     std::vector<std::string> esperadas = seccoes_dos_dados(3);
@@ -234,8 +234,7 @@ TEST_F(Vesnado, ExemploResolvido)
             std::vector<float> s = valores(bloco[12 + b - 1]);
             ASSERT_EQ(s.size(), 6u) << bloco[12 + b - 1];
             double carga = 0;
-            if (vigas.count(b))
-                carga = a == 0 ? 125 : a == 1 ? 50 + (b == 10 ? 20 : 0) : 0;
+            if (vigas.count(b)) carga = a == 0 ? 125 : a == 1 ? 50 + (b == 10 ? 20 : 0) : 0;
             EXPECT_NEAR(s[2] + s[3], -carga, 0.01) << "action " << a + 1 << " bar " << b;
             EXPECT_NEAR(s[4] + s[5], 0, 0.01) << "action " << a + 1 << " bar " << b;
         }
@@ -408,7 +407,6 @@ TEST_F(Vesnado, FalhaAntesDaAnaliseTerminaComEstado1)
         EXPECT_TRUE(na_pasta_da_suite());
         if (c.com_data)
             EXPECT_EQ(ficheiros(), (std::set<std::string>{"EXEMPLO.dat", "EXEMPLO.SOL", "EXEMPLO.RES"}));
-        else
-            EXPECT_FALSE(fs::exists(data));
+        else EXPECT_FALSE(fs::exists(data));
     }
 }

@@ -1,4 +1,4 @@
-#include "esbovin.h"
-#include "progend.h"
+#include "platform/progend.h"
+#include "structplot/esbovin.h"
 
-int main(int argc, char **argv) { return run_program(esbovin, argc, argv); }
+int main(int argc, char **argv) { return run_program(esbovin::esbovin, argc, argv); }

@@ -9,8 +9,10 @@
 #include <set>
 #include <utility>
 
-#include "esbovin_teste.h"
-#include "func.h"
+#include "structplot/func.h"
+#include "structplot/tests/esbovin_teste.h"
+
+using namespace esbovin;
 
 namespace {
 
@@ -66,10 +68,12 @@ TEST_F(EsbovinDesenho, BarsLieBetweenTheirNodes)
     pixels depois = raster();
     std::set<int> esperados;
     for (int b = 0; b < nelem; b++) {
-        int x1 = xh(lnods[2 * b]), y1 = yh(lnods[2 * b]), x2 = xh(lnods[2 * b + 1]), y2 = yh(lnods[2 * b + 1]);
+        int x1 = xh(lnods[2 * b]), y1 = yh(lnods[2 * b]), x2 = xh(lnods[2 * b + 1]),
+            y2 = yh(lnods[2 * b + 1]);
         ASSERT_TRUE(x1 == x2 || y1 == y2);
         for (int x = std::min(x1, x2); x <= std::max(x1, x2); x++)
-            for (int y = std::min(y1, y2); y <= std::max(y1, y2); y++) esperados.insert((OY + y) * GFX_WIDTH + OX + x);
+            for (int y = std::min(y1, y2); y <= std::max(y1, y2); y++)
+                esperados.insert((OY + y) * GFX_WIDTH + OX + x);
     }
     for (int k = 0; k < GFX_WIDTH * GFX_HEIGHT; k++) {
         if (esperados.count(k)) EXPECT_EQ(depois[k], 15) << k % GFX_WIDTH << "," << k / GFX_WIDTH;
@@ -155,7 +159,9 @@ TEST_F(EsbovinDesenho, ZoomDialog)
     gfx_draw_line(0, 0, 100, 100);
     // The option list starts where the last choice was.
     const std::string sair = "{Down}{Enter}{Enter}";
-    key_push_notation("{Enter}2000000{Enter}2{Enter}{Enter}" "{Down}{Enter}0{Enter}-1{Enter}{Esc}" "{Down}{Enter}1{Enter}{Down}{Enter}1{Enter}{Enter}");
+    key_push_notation("{Enter}2000000{Enter}2{Enter}{Enter}"
+                      "{Down}{Enter}0{Enter}-1{Enter}{Esc}"
+                      "{Down}{Enter}1{Enter}{Down}{Enter}1{Enter}{Enter}");
     key_push_notation(sair);
     try {
         ESCALAS(coord.data(), X.data(), Y.data());
@@ -180,10 +186,12 @@ TEST_F(EsbovinDesenho, ZoomDialogShowsItsValues)
     key_push_notation("{Down}{Down}");  // the keys run out at the option list
     EXPECT_THROW(ESCALAS(coord.data(), X.data(), Y.data()), program_end);
     std::string t = screen_text();
-    for (const char8_t *linha : {u8"    Factor Ampliação do Zoom           1.00 ",
-                                 u8"    Factor Translação    XX            1.50 ",
-                                 u8"    Factor Translação    YY            0.00 ", u8"ZOOM", u8"Opção", u8"   ESC   "})
-        EXPECT_NE(t.find(reinterpret_cast<const char *>(linha)), std::string::npos) << reinterpret_cast<const char *>(linha) << "\n" << t;
+    for (const char8_t *linha :
+         {u8"    Factor Ampliação do Zoom           1.00 ", u8"    Factor Translação    XX            1.50 ",
+          u8"    Factor Translação    YY            0.00 ", u8"ZOOM", u8"Opção", u8"   ESC   "})
+        EXPECT_NE(t.find(reinterpret_cast<const char *>(linha)), std::string::npos)
+            << reinterpret_cast<const char *>(linha) << "\n"
+            << t;
 }
 
 // Upper and lower case act alike; other keys, extended ones included (F8

@@ -6,12 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "escalas.h"
-#include "esbovin.h"
-#include "graphics.h"
-#include "mdisk.h"
-#include "programa_teste.h"
-#include "testfont.h"
+#include "kit/tests/programa_teste.h"
+#include "platform/graphics.h"
+#include "platform/tests/testfont.h"
+#include "structplot/esbovin.h"
+#include "structplot/escalas.h"
+#include "structplot/mdisk.h"
+
+namespace esbovin {
 
 class Esbovin : public ProgramaTeste {
 protected:
@@ -42,7 +44,7 @@ protected:
         novo_processo();
         EXPECT_TRUE(key_push_notation(teclas));
         try {
-            return esbovin(int(args.size()), argv.data());
+            return esbovin::esbovin(int(args.size()), argv.data());
         } catch (const program_end &fim) {
             linha = fim.line ? fim.line : "";
             return fim.status;
@@ -82,3 +84,5 @@ inline std::vector<std::pair<int, int>> barras()
 // editor writes it at its first preview (no change counted yet).
 const std::string GRELHA_2X3 = "Grelha\n1\n2 3 0 0 0\n2 0.000000\n5.000000 5.000000 \n3 0.000000\n"
                                "3.000000 3.000000 3.000000 \n";
+
+}  // namespace esbovin

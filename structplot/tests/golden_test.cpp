@@ -8,7 +8,9 @@
 #include <filesystem>
 #include <fstream>
 
-#include "esbovin_teste.h"
+#include "structplot/tests/esbovin_teste.h"
+
+using namespace esbovin;
 
 namespace {
 
@@ -39,7 +41,8 @@ std::vector<unsigned char> indices(const std::string &png)
     for (size_t at = 8; at + 8 <= png.size();) {
         size_t n = be32(png, at);
         std::string tipo = png.substr(at + 4, 4);
-        if (tipo == "IHDR" && (be32(png, at + 8) != GFX_WIDTH || be32(png, at + 12) != GFX_HEIGHT || png[at + 16] != 4))
+        if (tipo == "IHDR" &&
+            (be32(png, at + 8) != GFX_WIDTH || be32(png, at + 12) != GFX_HEIGHT || png[at + 16] != 4))
             return {};
         if (tipo == "IDAT") dados += png.substr(at + 8, n);
         at += 12 + n;
@@ -47,7 +50,8 @@ std::vector<unsigned char> indices(const std::string &png)
     const size_t linha = 1 + GFX_WIDTH / 2;
     std::vector<unsigned char> cru(linha * GFX_HEIGHT), px;
     uLongf tam = cru.size();
-    if (uncompress(cru.data(), &tam, (const Bytef *)dados.data(), dados.size()) != Z_OK || tam != cru.size()) return {};
+    if (uncompress(cru.data(), &tam, (const Bytef *)dados.data(), dados.size()) != Z_OK || tam != cru.size())
+        return {};
     for (int y = 0; y < GFX_HEIGHT; y++) {
         if (cru[y * linha] != 0) return {};
         for (int x = 0; x < GFX_WIDTH; x++) {

@@ -5,7 +5,9 @@
 #include <filesystem>
 #include <fstream>
 
-#include "esbovin_teste.h"
+#include "structplot/tests/esbovin_teste.h"
+
+using namespace esbovin;
 
 namespace {
 
@@ -18,13 +20,14 @@ std::string exemplo()
 // The 2 x 3 grid numbered level by level: columns of a storey left to
 // right, then its beams.
 const std::vector<std::pair<int, int>> BARRAS_2X3 = {
-    {1, 4}, {2, 5},  {3, 6},  {4, 5},   {5, 6},   {4, 7},   {5, 8},   {6, 9},
-    {7, 8}, {8, 9},  {7, 10}, {8, 11},  {9, 12},  {10, 11}, {11, 12},
+    {1, 4}, {2, 5}, {3, 6},  {4, 5},  {5, 6},  {4, 7},   {5, 8},   {6, 9},
+    {7, 8}, {8, 9}, {7, 10}, {8, 11}, {9, 12}, {10, 11}, {11, 12},
 };
 
 // A portal typed with its bars and nodes out of order.
-const std::string PORTAL = "Portal\n0\n4 3\n2\n2 3\n1\n1 2\n3\n4 3\n1\n0.000000 0.000000\n3\n4.000000 3.000000\n"
-                           "2\n0.000000 3.000000\n4\n4.000000 0.000000\n";
+const std::string PORTAL =
+    "Portal\n0\n4 3\n2\n2 3\n1\n1 2\n3\n4 3\n1\n0.000000 0.000000\n3\n4.000000 3.000000\n"
+    "2\n0.000000 3.000000\n4\n4.000000 0.000000\n";
 
 TEST_F(Esbovin, IniGivesTheGridOfTwelveNodesAndFifteenBars)
 {
@@ -57,7 +60,8 @@ TEST_F(Esbovin, ExampleWholeHasTheSolversFourteenBars)
 TEST_F(Esbovin, ModeWordComparedExactly)
 {
     poe("EXEMPLO.dat", exemplo());
-    for (auto [tipo, barras_lidas] : std::vector<std::pair<const char *, int>>{{"ini", 15}, {"INI", 14}, {"xyz", 14}}) {
+    for (auto [tipo, barras_lidas] :
+         std::vector<std::pair<const char *, int>>{{"ini", 15}, {"INI", 14}, {"xyz", 14}}) {
         ASSERT_EQ(le(tipo, "EXEMPLO"), 0) << tipo;
         EXPECT_EQ(nelem, barras_lidas) << tipo;
     }
@@ -172,7 +176,13 @@ TEST_F(Esbovin, CommandLinesRefused)
     write_file("FORA.dat", PORTAL);
     poe("PORTAL.dat", PORTAL);
     const std::vector<std::vector<std::string>> linhas = {
-        {}, {"ini"}, {"ttt", "PORTAL", "mais"}, {"ttt", "../FORA"}, {"ttt", "a/b"}, {"ttt", ".."}, {"ttt", ""},
+        {},
+        {"ini"},
+        {"ttt", "PORTAL", "mais"},
+        {"ttt", "../FORA"},
+        {"ttt", "a/b"},
+        {"ttt", ".."},
+        {"ttt", ""},
         {"ttt", "a\\b"},
     };
     for (const auto &l : linhas) {

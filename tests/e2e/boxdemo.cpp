@@ -7,10 +7,10 @@
 #include <cstring>
 #include <string>
 
-#include "keyboard.h"
-#include "process.h"
-#include "progend.h"
-#include "screen.h"
+#include "platform/keyboard.h"
+#include "platform/process.h"
+#include "platform/progend.h"
+#include "platform/screen.h"
 
 namespace {
 
@@ -26,8 +26,8 @@ void frame(int top, int left, int height, int width, unsigned char color)
         for (int c = left; c < left + width; c++) {
             bool edge_r = r == top || r == top + height - 1, edge_c = c == left || c == left + width - 1;
             const char *ch = edge_r && edge_c ? (r == top ? (c == left ? "╔" : "╗") : (c == left ? "╚" : "╝"))
-                           : edge_r           ? "═"
-                           : edge_c           ? "║"
+                             : edge_r         ? "═"
+                             : edge_c         ? "║"
                                               : " ";
             put(r, c, ch, color);
         }

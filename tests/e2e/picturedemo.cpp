@@ -6,10 +6,10 @@
 #include <cstdio>
 #include <cstring>
 
-#include "graphics.h"
-#include "keyboard.h"
-#include "progend.h"
-#include "screen.h"
+#include "platform/graphics.h"
+#include "platform/keyboard.h"
+#include "platform/progend.h"
+#include "platform/screen.h"
 
 namespace {
 

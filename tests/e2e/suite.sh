@@ -26,10 +26,11 @@ until_ok() {
         sleep 0.05
     done
 }
-# A private X display; DISPLAY names it from then on.
+# A private X display (of the size given, 1280x1024 unless told); DISPLAY
+# names it from then on.
 start_x() {
     need Xvfb
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+    Xvfb -displayfd 3 -screen 0 "${1:-1280x1024}x24" -nolisten tcp 3>"$work/display" 2>/dev/null &
     pids+=($!)
     until_ok 10 test -s "$work/display" || fail "Xvfb did not start"
     export DISPLAY=:$(cat "$work/display")

@@ -75,8 +75,7 @@ std::vector<token> tokens(const std::string &t)
             continue;
         }
         size_t j = i;
-        while (j < t.size() && !espaco(t[j]))
-            j++;
+        while (j < t.size() && !espaco(t[j])) j++;
         v.push_back({i, j - i});
         i = j;
     }
@@ -121,8 +120,7 @@ fim corre(const std::string &programa, const std::string &teclas, const fs::path
     sigprocmask(SIG_BLOCK, &chld, nullptr);
     pid_t pid = fork();
     if (pid == 0) {
-        if (chdir(pasta.c_str()) != 0)
-            _exit(127);
+        if (chdir(pasta.c_str()) != 0) _exit(127);
         int nulo = open("/dev/null", O_RDWR);
         dup2(nulo, 0);
         dup2(nulo, 1);
@@ -139,11 +137,11 @@ fim corre(const std::string &programa, const std::string &teclas, const fs::path
     auto inicio = std::chrono::steady_clock::now();
     while (!(acabou = waitpid(pid, &st, WNOHANG) == pid)) {
         auto passado = std::chrono::steady_clock::now() - inicio;
-        if (passado >= std::chrono::seconds(RUN_SECONDS))
-            break;
+        if (passado >= std::chrono::seconds(RUN_SECONDS)) break;
         auto resta = std::chrono::seconds(RUN_SECONDS) - passado;
         limite.tv_sec = std::chrono::duration_cast<std::chrono::seconds>(resta).count();
-        limite.tv_nsec = long(std::chrono::duration_cast<std::chrono::nanoseconds>(resta).count() % 1000000000);
+        limite.tv_nsec =
+            long(std::chrono::duration_cast<std::chrono::nanoseconds>(resta).count() % 1000000000);
         sigtimedwait(&chld, nullptr, &limite);
     }
     if (!acabou) {
@@ -152,17 +150,14 @@ fim corre(const std::string &programa, const std::string &teclas, const fs::path
         return {fim::pendurado, 0, {}};
     }
     fim r{fim::estado, 0, {}};
-    if (WIFSIGNALED(st))
-        return {fim::sinal, WTERMSIG(st), {}};
+    if (WIFSIGNALED(st)) return {fim::sinal, WTERMSIG(st), {}};
     r.valor = WEXITSTATUS(st);
-    if (r.valor == ASAN_STATUS || r.valor == UBSAN_STATUS)
-        r.tipo = fim::sanitizer;
+    if (r.valor == ASAN_STATUS || r.valor == UBSAN_STATUS) r.tipo = fim::sanitizer;
     // What it wrote: the files it created or wrote to.
     for (auto &e : fs::directory_iterator(pasta / "DATA")) {
         std::string nome = e.path().filename().string();
         auto i = escritos.find(nome);
-        if (i == escritos.end() || i->second != fs::last_write_time(e.path()))
-            r.saida[nome] = le(e.path());
+        if (i == escritos.end() || i->second != fs::last_write_time(e.path())) r.saida[nome] = le(e.path());
     }
     return r;
 }
@@ -175,12 +170,12 @@ bool nao_finito(const ficheiros &f)
     for (auto &[nome, texto] : f)
         for (const token &t : tokens(texto)) {
             std::string s = texto.substr(t.pos, t.n);
-            for (char &c : s)
-                c = char(std::tolower((unsigned char)c));
+            for (char &c : s) c = char(std::tolower((unsigned char)c));
             size_t i = s.find_first_of("abcdefghijklmnopqrstuvwxyz0123456789");
             if (i == std::string::npos || (s.compare(i, 3, "nan") != 0 && s.compare(i, 3, "inf") != 0))
                 continue;
-            if (i + 3 == s.size() || !std::isalpha((unsigned char)s[i + 3]) || s.compare(i, 8, "infinity") == 0)
+            if (i + 3 == s.size() || !std::isalpha((unsigned char)s[i + 3]) ||
+                s.compare(i, 8, "infinity") == 0)
                 return true;
         }
     return false;
@@ -199,51 +194,49 @@ dano estraga(const std::string &texto, std::mt19937 &rnd)
 {
     std::vector<token> tk = tokens(texto);
     const token &t = tk[rnd() % tk.size()];
-    std::string s = texto.substr(t.pos, t.n), antes = texto.substr(0, t.pos), depois = texto.substr(t.pos + t.n);
+    std::string s = texto.substr(t.pos, t.n), antes = texto.substr(0, t.pos),
+                depois = texto.substr(t.pos + t.n);
     bool numero = inteiro(s) || real(s);
-    auto escolhe = [&](std::initializer_list<const char *> l) { return std::string(l.begin()[rnd() % l.size()]); };
+    auto escolhe = [&](std::initializer_list<const char *> l) {
+        return std::string(l.begin()[rnd() % l.size()]);
+    };
     auto com = [&](const std::string &novo, const std::string &como, espera e) {
         return dano{antes + novo + depois, como + ": '" + s + "' -> '" + novo + "'", e};
     };
     switch (rnd() % 10) {
     case 0: {  // another whitespace after the token
         size_t fim = depois.find_first_not_of(" \t\n\r\v\f");
-        if (fim == 0 || depois.empty())
-            break;
+        if (fim == 0 || depois.empty()) break;
         std::string sep = escolhe({" \t", "\v", "\f", "  \n ", "\r\n", "\n\f\v"});
         return {antes + s + sep + depois.substr(fim == std::string::npos ? depois.size() : fim),
                 "separator after '" + s + "'", espera::igual};
     }
     case 1:
-        if (numero && s[0] != '-' && s[0] != '+')
-            return com("+" + s, "sign", espera::igual);
+        if (numero && s[0] != '-' && s[0] != '+') return com("+" + s, "sign", espera::igual);
         break;
     case 2:
-        if (numero)
-            return com(s[0] == '-' ? "-0" + s.substr(1) : "0" + s, "leading zero", espera::igual);
+        if (numero) return com(s[0] == '-' ? "-0" + s.substr(1) : "0" + s, "leading zero", espera::igual);
         break;
     case 3:
         if (numero)
-            return com(escolhe({"nan", "inf", "-inf", "1e39", "-1e40", "0x1A", "3,5", "1.2.3", "--1", "1e", ".", "+",
-                                "5x", "x5", "1e+"}),
+            return com(escolhe({"nan", "inf", "-inf", "1e39", "-1e40", "0x1A", "3,5", "1.2.3", "--1", "1e",
+                                ".", "+", "5x", "x5", "1e+"}),
                        "not a number", espera::recusa);
         break;
     case 4:
         if (inteiro(s)) {
             long long n = std::atoll(s.c_str());
             std::string w = escolhe({"+2^32", "-2^32", "2^31", "-2^31-1", "huge"});
-            std::string novo = w == "+2^32" ? std::to_string(n + (1LL << 32))
-                             : w == "-2^32" ? std::to_string(n - (1LL << 32))
-                             : w == "2^31"  ? "2147483648"
-                             : w == "huge"  ? "99999999999999999999"
-                                            : "-2147483649";
+            std::string novo = w == "+2^32"   ? std::to_string(n + (1LL << 32))
+                               : w == "-2^32" ? std::to_string(n - (1LL << 32))
+                               : w == "2^31"  ? "2147483648"
+                               : w == "huge"  ? "99999999999999999999"
+                                              : "-2147483649";
             return com(novo, "wrapped integer", espera::recusa);
         }
         break;
-    case 5:
-        return dano{antes + depois, "token '" + s + "' deleted", espera::qualquer};
-    case 6:
-        return com(s + " " + s, "token repeated", espera::qualquer);
+    case 5: return dano{antes + depois, "token '" + s + "' deleted", espera::qualquer};
+    case 6: return com(s + " " + s, "token repeated", espera::qualquer);
     case 7:
         if (s.size() > 1) {
             size_t k = 1 + rnd() % (s.size() - 1);
@@ -259,13 +252,15 @@ dano estraga(const std::string &texto, std::mt19937 &rnd)
         break;
     default:
         if (numero)
-            return com(escolhe({"0", "1", "-1", "2", "3", "4", "65535", "2147483647", "-2147483648", "0.000001"}),
-                       "other value", espera::qualquer);
+            return com(
+                escolhe({"0", "1", "-1", "2", "3", "4", "65535", "2147483647", "-2147483648", "0.000001"}),
+                "other value", espera::qualquer);
         s[rnd() % s.size()] = char(33 + rnd() % 94);
         return com(s, "character changed", espera::qualquer);
     }
     // The file cut before the token: every token the readers need is gone.
-    return dano{antes, "cut before '" + s + "'", tk.size() > 1 && &t != &tk[0] ? espera::recusa : espera::qualquer};
+    return dano{antes, "cut before '" + s + "'",
+                tk.size() > 1 && &t != &tk[0] ? espera::recusa : espera::qualquer};
 }
 
 std::string relata(const fim &r)
@@ -297,8 +292,7 @@ int main(int argc, char **argv)
     double segundos = std::atof(argv[6]);
     std::mt19937 rnd(unsigned(std::atoi(argv[7])));
     char modelo[] = "/tmp/mutacao-XXXXXX";
-    if (!mkdtemp(modelo))
-        return 2;
+    if (!mkdtemp(modelo)) return 2;
     fs::path pasta = fs::path(modelo) / "suite";
     auto keys = [&](const std::string &nome) {
         char buf[256];
@@ -316,8 +310,7 @@ int main(int argc, char **argv)
         fs::path p = argv[i];
         semente s{p.filename().string(), {}, {}};
         for (auto &e : fs::directory_iterator(p.parent_path()))
-            if (e.path().stem() == s.nome)
-                s.entrada[e.path().filename().string()] = le(e.path());
+            if (e.path().stem() == s.nome) s.entrada[e.path().filename().string()] = le(e.path());
         fim r = corre(programa, keys(s.nome), pasta, s.entrada);
         if (r.tipo != fim::estado || !sucesso(r) || nao_finito(r.saida)) {
             std::printf("seed %s does not run: %s\n", argv[i],
@@ -332,15 +325,14 @@ int main(int argc, char **argv)
     }
     auto inicio = std::chrono::steady_clock::now();
     long corridas = 0;
-    while (!sementes.empty() && std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count() < segundos) {
+    while (!sementes.empty() &&
+           std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count() < segundos) {
         const semente &s = sementes[rnd() % sementes.size()];
         std::vector<std::string> alvos;
         for (auto &[nome, texto] : s.entrada)
             for (auto &e : exts)
-                if (fs::path(nome).extension() == "." + e && !tokens(texto).empty())
-                    alvos.push_back(nome);
-        if (alvos.empty())
-            continue;
+                if (fs::path(nome).extension() == "." + e && !tokens(texto).empty()) alvos.push_back(nome);
+        if (alvos.empty()) continue;
         std::string alvo = alvos[rnd() % alvos.size()];
         ficheiros f = s.entrada;
         dano d = estraga(f[alvo], rnd);
@@ -348,16 +340,12 @@ int main(int argc, char **argv)
         fim r = corre(programa, keys(s.nome), pasta, f);
         corridas++;
         std::string erro;
-        if (r.tipo != fim::estado)
-            erro = relata(r);
-        else if (r.valor != ok && r.valor != recusa)
-            erro = "unexpected " + relata(r);
-        else if (sucesso(r) && nao_finito(r.saida))
-            erro = "success with a non-finite number in its results";
+        if (r.tipo != fim::estado) erro = relata(r);
+        else if (r.valor != ok && r.valor != recusa) erro = "unexpected " + relata(r);
+        else if (sucesso(r) && nao_finito(r.saida)) erro = "success with a non-finite number in its results";
         else if (d.esperado == espera::igual && (!sucesso(r) || r.saida != s.saida))
             erro = !sucesso(r) ? "refused" : "success with other results";
-        else if (d.esperado == espera::recusa && !recusado(r))
-            erro = "not refused";
+        else if (d.esperado == espera::recusa && !recusado(r)) erro = "not refused";
         if (!erro.empty()) {
             falhas++;
             std::string caso = fs::path(modelo) / ("falha" + std::to_string(falhas));
@@ -368,8 +356,7 @@ int main(int argc, char **argv)
         }
     }
     fs::remove_all(pasta);
-    if (falhas == 0)
-        fs::remove_all(modelo);
+    if (falhas == 0) fs::remove_all(modelo);
     std::printf("mutacao: %ld damaged runs of %zu seeds, %d faults\n", corridas, sementes.size(), falhas);
     return falhas == 0 && corridas > 0 ? 0 : 1;
 }

@@ -2,10 +2,12 @@
 #include <cstring>
 #include <string>
 
-#include "cardlib.h"
-#include "ecra_teste.h"
-#include "progend.h"
-#include "winstr.h"
+#include "kit/tests/ecra_teste.h"
+#include "platform/progend.h"
+#include "viewer/cardlib.h"
+#include "viewer/winstr.h"
+
+using namespace fendal;
 
 namespace {
 
@@ -74,18 +76,18 @@ TEST_F(Card, FieldEditorKeys)
         {"c12", "ABC", "{Right}{Right}{Right}{Right}{Right}Z{Enter}", "ABCZ"},  // not past the text
         {"c12", "ABC", "{Right}{Left}{Left}Z{Enter}", "ZBC"},
         {"c12", "ABC", "{Right}{Home}Z{Enter}", "ZBC"},
-        {"c12", "ABC  ", "{End}D{Enter}", "ABCD"},  // trailing blanks are cut first
-        {"c12", "", "ABCDEFGHIJKLM{Enter}", "ABCDEFGHIJKM"},  // the last cell is replaced
+        {"c12", "ABC  ", "{End}D{Enter}", "ABCD"},                 // trailing blanks are cut first
+        {"c12", "", "ABCDEFGHIJKLM{Enter}", "ABCDEFGHIJKM"},       // the last cell is replaced
         {"c12", "", "{Ins}ABCDEFGHIJKLM{Enter}", "ABCDEFGHIJKL"},  // full in insert mode: refused
         {"c12", "ABCDEFGHIJKL", "{End}Z{Enter}", "ABCDEFGHIJKZ"},
         {"c3", "", "{Enter}", " "},
         {"c3", "", "{Tab}a{F1}{Enter}", "a"},  // keys that are no characters are ignored
         {"d5", "0", "{Enter}", "0"},
-        {"d5", "12", "7{Enter}", "7"},  // the first key clears a number
-        {"d5", "12", "{End}7{Enter}", "127"},  // unless another key came first
-        {"d5", "", "-1-2x{Enter}", "-12"},  // a minus only first, no letters
+        {"d5", "12", "7{Enter}", "7"},            // the first key clears a number
+        {"d5", "12", "{End}7{Enter}", "127"},     // unless another key came first
+        {"d5", "", "-1-2x{Enter}", "-12"},        // a minus only first, no letters
         {"d6.2", "", "12.3.45{Enter}", "12.34"},  // one point, two decimals at most
-        {"d6", "", "1.5{Enter}", "15"},  // no decimals, no point
+        {"d6", "", "1.5{Enter}", "15"},           // no decimals, no point
         {"d6.2", "", "{Enter}", "0"},
     };
     for (const edit_case &c : cases) {
@@ -238,9 +240,9 @@ TEST_F(Select, ListKeysChooseTheIndex)
         {"{Enter}", 1, 2},
         {" {Down}{Enter}{Enter}", 1, 3},
         {" {End}{Enter}{Down}", 1, 4},
-        {" {PgDn}{Enter}{Enter}", 1, 4},  // not past the last
+        {" {PgDn}{Enter}{Enter}", 1, 4},        // not past the last
         {" {Up}{Up}{Up}{Enter}{Enter}", 1, 0},  // nor before the first
-        {" {Home}{Down}{Esc}{Enter}", 1, 2},  // Escape closes the list unchanged
+        {" {Home}{Down}{Esc}{Enter}", 1, 2},    // Escape closes the list unchanged
         {" {Home}{PgDn}{Enter}{Enter}", 1, 3},
         {"x{Tab}{Esc}", 0, 2},  // Escape outside the list abandons the card
     };
@@ -248,7 +250,8 @@ TEST_F(Select, ListKeysChooseTheIndex)
         index = 2;
         EXPECT_EQ(read(c.keys), c.read) << c.keys;
         EXPECT_EQ(index, c.index) << c.keys;
-        EXPECT_EQ(text_at(3, 5, 6), std::string(numbers[index]) + std::string(6 - std::strlen(numbers[index]), ' '));
+        EXPECT_EQ(text_at(3, 5, 6),
+                  std::string(numbers[index]) + std::string(6 - std::strlen(numbers[index]), ' '));
     }
 }
 
@@ -272,7 +275,8 @@ TEST_F(Select, TheListScrollsAndItsMarkSaysWhichWayItGoesOn)
         }
         for (int r = 0; r < 3; r++) {
             EXPECT_EQ(text_at(5 + r, 5, 6), c.rows[r]) << c.keys << " row " << r;
-            EXPECT_EQ(cell_at(5 + r, 5).color, r == c.bar ? 4 * 16 + 14 : 1 * 16 + 15) << c.keys << " row " << r;
+            EXPECT_EQ(cell_at(5 + r, 5).color, r == c.bar ? 4 * 16 + 14 : 1 * 16 + 15)
+                << c.keys << " row " << r;
         }
         EXPECT_EQ(cell_at(3, 11).chr, c.mark) << c.keys;
         // The keys ran out with the list open: a new card for the next row.

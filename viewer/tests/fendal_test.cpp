@@ -3,8 +3,10 @@
 // taken for done that was not.
 #include <cstdlib>
 
-#include "fendal_teste.h"
-#include "server.h"
+#include "viewer/server.h"
+#include "viewer/tests/fendal_teste.h"
+
+using namespace fendal;
 
 namespace {
 
@@ -22,7 +24,7 @@ protected:
         unsetenv("KORVAN_PRINTER");
         ViewerDir::TearDown();
     }
-    int run(const std::string &keys) { return corre(fendal, keys); }
+    int run(const std::string &keys) { return corre(fendal::fendal, keys); }
     std::string printed() { return read_file(dir + "/saida.prn"); }
     // The directory shown in the VIEW card.
     static std::string view_card_dir() { return text_at(15, 23, 12); }
@@ -33,7 +35,9 @@ const std::string LEAVE = "F{Enter}";  // Fim, then "Sim"
 
 TEST_F(Fendal, ViewsAndPrintsTheExampleAndEndsWhereItStarted)
 {
-    EXPECT_EQ(run(INTO_DATA + "VEXEMPLO{Enter}RES{Enter}{PgDn}{End}{Esc}" + "LLEXEMPLO{Enter}RES{Enter}{Esc}" + LEAVE), 0);
+    EXPECT_EQ(run(INTO_DATA + "VEXEMPLO{Enter}RES{Enter}{PgDn}{End}{Esc}" +
+                  "LLEXEMPLO{Enter}RES{Enter}{Esc}" + LEAVE),
+              0);
     EXPECT_TRUE(fs::equivalent(fs::current_path(), dir));
     // 534 lines: 49 on the first page, 50 on each later one.
     std::string out = printed();
@@ -47,12 +51,14 @@ TEST_F(Fendal, ViewsAndPrintsTheExampleAndEndsWhereItStarted)
         at = out.find(l + "\n", at);
         ASSERT_NE(at, std::string::npos) << l;
     }
-    for (int r = 0; r < SCREEN_ROWS; r++) EXPECT_EQ(text_at(r, 0, SCREEN_COLS), std::string(SCREEN_COLS, ' ')) << r;
+    for (int r = 0; r < SCREEN_ROWS; r++)
+        EXPECT_EQ(text_at(r, 0, SCREEN_COLS), std::string(SCREEN_COLS, ' ')) << r;
 }
 
 TEST_F(Fendal, OnlyFimWithSimEndsAndTheShellOptionStartsNothing)
 {
-    for (const char *keys : {"F{Down}{Enter}F{Enter}", "{Esc}{Esc}F{Enter}", "S{Down}{Enter}O{Esc}F{Enter}"}) {
+    for (const char *keys :
+         {"F{Down}{Enter}F{Enter}", "{Esc}{Esc}F{Enter}", "S{Down}{Enter}O{Esc}F{Enter}"}) {
         novo_processo();
         EXPECT_EQ(run(keys), 0) << keys;
         EXPECT_EQ(key_queued(), 0) << keys;
@@ -87,7 +93,8 @@ TEST_F(Fendal, AFileThatCannotBeReadIsReportedAndTheMenuStays)
 TEST_F(Fendal, ADirectoryThatCannotBeEnteredIsReportedAndTheLastOneKept)
 {
     EXPECT_EQ(run(INTO_DATA + "S{Enter}NOPE{Enter}"), 2);  // the keys run out at the report
-    EXPECT_NE(message_line().find("No such file or directory , FILE: [ NOPE ]"), std::string::npos) << message_line();
+    EXPECT_NE(message_line().find("No such file or directory , FILE: [ NOPE ]"), std::string::npos)
+        << message_line();
     EXPECT_NE(func_line().find("DIRECTO"), std::string::npos);
     novo_processo();
     fs::current_path(dir);
@@ -124,7 +131,8 @@ TEST_F(Fendal, APrinterThatCannotBeOpenedIsReportedAndNothingPrinted)
     EXPECT_EQ(run(INTO_DATA + "LLEXEMPLO{Enter}RES{Enter}"), 2);
     EXPECT_NE(message_line().find("No such file or directory , FILE: [ none/x.prn ]"), std::string::npos)
         << message_line();
-    EXPECT_NE(func_line().find(" LPTPRINT "), std::string::npos) << func_line();  // a name the line holds whole
+    EXPECT_NE(func_line().find(" LPTPRINT "), std::string::npos)
+        << func_line();  // a name the line holds whole
     novo_processo();
     fs::current_path(dir);
     setenv("KORVAN_PRINTER", "|exit 5", 1);

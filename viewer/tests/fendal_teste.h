@@ -6,12 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "ecra_teste.h"
-#include "progend.h"
-#include "relogio.h"
-#include "tempdir.h"
-#include "tick.h"
-#include "vesnado.h"
+#include "kit/relogio.h"
+#include "kit/tests/ecra_teste.h"
+#include "platform/progend.h"
+#include "platform/tests/tempdir.h"
+#include "platform/tick.h"
+#include "solver/vesnado.h"
+
+namespace fendal {
 
 namespace fs = std::filesystem;
 
@@ -47,7 +49,7 @@ inline const std::string &example_listing()
         for (const char *f : {"EXEMPLO.dat", "EXEMPLO.SOL"}) fs::copy_file(examples / f, suite / "DATA" / f);
         fs::current_path(suite);
         novo_processo();
-        EXPECT_EQ(corre(vesnado, "EXEMPLO{Enter}{Enter}"), 0);
+        EXPECT_EQ(corre(vesnado::vesnado, "EXEMPLO{Enter}{Enter}"), 0);
         novo_processo();
         std::string text = TempDir::read_file((suite / "DATA/EXEMPLO.RES").string());
         fs::current_path(previous);
@@ -83,3 +85,5 @@ protected:
         TempDir::TearDown();
     }
 };
+
+}  // namespace fendal

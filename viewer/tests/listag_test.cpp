@@ -4,12 +4,14 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "fendal_teste.h"
-#include "files.h"
-#include "listag.h"
-#include "mlists.h"
-#include "printer.h"
-#include "server.h"
+#include "platform/files.h"
+#include "platform/printer.h"
+#include "viewer/listag.h"
+#include "viewer/mlists.h"
+#include "viewer/server.h"
+#include "viewer/tests/fendal_teste.h"
+
+using namespace fendal;
 
 namespace {
 
@@ -122,7 +124,8 @@ TEST_F(Printing, ACommandSinkGetsTheSameBytes)
 {
     std::string out = dir + "/pipe.prn";
     EXPECT_EQ(print(numbered(1, 60), "|cat > '" + out + "'"), "");
-    EXPECT_EQ(read_file(out), header(1) + numbered(1, 49) + PAGE_END + header(2) + numbered(50, 60) + PAGE_END);
+    EXPECT_EQ(read_file(out),
+              header(1) + numbered(1, 49) + PAGE_END + header(2) + numbered(50, 60) + PAGE_END);
 }
 
 TEST_F(Printing, TheFileNameIsCutAtThirteen)
@@ -133,7 +136,8 @@ TEST_F(Printing, TheFileNameIsCutAtThirteen)
     ASSERT_TRUE(printer_open());
     ListFilePrn("UM_NOME_MUITO_LONGO.RES");
     ASSERT_EQ(printer_close(), 0);
-    EXPECT_NE(read_file(dir + "/saida.prn").find("║     Fich : UM_NOME_MUITO          Date :"), std::string::npos);
+    EXPECT_NE(read_file(dir + "/saida.prn").find("║     Fich : UM_NOME_MUITO          Date :"),
+              std::string::npos);
 }
 
 }  // namespace

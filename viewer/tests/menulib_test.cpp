@@ -1,16 +1,17 @@
 // The menu library driven by tables of keys on the headless screen.
 #include <string>
 
-#include "ecra_teste.h"
-#include "menulib.h"
+#include "kit/tests/ecra_teste.h"
+#include "viewer/menulib.h"
+
+using namespace fendal;
 
 namespace {
 
-std::string ran;  // the options whose routines ran, in order
+std::string ran;                          // the options whose routines ran, in order
 unsigned char results[4] = {1, 1, 1, 0};  // the fourth ends the menu, like Fim
 
-template <int N>
-unsigned char routine()
+template <int N> unsigned char routine()
 {
     ran += (char)('0' + N);
     return results[N];
@@ -71,11 +72,11 @@ struct keys_case {
 TEST_F(Menu, KeysTable)
 {
     const keys_case cases[] = {
-        {"l{Esc}", MENU_ESCAPE, "1", 1},             // a shortcut runs at once
+        {"l{Esc}", MENU_ESCAPE, "1", 1},  // a shortcut runs at once
         {"L{Esc}", MENU_ESCAPE, "1", 1},
-        {"F", MENU_ROTINA_ZERO, "3", 3},              // a routine returning 0 leaves
-        {"x{Esc}", MENU_ESCAPE, "", 0},               // no option has x
-        {"{Up}{Esc}", MENU_ESCAPE, "", 3},            // wraps above the first
+        {"F", MENU_ROTINA_ZERO, "3", 3},                        // a routine returning 0 leaves
+        {"x{Esc}", MENU_ESCAPE, "", 0},                         // no option has x
+        {"{Up}{Esc}", MENU_ESCAPE, "", 3},                      // wraps above the first
         {"{Down}{Down}{Down}{Down}{Esc}", MENU_ESCAPE, "", 0},  // and past the last
         {"{End}{Esc}", MENU_ESCAPE, "", 3},
         {"{End}{Home}{Esc}", MENU_ESCAPE, "", 0},
@@ -114,7 +115,7 @@ TEST_F(Menu, DisabledOptionsAreSkippedAndKeepTheirLettersOff)
     _MenuOptionED(&m, 0, 0);
     EXPECT_EQ(attr_of_option(0), DISABLED);
     EXPECT_EQ(cell_at(12, 6).color, DISABLED);  // no letter colour either
-    EXPECT_EQ(select("{Esc}"), MENU_ESCAPE);     // the bar starts on option 1
+    EXPECT_EQ(select("{Esc}"), MENU_ESCAPE);    // the bar starts on option 1
     EXPECT_EQ(_MenuCoption(&m), 1);
     EXPECT_EQ(select("{Up}{Esc}"), MENU_ESCAPE);  // Up from 1 skips 0 to the last
     EXPECT_EQ(_MenuCoption(&m), 3);
@@ -162,7 +163,8 @@ TEST_F(Menu, KeyBindingsMoveTheBarThenRunTheirRoutineAndTheTableRefusesMore)
     EXPECT_EQ(select("{F1}"), MENU_ROTINA_ZERO);
     EXPECT_EQ(ran, "3");
     EXPECT_EQ(attr_of_option(2), BAR);
-    for (int i = 1; i < MENU_SHORTCUTS; i++) _MenuKeyAdd(&m, (unsigned)(SCAN_F1 + 1) << 8, routine<1>, MENU_NO_OPTION);
+    for (int i = 1; i < MENU_SHORTCUTS; i++)
+        _MenuKeyAdd(&m, (unsigned)(SCAN_F1 + 1) << 8, routine<1>, MENU_NO_OPTION);
     _MenuKeyAdd(&m, (unsigned)(SCAN_F1 + 2) << 8, routine<0>, 0);  // the 21st: no room
     ran.clear();
     EXPECT_EQ(select("{F2}{F3}{Esc}"), MENU_ESCAPE);
@@ -193,7 +195,7 @@ TEST_F(Menu, OnKeyHearsEachSettledOptionAndHideFlagHidesTheMenuDuringTheRoutine)
     running = &m;
     EXPECT_EQ(select("v{Esc}"), MENU_ESCAPE);
     EXPECT_TRUE(menu_was_hidden);
-    EXPECT_EQ(cell_at(12, 6).chr, 'V');  // shown again after it
+    EXPECT_EQ(cell_at(12, 6).chr, 'V');         // shown again after it
     EXPECT_EQ(cell_at(13, 6).color, DISABLED);  // with the option disabled meanwhile
     EXPECT_EQ(attr_of_option(0), BAR);
 }

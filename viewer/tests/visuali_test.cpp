@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "files.h"
-#include "fendal_teste.h"
-#include "server.h"
-#include "visuali.h"
+#include "platform/files.h"
+#include "viewer/server.h"
+#include "viewer/tests/fendal_teste.h"
+#include "viewer/visuali.h"
+
+using namespace fendal;
 
 namespace {
 
@@ -22,7 +24,7 @@ protected:
         int win = open_window(9, 0, 13, 80, 0, 7, " VIEW ", 0, nullptr);
         wtcolor(win, 1, 7);
         EXPECT_TRUE(key_push_notation(keys + "{Esc}"));
-        ::View(win);
+        fendal::View(win);
         EXPECT_EQ(key_queued(), 0) << keys;
         std::vector<std::string> rows;
         for (int r = 0; r < ROWS; r++) rows.push_back(text_at(10 + r, 1, COLS));
@@ -61,9 +63,11 @@ TEST_F(View, EveryLineOfTheExampleIsShownWholeOnItsPage)
         EXPECT_EQ(after("EXEMPLO.RES", times("{PgDn}", k)), page(lines, k, 0)) << "page " << k;
         // Right shifts only a page with a line wider than the window.
         size_t widest = 0;
-        for (size_t i = k * ROWS; i < lines.size() && i < (k + 1) * ROWS; i++) widest = std::max(widest, lines[i].size());
+        for (size_t i = k * ROWS; i < lines.size() && i < (k + 1) * ROWS; i++)
+            widest = std::max(widest, lines[i].size());
         size_t shift = widest > (size_t)COLS ? HALF : 0;
-        EXPECT_EQ(after("EXEMPLO.RES", times("{PgDn}", k) + "{Right}"), page(lines, k, shift)) << "page " << k;
+        EXPECT_EQ(after("EXEMPLO.RES", times("{PgDn}", k) + "{Right}"), page(lines, k, shift))
+            << "page " << k;
     }
 }
 
@@ -77,18 +81,18 @@ TEST_F(View, NavigationLandsOnPageStarts)
     } cases[] = {
         {"", 0, 0},
         {"{PgDn}{PgDn}", 2, 0},
-        {"{End}", 48, 0},                  // the last page with text: 6 lines
-        {"{End}{PgDn}", 48, 0},            // nothing past it
+        {"{End}", 48, 0},        // the last page with text: 6 lines
+        {"{End}{PgDn}", 48, 0},  // nothing past it
         {"{End}{PgUp}", 47, 0},
         {"{End}{PgUp}{PgUp}{PgDn}", 47, 0},
         {"{PgDn}{PgDn}{Home}", 0, 0},
-        {"{PgUp}", 0, 0},                  // nothing before the first
+        {"{PgUp}", 0, 0},  // nothing before the first
         {"{End}{Home}{PgDn}", 1, 0},
-        {"{Right}{Right}", 0, HALF},       // lines of 80: one shift shows their end
+        {"{Right}{Right}", 0, HALF},  // lines of 80: one shift shows their end
         {"{Right}{Left}{Left}", 0, 0},
-        {"{Right}{PgDn}", 1, HALF},        // the shift is kept from page to page
-        {"q", 1, 0},                       // letters with the code of a key act as it
-        {"xz{F1}", 0, 0},                  // other keys do nothing
+        {"{Right}{PgDn}", 1, HALF},  // the shift is kept from page to page
+        {"q", 1, 0},                 // letters with the code of a key act as it
+        {"xz{F1}", 0, 0},            // other keys do nothing
     };
     for (auto &c : cases) EXPECT_EQ(after("EXEMPLO.RES", c.keys), page(lines, c.page, c.shift)) << c.keys;
 }
@@ -103,8 +107,12 @@ TEST_F(View, WindowsLineEndsShowTheSamePages)
         const char *keys;
         size_t page, shift;
     } cases[] = {
-        {"", 0, 0}, {"{PgDn}{PgDn}{PgDn}", 3, 0}, {"{End}", 48, 0}, {"{End}{PgUp}", 47, 0},
-        {"{PgDn}{Home}", 0, 0}, {"{PgDn}{Right}", 1, HALF},
+        {"", 0, 0},
+        {"{PgDn}{PgDn}{PgDn}", 3, 0},
+        {"{End}", 48, 0},
+        {"{End}{PgUp}", 47, 0},
+        {"{PgDn}{Home}", 0, 0},
+        {"{PgDn}{Right}", 1, HALF},
     };
     for (auto &c : cases) EXPECT_EQ(after("EXEMPLO.RES", c.keys), page(lines, c.page, c.shift)) << c.keys;
 }
@@ -122,8 +130,8 @@ TEST_F(View, PagesOfSmallFiles)
         const char *file, *keys;
         size_t page;
     } cases[] = {
-        {"30.TXT", "{End}", 2}, {"30.TXT", "{End}{PgDn}", 2}, {"22.TXT", "{End}", 1},  // no empty page
-        {"22.TXT", "{PgDn}{PgDn}", 1}, {"5.TXT", "{PgDn}", 0}, {"5.TXT", "{End}", 0},
+        {"30.TXT", "{End}", 2},        {"30.TXT", "{End}{PgDn}", 2}, {"22.TXT", "{End}", 1},  // no empty page
+        {"22.TXT", "{PgDn}{PgDn}", 1}, {"5.TXT", "{PgDn}", 0},       {"5.TXT", "{End}", 0},
         {"0.TXT", "{PgDn}{End}", 0},
     };
     for (auto &c : cases) {
@@ -145,7 +153,8 @@ TEST_F(View, RightGoesOnWhileTheWidestLineOfThePageHasMore)
 
 TEST_F(View, TabsAreExpandedAndControlBytesShownBlank)
 {
-    write_file("TAB.TXT", "a\tb\x01" "c\r\n");
+    write_file("TAB.TXT", "a\tb\x01"
+                          "c\r\n");
     EXPECT_EQ(after("TAB.TXT", "")[0].substr(0, 12), "a       b c ");
 }
 

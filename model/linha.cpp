@@ -1,4 +1,4 @@
-#include "linha.h"
+#include "model/linha.h"
 
 namespace {
 
@@ -11,24 +11,21 @@ struct moldura {
 };
 
 const moldura molduras[9] = {
-    {"╚", 1, 77, "", "╝\n\n"}, {"╠", 1, 77, "", "╣\n"},  {"╔", 1, 77, "", "╗\n"},
-    {"╔", 2, 38, "╦", "╗\n"},  {"╔", 3, 25, "╦", "╗\n"}, {"╚", 2, 38, "╩", "╝\n\n"},
+    {"╚", 1, 77, "", "╝\n\n"},  {"╠", 1, 77, "", "╣\n"},  {"╔", 1, 77, "", "╗\n"},
+    {"╔", 2, 38, "╦", "╗\n"},   {"╔", 3, 25, "╦", "╗\n"}, {"╚", 2, 38, "╩", "╝\n\n"},
     {"╚", 3, 25, "╩", "╝\n\n"}, {"╠", 2, 38, "╬", "╣\n"}, {"╠", 3, 25, "╬", "╣\n"},
 };
 
-} // namespace
+}  // namespace
 
 void linha(FILE *f, int tipo)
 {
-    if (tipo < 1 || tipo > 9)
-        return;
+    if (tipo < 1 || tipo > 9) return;
     const moldura &m = molduras[tipo - 1];
     std::fputs(m.esquerda, f);
     for (int r = 0; r < m.runs; r++) {
-        if (r > 0)
-            std::fputs(m.juncao, f);
-        for (int k = 0; k < m.comprimento; k++)
-            std::fputs("═", f);
+        if (r > 0) std::fputs(m.juncao, f);
+        for (int k = 0; k < m.comprimento; k++) std::fputs("═", f);
     }
     std::fputs(m.direita, f);
 }

@@ -4,7 +4,7 @@
 // differ only in the margin between the lines and the drawing area. The
 // library plotmod holds these alone, for the structure plotter to link.
 #pragma once
-#include "graphics.h"
+#include "platform/graphics.h"
 
 // Rows between the letter height h and the framed area: the framed area spans
 // rows h + margem to MaxY - h - margem, the drawing viewport one pixel inside.

@@ -2,7 +2,7 @@
 // (so that bar ends lie close in number and the band stays narrow), grid bars
 // removed with the clean-up of the nodes they leave, then inserted nodes and
 // bars.
-#include "gauto.h"
+#include "model/gauto.h"
 
 #include <algorithm>
 #include <climits>
@@ -10,8 +10,8 @@
 #include <new>
 #include <utility>
 
-#include "erro.h"
-#include "tokens.h"
+#include "kit/erro.h"
+#include "platform/tokens.h"
 
 namespace {
 
@@ -32,7 +32,10 @@ int falha(int codigo, const char *rotina)
 bool le(FILE *f, int &v) { return read_int(f, INT_MIN, INT_MAX, v); }
 bool le(FILE *f, float &v) { return read_real(f, v); }
 
-template <class T> std::unique_ptr<T[]> novo(long long n) { return std::unique_ptr<T[]>(new (std::nothrow) T[n]()); }
+template <class T> std::unique_ptr<T[]> novo(long long n)
+{
+    return std::unique_ptr<T[]>(new (std::nothrow) T[n]());
+}
 
 // A wide grid is numbered column line by column line, any other level by level.
 bool larga(const grelha &g) { return g.ntram > g.nandr; }
@@ -77,14 +80,11 @@ void poe_barra(obra &o, int n, int e, int d)
 int linhas_grelha(FILE *f, int n, float *pos)
 {
     int conta;
-    if (!le(f, conta) || !le(f, pos[0]))
-        return falha(3, "GAUGE 1");
-    if (conta != n)
-        return falha(3, "GAUGE 1");
+    if (!le(f, conta) || !le(f, pos[0])) return falha(3, "GAUGE 1");
+    if (conta != n) return falha(3, "GAUGE 1");
     for (int k = 1; k <= n; k++) {
         float l;
-        if (!le(f, l))
-            return falha(3, "GAUGE 1");
+        if (!le(f, l)) return falha(3, "GAUGE 1");
         pos[k] = pos[k - 1] + l;
     }
     return 0;
@@ -94,10 +94,8 @@ int gauge1(FILE *f, obra &o)
 {
     const grelha &g = o.g;
     std::unique_ptr<float[]> x = novo<float>(g.ntram + 1LL), y = novo<float>(g.nandr + 1LL);
-    if (!x || !y)
-        return falha(11, "GAUGE 1");
-    if (linhas_grelha(f, g.ntram, x.get()) || linhas_grelha(f, g.nandr, y.get()))
-        return -1;
+    if (!x || !y) return falha(11, "GAUGE 1");
+    if (linhas_grelha(f, g.ntram, x.get()) || linhas_grelha(f, g.nandr, y.get())) return -1;
     o.npoin = (g.ntram + 1) * (g.nandr + 1);
     o.nelem = (2 * g.ntram + 1) * g.nandr;
     for (int c = 0; c <= g.ntram; c++)
@@ -107,10 +105,8 @@ int gauge1(FILE *f, obra &o)
             p[1] = y[r];
         }
     for (int r = 1; r <= g.nandr; r++) {
-        for (int c = 0; c <= g.ntram; c++)
-            poe_barra(o, coluna(g, c, r), no(g, c, r - 1), no(g, c, r));
-        for (int b = 1; b <= g.ntram; b++)
-            poe_barra(o, viga(g, b, r), no(g, b - 1, r), no(g, b, r));
+        for (int c = 0; c <= g.ntram; c++) poe_barra(o, coluna(g, c, r), no(g, c, r - 1), no(g, c, r));
+        for (int b = 1; b <= g.ntram; b++) poe_barra(o, viga(g, b, r), no(g, b - 1, r), no(g, b, r));
     }
     return 0;
 }
@@ -161,13 +157,11 @@ void compacta(obra &o, const bool *viva, int *no)
 bool limpeza(obra &o, bool *viva)
 {
     std::unique_ptr<int[]> conta = novo<int>(o.npoin + 1LL), par = novo<int>(2LL * (o.npoin + 1));
-    if (!conta || !par)
-        return false;
+    if (!conta || !par) return false;
     for (int i = 0; i < o.nelem; i++)
         for (int a = 0; viva[i] && a < 2; a++) {
             int n = o.lnods[2 * i + a];
-            if (conta[n] < 2)
-                par[2 * n + conta[n]] = i;
+            if (conta[n] < 2) par[2 * n + conta[n]] = i;
             conta[n]++;
         }
     auto longe = [&](int i, int n) { return o.lnods[2 * i] == n ? o.lnods[2 * i + 1] : o.lnods[2 * i]; };
@@ -180,15 +174,13 @@ bool limpeza(obra &o, bool *viva)
         int b0 = par[2 * n], b1 = par[2 * n + 1], p0 = longe(b0, n), p1 = longe(b1, n);
         const float *p = o.coord + 2 * (p0 - 1), *q = o.coord + 2 * (p1 - 1);
         conta[n] = p[0] != q[0] && p[1] != q[1];
-        if (conta[n])
-            continue;
+        if (conta[n]) continue;
         poe_barra(o, b0 + 1, p0, p1);
         viva[b1] = false;
         if (p1 > n && conta[p1] == 2) {
             int *s = par.get() + 2 * p1;
             (s[0] == b1 ? s[0] : s[1]) = b0;
-            if (s[0] > s[1])
-                std::swap(s[0], s[1]);
+            if (s[0] > s[1]) std::swap(s[0], s[1]);
         }
     }
     compacta(o, viva, conta.get());
@@ -200,12 +192,10 @@ int gauge2(FILE *f, obra &o)
     const grelha &g = o.g;
     std::unique_ptr<int[]> nota = novo<int>(g.neles), abaixo = novo<int>(o.nelem + 1LL);
     std::unique_ptr<bool[]> viva = novo<bool>(o.nelem);
-    if (!nota || !abaixo || !viva)
-        return falha(11, "GAUGE 1");
+    if (!nota || !abaixo || !viva) return falha(11, "GAUGE 1");
     for (int k = 0; k < g.neles; k++) {
         int b, s, iside;
-        if (!le(f, b) || !le(f, s) || !le(f, iside))
-            return falha(3, "GAUGE 2");
+        if (!le(f, b) || !le(f, s) || !le(f, iside)) return falha(3, "GAUGE 2");
         if (b < 1 || b > g.ntram || s < 1 || s > g.nandr || iside < 1 || iside > 4 || (s == 1 && iside == 3))
             return falha(5, "GAUGE 2");
         nota[k] = lado(g, b, s, iside);
@@ -214,16 +204,13 @@ int gauge2(FILE *f, obra &o)
     // and a side named again the bar below it: in the grid's own numbers, the
     // highest bar still standing at or below the one it names. The first bar
     // has none below it.
-    for (int b = 0; b <= o.nelem; b++)
-        abaixo[b] = b;
+    for (int b = 0; b <= o.nelem; b++) abaixo[b] = b;
     for (int k = 0; k < g.neles; k++) {
         int n = de_pe(abaixo.get(), nota[k]);
-        if (n < 1)
-            return falha(5, "GAUGE 2");
+        if (n < 1) return falha(5, "GAUGE 2");
         abaixo[n] = n - 1;
     }
-    for (int b = 1; b <= o.nelem; b++)
-        viva[b - 1] = abaixo[b] == b;
+    for (int b = 1; b <= o.nelem; b++) viva[b - 1] = abaixo[b] == b;
     return limpeza(o, viva.get()) ? 0 : falha(11, "GAUGE 1");
 }
 
@@ -239,13 +226,10 @@ bool lugares(const int *depois, int ninser, int n, int *lugar, int *livre)
 {
     std::unique_ptr<int[]> arvore = novo<int>(n + 1LL);
     std::unique_ptr<bool[]> tomado = novo<bool>(n);
-    if (!arvore || !tomado)
-        return false;
-    for (int i = 1; i <= n; i++)
-        arvore[i] = i & -i;  // every slot free
+    if (!arvore || !tomado) return false;
+    for (int i = 1; i <= n; i++) arvore[i] = i & -i;  // every slot free
     int alto = 1;
-    while (2LL * alto <= n)
-        alto *= 2;
+    while (2LL * alto <= n) alto *= 2;
     for (int k = ninser - 1; k >= 0; k--) {
         int pos = 0, resta = depois[k] + 1;
         for (int passo = alto; passo > 0; passo /= 2)
@@ -255,12 +239,10 @@ bool lugares(const int *depois, int ninser, int n, int *lugar, int *livre)
             }
         lugar[k] = pos;  // slot pos + 1 of the tree
         tomado[pos] = true;
-        for (int i = pos + 1; i <= n; i += i & -i)
-            arvore[i]--;
+        for (int i = pos + 1; i <= n; i += i & -i) arvore[i]--;
     }
     for (int i = 0, m = 0; i < n; i++)
-        if (!tomado[i])
-            livre[m++] = i;
+        if (!tomado[i]) livre[m++] = i;
     return true;
 }
 
@@ -275,19 +257,14 @@ int insere(int n, T *v, int velho, const char *rotina, R registo, std::unique_pt
     std::unique_ptr<int[]> depois = novo<int>(n), lugar = novo<int>(n);
     std::unique_ptr<T[]> pares = novo<T>(2LL * n);
     livre = novo<int>(velho + 1LL);
-    if (!depois || !lugar || !pares || !livre)
-        return falha(11, rotina);
+    if (!depois || !lugar || !pares || !livre) return falha(11, rotina);
     for (int k = 0; k < n; k++)
-        if (int e = registo(velho + k, depois[k], pares.get() + 2 * k))
-            return falha(e, rotina);
-    if (!lugares(depois.get(), n, velho + n, lugar.get(), livre.get()))
-        return falha(11, rotina);
+        if (int e = registo(velho + k, depois[k], pares.get() + 2 * k)) return falha(e, rotina);
+    if (!lugares(depois.get(), n, velho + n, lugar.get(), livre.get())) return falha(11, rotina);
     // The last first: a final index is never below the element's own, so
     // none is written over before it has moved.
-    for (int i = velho - 1; i >= 0; i--)
-        std::copy_n(v + 2LL * i, 2, v + 2LL * livre[i]);
-    for (int k = 0; k < n; k++)
-        std::copy_n(pares.get() + 2 * k, 2, v + 2LL * lugar[k]);
+    for (int i = velho - 1; i >= 0; i--) std::copy_n(v + 2LL * i, 2, v + 2LL * livre[i]);
+    for (int k = 0; k < n; k++) std::copy_n(pares.get() + 2 * k, 2, v + 2LL * lugar[k]);
     return 0;
 }
 
@@ -297,15 +274,12 @@ int insere(int n, T *v, int velho, const char *rotina, R registo, std::unique_pt
 int gauge3(FILE *f, obra &o)
 {
     auto registo = [&](int agora, int &j, float *xy) {
-        if (!le(f, j) || !le(f, xy[0]) || !le(f, xy[1]))
-            return 3;
+        if (!le(f, j) || !le(f, xy[0]) || !le(f, xy[1])) return 3;
         return j < 0 || j > agora ? 6 : 0;
     };
     std::unique_ptr<int[]> livre;
-    if (insere(o.g.nnoin, o.coord, o.npoin, "GAUGE 3", registo, livre))
-        return -1;
-    for (int i = 0; i < 2 * o.nelem; i++)
-        o.lnods[i] = livre[o.lnods[i] - 1] + 1;
+    if (insere(o.g.nnoin, o.coord, o.npoin, "GAUGE 3", registo, livre)) return -1;
+    for (int i = 0; i < 2 * o.nelem; i++) o.lnods[i] = livre[o.lnods[i] - 1] + 1;
     o.npoin += o.g.nnoin;
     return 0;
 }
@@ -315,20 +289,17 @@ int gauge3(FILE *f, obra &o)
 int gauge4(FILE *f, obra &o)
 {
     auto registo = [&](int agora, int &k, int *nos) {
-        if (!le(f, k) || !le(f, nos[0]) || !le(f, nos[1]))
-            return 3;
-        if (nos[0] < 1 || nos[0] > o.npoin || nos[1] < 1 || nos[1] > o.npoin)
-            return 7;
+        if (!le(f, k) || !le(f, nos[0]) || !le(f, nos[1])) return 3;
+        if (nos[0] < 1 || nos[0] > o.npoin || nos[1] < 1 || nos[1] > o.npoin) return 7;
         return k < 0 || k > agora ? 4 : 0;
     };
     std::unique_ptr<int[]> livre;
-    if (insere(o.g.nelei, o.lnods, o.nelem, "GAUGE 4", registo, livre))
-        return -1;
+    if (insere(o.g.nelei, o.lnods, o.nelem, "GAUGE 4", registo, livre)) return -1;
     o.nelem += o.g.nelei;
     return 0;
 }
 
-} // namespace
+}  // namespace
 
 long long grelha_nos(const grelha &g) { return (g.ntram + 1LL) * (g.nandr + 1LL) + g.nnoin; }
 
@@ -343,15 +314,11 @@ bool grelha_valida(const grelha &g)
 int gauto(FILE *f, float *coord, int *lnods, int *nelem, int *npoin, const grelha &g)
 {
     obra o{g, coord, lnods, 0, 0};
-    if (gauge1(f, o))
-        return -1;
+    if (gauge1(f, o)) return -1;
     int neles, nnoin, nelei;
-    if (!le(f, neles) || !le(f, nnoin) || !le(f, nelei))
-        return falha(3, "GAUTO");
-    if (neles != g.neles || nnoin != g.nnoin || nelei != g.nelei)
-        return falha(3, "GAUTO");
-    if ((g.neles && gauge2(f, o)) || (g.nnoin && gauge3(f, o)) || (g.nelei && gauge4(f, o)))
-        return -1;
+    if (!le(f, neles) || !le(f, nnoin) || !le(f, nelei)) return falha(3, "GAUTO");
+    if (neles != g.neles || nnoin != g.nnoin || nelei != g.nelei) return falha(3, "GAUTO");
+    if ((g.neles && gauge2(f, o)) || (g.nnoin && gauge3(f, o)) || (g.nelei && gauge4(f, o))) return -1;
     *nelem = o.nelem;
     *npoin = o.npoin;
     return 0;
@@ -360,8 +327,7 @@ int gauto(FILE *f, float *coord, int *lnods, int *nelem, int *npoin, const grelh
 int gauto_grelha(FILE *f, float *coord, int *lnods, int *nelem, int *npoin, const grelha &g)
 {
     obra o{g, coord, lnods, 0, 0};
-    if (gauge1(f, o))
-        return -1;
+    if (gauge1(f, o)) return -1;
     *nelem = o.nelem;
     *npoin = o.npoin;
     return 0;

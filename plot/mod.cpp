@@ -1,13 +1,14 @@
-#include "mod.h"
+#include "plot/mod.h"
 
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
 #include <string>
 
-#include "files.h"
-#include "graphics.h"
-#include "progend.h"
+#include "kit/func.h"
+#include "platform/files.h"
+#include "platform/graphics.h"
+#include "platform/progend.h"
 
 namespace {
 
@@ -59,14 +60,13 @@ void StatusLine(const char *msg, int maxx, int maxy, int maxcolors, int margem)
 
 int gprintf(int *x, int *y, const char *fmt, ...)
 {
-    char texto[141];
     va_list ap;
     va_start(ap, fmt);
-    int n = std::vsnprintf(texto, sizeof texto, fmt, ap);
+    std::string texto = formata_va(fmt, ap);
     va_end(ap);
-    gfx_write_text(*x, *y, texto);
+    gfx_write_text(*x, *y, texto.c_str());
     *y += altura_H() + 2;
-    return n < int(sizeof texto) ? n : int(sizeof texto) - 1;
+    return int(texto.size());
 }
 
 int pixel(double v)
