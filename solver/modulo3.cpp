@@ -1,5 +1,7 @@
 // The drawing-description file "%.8s.DES": geometry, materials and bar types,
-// supports, then the displacements and end forces of every action.
+// supports, then the displacements and end forces of every action. The
+// records of the bars and nodes are formatted in threads ("%f" as printf
+// writes it) and written in order.
 #include "solver/modulo3.h"
 
 #include "kit/erro.h"
@@ -26,8 +28,16 @@ int geom_des(const float *coord, const int *lnods, int nelem, int npoin, int nan
         return -1;
     }
     std::fprintf(f, "%d %d %d %d\n", nelem, npoin, nandr, ntram);
-    for (int i = 0; i < nelem; i++) std::fprintf(f, "%d %d\n", lnods[2 * i], lnods[2 * i + 1]);
-    for (int n = 0; n < npoin; n++) std::fprintf(f, "%f %f\n", coord[2 * n], coord[2 * n + 1]);
+    escreve_linhas(f, nelem, 32, [&](char *p, int i) {
+        return p + std::sprintf(p, "%d %d\n", lnods[2 * i], lnods[2 * i + 1]);
+    });
+    escreve_linhas(f, npoin, 2 * FORMATO_MAX + 2, [&](char *p, int n) {
+        p = fixo(p, coord[2 * n], 6);
+        *p++ = ' ';
+        p = fixo(p, coord[2 * n + 1], 6);
+        *p++ = '\n';
+        return p;
+    });
     std::fclose(f);
     return 0;
 }
@@ -48,10 +58,16 @@ FILE *Mseccao(const float *eleng, const int *tipo_barra, const int *matno, const
         for (int k = 0; k < nprop; k++) std::fprintf(f, "%f ", props[m * nprop + k]);
         std::fputs("\n", f);
     }
-    for (int i = 0; i < nelem; i++) std::fprintf(f, "%d ", matno[i]);
+    escreve_linhas(f, nelem, 16, [&](char *p, int i) { return p + std::sprintf(p, "%d ", matno[i]); });
     std::fputs("\n", f);
-    for (int i = 0; i < nelem; i++)
-        std::fprintf(f, "%d %d %f %f\n", i, tipo_barra[i], eleng[3 * i + 1], eleng[3 * i + 2]);
+    escreve_linhas(f, nelem, 2 * FORMATO_MAX + 32, [&](char *p, int i) {
+        p += std::sprintf(p, "%d %d ", i, tipo_barra[i]);
+        p = fixo(p, eleng[3 * i + 1], 6);
+        *p++ = ' ';
+        p = fixo(p, eleng[3 * i + 2], 6);
+        *p++ = '\n';
+        return p;
+    });
     return f;
 }
 
