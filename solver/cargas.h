@@ -87,8 +87,9 @@ void carga_accao(int i, accao_trab &w);
 // refused).
 int recupera_accao(int i, accao_trab &w);
 // Load vector aslod = qload - the assembled fixed-end forces fload (6 x nelem,
-// component-major) carried to global axes.
-void resfor(const double *fload, double *aslod, const double *qload);
+// component-major) carried to global axes, each bar's in prload (nelem x 6)
+// first, in threads; they are added in bar order.
+void resfor(const double *fload, double *aslod, const double *qload, double *prload);
 // End forces s (nelem x 6, local order) of the displacements xdisp: each
 // bar's fixed-end forces ff (nelem x 6) plus its K.T' times its global
 // displacements; the bars are shared by threads.

@@ -369,7 +369,8 @@ int factoriza(const matriz &a, const analise &s, factor &f, double relativo, dou
     std::vector<std::unique_ptr<double[]>> U;
     std::vector<std::vector<int>> mapa;
     try {
-        f.L.assign(s.entradas(), 0.0);
+        // Each front clears its own columns, in its thread.
+        f.L.reset(new double[s.entradas()]);
         U.resize(ns);
         mapa.assign(std::max(1, nfios), std::vector<int>(s.n));
     } catch (const std::bad_alloc &) {
@@ -379,18 +380,21 @@ int factoriza(const matriz &a, const analise &s, factor &f, double relativo, dou
     bool ok = percorre(s, true, nfios, [&](int q, int t) {
         int c0 = s.col[q], k = s.col[q + 1] - c0, r = int(s.lin[q + 1] - s.lin[q]), m = k + r;
         const int *linhas = s.linhas.data() + s.lin[q];
-        double *Ls = f.L.data() + s.bloco[q];
+        double *Ls = f.L.get() + s.bloco[q];
+        std::fill(Ls, Ls + size_t(m) * k, 0.0);
         std::vector<int> &mp = mapa[t];
         for (int j = 0; j < k; j++) mp[c0 + j] = j;
         for (int i = 0; i < r; i++) mp[linhas[i]] = k + i;
         double *Uq = nullptr;
         if (r > 0) {
-            Uq = new (std::nothrow) double[size_t(r) * r]();
+            Uq = new (std::nothrow) double[size_t(r) * r];
             if (!Uq) {
                 resultado = -1;
                 return false;
             }
             U[q].reset(Uq);
+            // Only the lower triangle is summed into and read.
+            for (int j = 0; j < r; j++) std::fill(Uq + size_t(j) * r + j, Uq + size_t(j + 1) * r, 0.0);
         }
         for (int j = 0; j < k; j++) {
             int u = s.perm[c0 + j];
@@ -459,7 +463,7 @@ bool resolve(const analise &s, const factor &f, double *b, int nrhs, int nfios)
     bool ok = percorre(s, true, nfios, [&](int q, int) {
         int c0 = s.col[q], k = s.col[q + 1] - c0, r = int(s.lin[q + 1] - s.lin[q]), m = k + r;
         const int *linhas = s.linhas.data() + s.lin[q];
-        const double *Ls = f.L.data() + s.bloco[q];
+        const double *Ls = f.L.get() + s.bloco[q];
         std::unique_ptr<double[]> W(new (std::nothrow) double[size_t(m) * nrhs]());
         if (!W) return false;
         for (int c = 0; c < nrhs; c++)
@@ -499,7 +503,7 @@ bool resolve(const analise &s, const factor &f, double *b, int nrhs, int nfios)
     ok = percorre(s, false, nfios, [&](int q, int) {
         int c0 = s.col[q], k = s.col[q + 1] - c0, r = int(s.lin[q + 1] - s.lin[q]), m = k + r;
         const int *linhas = s.linhas.data() + s.lin[q];
-        const double *Ls = f.L.data() + s.bloco[q];
+        const double *Ls = f.L.get() + s.bloco[q];
         std::unique_ptr<double[]> W(new (std::nothrow) double[size_t(m) * nrhs]);
         if (!W) return false;
         for (int c = 0; c < nrhs; c++) {

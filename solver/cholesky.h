@@ -5,6 +5,7 @@
 // arithmetic is the same whichever thread does it and whatever else runs,
 // so the results do not depend on the number of threads.
 #pragma once
+#include <memory>
 #include <vector>
 
 namespace vesnado {
@@ -42,7 +43,7 @@ bool analisa(const matriz &a, analise &s);
 
 // The factor L (A = L.L' in the order of the analysis).
 struct factor {
-    std::vector<double> L;
+    std::unique_ptr<double[]> L;
 };
 
 // Factorises a with the analysis s on nfios threads: 0, 1 when a pivot is

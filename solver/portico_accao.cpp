@@ -62,20 +62,24 @@ void troca_f(int nelem, double *p)
     }
 }
 
-void resfor(const double *fload, double *aslod, const double *qload)
+void resfor(const double *fload, double *aslod, const double *qload, double *prload)
 {
-    std::fill(aslod, aslod + nsvab, 0.0);
-    for (int bar = 0; bar < nelem; bar++) {
-        float T[6][6];
-        double p[6];
-        le_T(bar, T);
-        for (int r = 0; r < 6; r++) {
-            p[r] = 0;
-            for (int t = 0; t < 6; t++) p[r] += T[r][t] * fload[t * nelem + bar];
+    em_pedacos(nelem, 4096, [&](long long b0, long long b1) {
+        for (int bar = int(b0); bar < b1; bar++) {
+            float T[6][6];
+            le_T(bar, T);
+            for (int r = 0; r < 6; r++) {
+                double p = 0;
+                for (int t = 0; t < 6; t++) p += T[r][t] * fload[t * nelem + bar];
+                prload[6 * bar + r] = p;
+            }
         }
+    });
+    std::fill(aslod, aslod + nsvab, 0.0);
+    for (int bar = 0; bar < nelem; bar++)
         for (int a = 0; a < 2; a++)
-            for (int t = 0; t < 3; t++) aslod[3 * (lnods[2 * bar + a] - 1) + t] += p[3 * a + t];
-    }
+            for (int t = 0; t < 3; t++)
+                aslod[3 * (lnods[2 * bar + a] - 1) + t] += prload[6 * bar + 3 * a + t];
     for (int i = 0; i < nsvab; i++) aslod[i] = qload[i] - aslod[i];
 }
 
@@ -119,7 +123,7 @@ void carga_accao(int i, accao_trab &w)
     std::fill(pefix, pefix + nsvab, 0.0);
     for (int s = 0; s < nboun; s++)
         for (int k = 0; k < 3; k++) pefix[3 * nores[s] + k] = st[3 * s + k];
-    resfor(w.fload.data(), accao(w.aslod.data(), i, nsvab), w.qload.data());
+    resfor(w.fload.data(), accao(w.aslod.data(), i, nsvab), w.qload.data(), w.sfelem.data());
 }
 
 int recupera_accao(int i, accao_trab &w)
