@@ -364,6 +364,13 @@ bool corre_a_parte(const caso &c, int nfios, medida &m)
 // Arguments: the frames to run, as BAYSxSTOREYS (all of them by default).
 int main(int argc, char **argv)
 {
+    // OpenBLAS, linked here for CHOLMOD and the band Cholesky, must start no
+    // threads of its own, as the solver loads it: from the first thread
+    // on, every standard-stream call of the readers locks.
+    if (!std::getenv("OPENBLAS_NUM_THREADS")) {
+        setenv("OPENBLAS_NUM_THREADS", "1", 1);
+        execv("/proc/self/exe", argv);
+    }
     screen_start_headless();
     programa_set(programa::vesnado);
     std::string modelo = (fs::temp_directory_path() / "vesnado-bench-XXXXXX").string();

@@ -13,35 +13,9 @@
 #include <system_error>
 #include <thread>
 
+#include "solver/densa.h"
+
 namespace vesnado {
-
-extern "C" {
-void dpotrf_(const char *uplo, const int *n, double *a, const int *lda, int *info);
-void dtrsm_(const char *side, const char *uplo, const char *transa, const char *diag, const int *m,
-            const int *n, const double *alpha, const double *a, const int *lda, double *b, const int *ldb);
-void dsyrk_(const char *uplo, const char *trans, const int *n, const int *k, const double *alpha,
-            const double *a, const int *lda, const double *beta, double *c, const int *ldc);
-void dgemm_(const char *transa, const char *transb, const int *m, const int *n, const int *k,
-            const double *alpha, const double *a, const int *lda, const double *b, const int *ldb,
-            const double *beta, double *c, const int *ldc);
-void openblas_set_num_threads(int);
-int blas_thread_shutdown_();
-}
-
-namespace {
-
-// OpenBLAS starts a thread a processor with the program, which spin for a
-// while waiting for work (a third of a 200 x 200 frame's processor time,
-// measured). The fronts' threads are ours, each calling OpenBLAS on one
-// thread: its own are told so and stopped as soon as it has started them;
-// calls on one thread never start them again.
-[[gnu::constructor]] void sem_fios_openblas()
-{
-    openblas_set_num_threads(1);
-    blas_thread_shutdown_();
-}
-
-}  // namespace
 
 namespace cholesky {
 
@@ -291,6 +265,8 @@ namespace {
 // subtrees, each at most a small share of the work, are one thread's whole,
 // in order; the fronts above them are dealt one by one as they become
 // ready. One thread goes through them all in order.
+constexpr double TRABALHO_POR_FIO = 2e6;
+
 template <class F> bool percorre(const analise &s, bool subir, int nfios, F f)
 {
     int ns = int(s.pai.size());
@@ -313,6 +289,10 @@ template <class F> bool percorre(const analise &s, bool subir, int nfios, F f)
             tamanho[s.pai[q]] += tamanho[q];
         } else total += w[q];
     }
+    // A thread for each TRABALHO_POR_FIO of work at most: starting one costs
+    // as much as a front of that size.
+    nfios = int(std::min<double>(nfios, 1 + total / TRABALHO_POR_FIO));
+    if (nfios == 1) return percorre(s, subir, 1, f);
     const double limite = total / (8.0 * nfios);
     auto inteira = [&](int q) { return w[q] <= limite; };
     auto cabeca = [&](int q) { return inteira(q) && (s.pai[q] < 0 || !inteira(s.pai[q])); };
@@ -359,12 +339,24 @@ template <class F> bool percorre(const analise &s, bool subir, int nfios, F f)
     return !parar && feitos == ns;
 }
 
-const char *L_ = "L", *N_ = "N", *T_ = "T", *R_ = "R";
+}  // namespace
+
+namespace {
+
+// The order of the largest front.
+int maior_frente(const analise &s)
+{
+    int m = 0;
+    for (size_t q = 0; q + 1 < s.col.size(); q++)
+        m = std::max(m, int(s.col[q + 1] - s.col[q] + s.lin[q + 1] - s.lin[q]));
+    return m;
+}
 
 }  // namespace
 
 int factoriza(const matriz &a, const analise &s, factor &f, double relativo, double minimo, int nfios)
 {
+    densa::prepara(maior_frente(s));
     int ns = int(s.pai.size());
     std::vector<std::unique_ptr<double[]>> U;
     std::vector<std::vector<int>> mapa;
@@ -416,9 +408,7 @@ int factoriza(const matriz &a, const analise &s, factor &f, double relativo, dou
             }
             U[c].reset();
         }
-        int info = 0;
-        dpotrf_(L_, &k, Ls, &m, &info);
-        if (info != 0) {
+        if (densa::potrf(m, k, Ls, m) != 0) {
             resultado = 1;
             return false;
         }
@@ -434,9 +424,8 @@ int factoriza(const matriz &a, const analise &s, factor &f, double relativo, dou
             }
         }
         if (r > 0) {
-            const double um = 1, menos = -1;
-            dtrsm_(R_, L_, T_, N_, &r, &k, &um, Ls, &m, Ls + k, &m);
-            dsyrk_(L_, N_, &r, &k, &menos, Ls + k, &m, &um, Uq, &r);
+            densa::trsm_direita(m, r, k, Ls, m, Ls + k, m);
+            densa::syrk(m, r, k, Ls + k, m, Uq, r);
         }
         return true;
     });
@@ -446,6 +435,7 @@ int factoriza(const matriz &a, const analise &s, factor &f, double relativo, dou
 
 bool resolve(const analise &s, const factor &f, double *b, int nrhs, int nfios)
 {
+    densa::prepara(maior_frente(s));
     int ns = int(s.pai.size()), n = s.n;
     std::vector<double> y;
     std::vector<std::unique_ptr<double[]>> V;
@@ -457,7 +447,6 @@ bool resolve(const analise &s, const factor &f, double *b, int nrhs, int nfios)
     }
     for (int c = 0; c < nrhs; c++)
         for (int u = 0; u < n; u++) y[size_t(c) * n + s.pos[u]] = b[size_t(c) * n + u];
-    const double um = 1, menos = -1;
     // Forward: each front gathers its columns and its children's updates,
     // solves its diagonal block and hands the update of its rows upwards.
     bool ok = percorre(s, true, nfios, [&](int q, int) {
@@ -485,7 +474,7 @@ bool resolve(const analise &s, const factor &f, double *b, int nrhs, int nfios)
             }
             V[h].reset();
         }
-        dtrsm_(L_, L_, N_, N_, &k, &nrhs, &um, Ls, &m, W.get(), &m);
+        densa::trsm_esquerda(m, false, k, nrhs, Ls, m, W.get(), m);
         for (int c = 0; c < nrhs; c++)
             for (int j = 0; j < k; j++) y[size_t(c) * n + c0 + j] = W[size_t(c) * m + j];
         if (r > 0) {
@@ -494,7 +483,7 @@ bool resolve(const analise &s, const factor &f, double *b, int nrhs, int nfios)
             V[q].reset(Vq);
             for (int c = 0; c < nrhs; c++)
                 for (int i = 0; i < r; i++) Vq[size_t(c) * r + i] = W[size_t(c) * m + k + i];
-            dgemm_(N_, N_, &r, &nrhs, &k, &menos, Ls + k, &m, W.get(), &m, &um, Vq, &r);
+            densa::gemm(m, false, r, nrhs, k, Ls + k, m, W.get(), m, Vq, r);
         }
         return true;
     });
@@ -510,8 +499,8 @@ bool resolve(const analise &s, const factor &f, double *b, int nrhs, int nfios)
             for (int j = 0; j < k; j++) W[size_t(c) * m + j] = y[size_t(c) * n + c0 + j];
             for (int i = 0; i < r; i++) W[size_t(c) * m + k + i] = y[size_t(c) * n + linhas[i]];
         }
-        if (r > 0) dgemm_(T_, N_, &k, &nrhs, &r, &menos, Ls + k, &m, W.get() + k, &m, &um, W.get(), &m);
-        dtrsm_(L_, L_, T_, N_, &k, &nrhs, &um, Ls, &m, W.get(), &m);
+        if (r > 0) densa::gemm(m, true, k, nrhs, r, Ls + k, m, W.get() + k, m, W.get(), m);
+        densa::trsm_esquerda(m, true, k, nrhs, Ls, m, W.get(), m);
         for (int c = 0; c < nrhs; c++)
             for (int j = 0; j < k; j++) y[size_t(c) * n + c0 + j] = W[size_t(c) * m + j];
         return true;

@@ -14,9 +14,9 @@
 namespace vesnado {
 
 // Threads of the solution, the assembly and the writing of the results; 0
-// (the default) takes one a processor available.
+// (the default) takes one a processor available, up to eight.
 extern int fios_resolucao;
-// The threads to use now: fios_resolucao, or the processors available.
+// The threads to use now.
 int fios_em_uso();
 
 // Runs f(a, b) for the pieces [a, b) of [0, n), pedaco items each, on the

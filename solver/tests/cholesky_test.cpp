@@ -149,4 +149,31 @@ TEST(Cholesky, PivotsAreTestedAgainstTheirDiagonals)
             }
 }
 
+TEST(Cholesky, ALargeFrontTestsItsPivotsAlike)
+{
+    // Twenty groups of three, all joined: one front of 60, factorised by
+    // the library's kernels. The identity with the last unknown coupled by
+    // 1/sqrt(59) to every other and a diagonal of 1 + e: the determinant is
+    // e, so whichever unknown comes last has a pivot of about e.
+    for (double e : {1e-6, 1e-12}) {
+        SCOPED_TRACE(e);
+        const int n = 60;
+        std::vector<std::vector<double>> A(n, std::vector<double>(n, 0.0));
+        for (int i = 0; i < n; i++) A[i][i] = 1;
+        for (int i = 0; i + 1 < n; i++) A[i][n - 1] = A[n - 1][i] = 1 / std::sqrt(59.0);
+        A[n - 1][n - 1] = 1 + e;
+        std::vector<int> grupo;
+        std::set<std::pair<int, int>> todas;
+        for (int g = 0; g <= 20; g++) grupo.push_back(3 * g);
+        for (int x = 0; x < 20; x++)
+            for (int y = 0; y < 20; y++)
+                if (x != y) todas.insert({x, y});
+        caso c = esparsa(A, grupo, todas);
+        cholesky::analise s;
+        ASSERT_TRUE(cholesky::analisa(c.a, s));
+        cholesky::factor f;
+        EXPECT_EQ(cholesky::factoriza(c.a, s, f, 1e-9, 1e-10, 2), e > 1e-9 ? 0 : 1);
+    }
+}
+
 }  // namespace
