@@ -1,7 +1,7 @@
 #include "solver/fios.h"
 
-#include <memory>
 #include <new>
+#include <string>
 
 #include "platform/recursos.h"
 
@@ -18,33 +18,37 @@ int fios_em_uso() { return fios_resolucao > 0 ? fios_resolucao : std::min(MAX_FI
 
 namespace {
 
-// Rows a piece, and pieces formatted before they are written.
-constexpr int LINHAS_POR_PEDACO = 256, PEDACOS_POR_VEZ = 32;
+// Rows a piece, and rows formatted before they are written: a few megabytes
+// of text, and one set of threads for a table of a large frame.
+constexpr int LINHAS_POR_PEDACO = 2048, LINHAS_POR_VEZ = 1 << 17;
 
 }  // namespace
 
-void escreve_linhas(FILE *f, int n, int maximo, const std::function<char *(char *, int)> &linha)
+void escreve_linhas(FILE *f, int n, const std::function<char *(char *, int)> &linha)
 {
-    size_t por_pedaco = size_t(LINHAS_POR_PEDACO) * maximo;
-    std::unique_ptr<char[]> buf(new (std::nothrow) char[por_pedaco * PEDACOS_POR_VEZ]);
-    if (!buf || n <= LINHAS_POR_PEDACO) {
-        // Short of memory, or a short table: row by row.
-        std::unique_ptr<char[]> uma(new char[maximo]);
-        for (int i = 0; i < n; i++) std::fwrite(uma.get(), 1, linha(uma.get(), i) - uma.get(), f);
-        return;
-    }
-    size_t fim[PEDACOS_POR_VEZ];
-    const long long vez = (long long)LINHAS_POR_PEDACO * PEDACOS_POR_VEZ;
-    for (long long inicio = 0; inicio < n; inicio += vez) {
-        long long linhas = std::min<long long>(vez, n - inicio);
+    for (int inicio = 0; inicio < n; inicio += LINHAS_POR_VEZ) {
+        int linhas = std::min(LINHAS_POR_VEZ, n - inicio);
+        std::vector<std::string> texto((linhas + LINHAS_POR_PEDACO - 1) / LINHAS_POR_PEDACO);
+        std::vector<char> falhou(texto.size(), 0);
         em_pedacos(linhas, LINHAS_POR_PEDACO, [&](long long a, long long b) {
             int k = int(a / LINHAS_POR_PEDACO);
-            char *p0 = buf.get() + k * por_pedaco, *p = p0;
-            for (long long i = a; i < b; i++) p = linha(p, int(inicio + i));
-            fim[k] = p - p0;
+            try {
+                char l[LINHA_MAX];
+                for (long long i = a; i < b; i++) texto[k].append(l, linha(l, int(inicio + i)) - l);
+            } catch (const std::bad_alloc &) {
+                falhou[k] = 1;
+            }
         });
-        for (int k = 0; k * LINHAS_POR_PEDACO < linhas; k++)
-            std::fwrite(buf.get() + k * por_pedaco, 1, fim[k], f);
+        for (size_t k = 0; k < texto.size(); k++) {
+            if (!falhou[k]) {
+                std::fwrite(texto[k].data(), 1, texto[k].size(), f);
+                continue;
+            }
+            // Short of memory: the piece row by row.
+            char l[LINHA_MAX];
+            int a = inicio + int(k) * LINHAS_POR_PEDACO, b = std::min(n, a + LINHAS_POR_PEDACO);
+            for (int i = a; i < b; i++) std::fwrite(l, 1, linha(l, i) - l, f);
+        }
     }
 }
 

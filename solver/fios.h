@@ -41,9 +41,10 @@ template <class F> void em_pedacos(long long n, long long pedaco, F f)
 }
 
 // Writes the n rows of a table to f: linha(p, i) puts row i at p, in at most
-// maximo characters, and gives the end of its text. Rows are formatted by
-// pieces in threads, each piece into a buffer of its own, and the buffers
+// LINHA_MAX characters, and gives the end of its text. Rows are formatted by
+// pieces in threads, each piece into a text of its own, and the texts
 // written in order.
-void escreve_linhas(FILE *f, int n, int maximo, const std::function<char *(char *, int)> &linha);
+constexpr int LINHA_MAX = 4096;
+void escreve_linhas(FILE *f, int n, const std::function<char *(char *, int)> &linha);
 
 }  // namespace vesnado

@@ -46,7 +46,7 @@ void deslocamentos(FILE *f, const double *d)
                "║        (rad.)    (cm)       (cm)     ║        (rad.)    (cm)       (cm)     ║\n",
                f);
     linha(f, 8);
-    escreve_linhas(f, npoin, 3 * (FORMATO_MAX + 1) + 32, [&](char *p, int n) {
+    escreve_linhas(f, npoin, [&](char *p, int n) {
         const double *v = d + 3 * n;
         double vertical = valor(v[1] * 100), horizontal = valor(v[2] * 100);
         p += std::sprintf(p, n % 2 == 0 ? "║ %2d " : " ║ %2d ", n + 1);
@@ -110,7 +110,7 @@ void quadro_react(FILE *f, const double *tr)
                "║                          (Kn.m)              (Kn)               (Kn)        ║\n",
                f);
     linha(f, 2);
-    escreve_linhas(f, nboun, 3 * (FORMATO_MAX + 9) + 40, [&](char *p, int s) {
+    escreve_linhas(f, nboun, [&](char *p, int s) {
         p += std::sprintf(p, "║     %2d         ", nores[s] + 1);
         for (int k = 0; k < 3; k++) {
             p = junta(p, "       ");
@@ -149,7 +149,7 @@ void quadro_aux(FILE *f, const char *texto, const double *m)
                "║        Me (Kn.m)   Md (Kn.m)    Ve (Kn)     Vd (Kn)     Ne (Kn)     Nd (Kn) ║\n",
                f);
     linha(f, 2);
-    escreve_linhas(f, nelem, 6 * (FORMATO_MAX + 2) + 32, [&](char *p, int b) {
+    escreve_linhas(f, nelem, [&](char *p, int b) {
         p += std::sprintf(p, "║  %2d ", b + 1);
         for (int k = 0; k < 6; k++) {
             *p++ = ' ';

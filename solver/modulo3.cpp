@@ -28,10 +28,10 @@ int geom_des(const float *coord, const int *lnods, int nelem, int npoin, int nan
         return -1;
     }
     std::fprintf(f, "%d %d %d %d\n", nelem, npoin, nandr, ntram);
-    escreve_linhas(f, nelem, 32, [&](char *p, int i) {
+    escreve_linhas(f, nelem, [&](char *p, int i) {
         return p + std::sprintf(p, "%d %d\n", lnods[2 * i], lnods[2 * i + 1]);
     });
-    escreve_linhas(f, npoin, 2 * FORMATO_MAX + 2, [&](char *p, int n) {
+    escreve_linhas(f, npoin, [&](char *p, int n) {
         p = fixo(p, coord[2 * n], 6);
         *p++ = ' ';
         p = fixo(p, coord[2 * n + 1], 6);
@@ -58,9 +58,9 @@ FILE *Mseccao(const float *eleng, const int *tipo_barra, const int *matno, const
         for (int k = 0; k < nprop; k++) std::fprintf(f, "%f ", props[m * nprop + k]);
         std::fputs("\n", f);
     }
-    escreve_linhas(f, nelem, 16, [&](char *p, int i) { return p + std::sprintf(p, "%d ", matno[i]); });
+    escreve_linhas(f, nelem, [&](char *p, int i) { return p + std::sprintf(p, "%d ", matno[i]); });
     std::fputs("\n", f);
-    escreve_linhas(f, nelem, 2 * FORMATO_MAX + 32, [&](char *p, int i) {
+    escreve_linhas(f, nelem, [&](char *p, int i) {
         p += std::sprintf(p, "%d %d ", i, tipo_barra[i]);
         p = fixo(p, eleng[3 * i + 1], 6);
         *p++ = ' ';
@@ -94,9 +94,8 @@ void Dcomsol(FILE *dess, int npoin, int nelem, const double *D, const double *S)
         *p++ = '\n';
         return p;
     };
-    const int maximo = 6 * (FORMATO_MAX + 1) + 1;
-    escreve_linhas(dess, npoin, maximo, [&](char *p, int n) { return registo(p, D + 3 * n + 1, 2); });
-    escreve_linhas(dess, nelem, maximo, [&](char *p, int b) { return registo(p, S + 6 * b, 6); });
+    escreve_linhas(dess, npoin, [&](char *p, int n) { return registo(p, D + 3 * n + 1, 2); });
+    escreve_linhas(dess, nelem, [&](char *p, int b) { return registo(p, S + 6 * b, 6); });
 }
 
 }  // namespace vesnado
