@@ -26,12 +26,14 @@ double gera(std::string t, const grelha &g, int *nelem)
     std::vector<float> coord(2 * grelha_nos(g));
     std::vector<int> lnods(2 * grelha_barras(g));
     int npoin;
+    descricao d;
+    d.g = g;
     FILE *f = fmemopen(t.data(), t.size(), "r");
     auto inicio = std::chrono::steady_clock::now();
-    int r = gauto(f, coord.data(), lnods.data(), nelem, &npoin, g);
+    recusa r = gauto(f, d, coord.data(), lnods.data(), nelem, &npoin);
     double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
     std::fclose(f);
-    return r == 0 ? s : -1;
+    return r ? -1 : s;
 }
 
 struct extremos {

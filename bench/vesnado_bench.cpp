@@ -281,12 +281,12 @@ medida corre(const caso &c, int nfios)
     FILE *g = std::fopen("PORTICO.RES", "w");
     daecon(nome, g);
     m.ler = desde(t);
-    geom_des(coord, lnods, nelem, npoin, nandr, ntram, nome);
-    FILE *des =
-        Apoio(Mseccao(eleng, tipo_barra, matno, props, nelem, nprop, nmats, nome), nboun, ifpre, nores);
+    FILE *des = std::fopen("PORTICO.DES", "w");
+    geom_des(des, coord, lnods, nelem, npoin, nandr, ntram);
+    Mseccao(des, eleng, tipo_barra, matno, props, nelem, nprop, nmats);
+    Apoio(des, nboun, ifpre, nores);
     m.modelo = desde(t);
     intsol(g, nome);
-    std::fclose(g);
     m.cargas = desde(t);
     auto falhou = [&] {
         std::fprintf(stderr, "the frame %dx%d did not solve\n", c.vaos, c.pisos);
@@ -312,7 +312,10 @@ medida corre(const caso &c, int nfios)
     for (int i = 0; i < nacao; i++)
         if (recupera_accao(i, w) != 0) falhou();
     m.accoes = desde(t);
-    comsol("PORTICO.RES", des);
+    std::setvbuf(g, nullptr, _IOFBF, 1 << 20);
+    comsol(g, des);
+    std::fclose(g);
+    std::fclose(des);
     m.escrever = desde(t);
     m.total = m.ler + m.modelo + m.cargas + m.montar + m.factorizar + m.accoes + m.escrever;
     m.pico_kib = pico_kib();

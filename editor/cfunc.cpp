@@ -19,12 +19,12 @@ int extensao()
     return escolhe(15, 35, 4, 30, " CARGAS ", 3, opcoes, 2) + 1;
 }
 
-void uniforme(FILE *f, int w, const estrutura &e)
+void uniforme(FILE *f, int w, const estrutura &e, const limites_cargas &lim)
 {
     for (;;) {
         wcls(w);
         escreve(w, 0, 1, "Carga uniformemente distribuída :");
-        int bar = pede_barra(w, 1, e, "Nº barra =");
+        int bar = pede_barra(w, 1, lim, "Nº barra =");
         int tipo = e.tipo_barra[bar - 1];
         wgotoxy(w, 1, 20);
         wprintf(w, "(%d)", tipo);
@@ -32,7 +32,7 @@ void uniforme(FILE *f, int w, const estrutura &e)
         escreve(w, 2, 1, "p (Kn/m) =");
         float p = pede_real(w, 2, 12, nao_zero);
         if (verify() == 0) {
-            std::fprintf(f, "%d\n%d %f\n", bar, codigo, p);
+            sol_entrada(f, 1, {bar, codigo, {p}});
             return;
         }
     }
@@ -40,13 +40,13 @@ void uniforme(FILE *f, int w, const estrutura &e)
 
 // Q at the start a = l2 of the load, P at its end a + c, c = l1 its length:
 // the loaded part lies on the flexible length and carries a resultant.
-void trapezio(FILE *f, int w, const estrutura &e)
+void trapezio(FILE *f, int w, const limites_cargas &lim)
 {
     for (;;) {
         wcls(w);
         escreve(w, 0, 1, "Carga Trapezoidais :");
-        int bar = pede_barra(w, 1, e, "Nº barra =");
-        float l = e.eleng[bar - 1];
+        int bar = pede_barra(w, 1, lim, "Nº barra =");
+        float l = lim.l[bar - 1];
         escreve(w, 2, 1, "Q (Kn) =");
         float q = pede_real(w, 2, 10, qualquer);
         escreve(w, 2, 24, "P (Kn) =");
@@ -67,29 +67,27 @@ void trapezio(FILE *f, int w, const estrutura &e)
         }
         SendMess("");
         if (verify() == 0) {
-            std::fprintf(f, "%d %f %f %f %f\n", bar, q, p, a, c);
+            sol_entrada(f, 2, {bar, 0, {q, p, a, c}});
             return;
         }
     }
 }
 
-void forcas_fixas(FILE *f, int w, const estrutura &e)
+void forcas_fixas(FILE *f, int w, const limites_cargas &lim)
 {
     for (;;) {
         wcls(w);
         escreve(w, 0, 1, "Outras Forças Aplicadas nas Barras :");
-        int bar = pede_barra(w, 1, e, "Nº barra =");
-        float v[6];
+        entrada_carga e;
+        e.numero = pede_barra(w, 1, lim, "Nº barra =");
         for (int k = 0; k < 6; k++) {
             int y = 2 + k / 2, x = k % 2 ? 24 : 0;
             wgotoxy(w, (unsigned char)y, (unsigned char)(x + 1));
             wprintf(w, "Força (%d) =", k + 1);
-            v[k] = pede_real(w, y, x + 12, qualquer);
+            e.v[k] = pede_real(w, y, x + 12, qualquer);
         }
         if (verify() == 0) {
-            std::fprintf(f, "%d ", bar);
-            for (float x : v) std::fprintf(f, "%f ", x);
-            std::fputs("\n", f);
+            sol_entrada(f, 6, e);
             return;
         }
     }
@@ -104,43 +102,44 @@ int janela_cargas(int tipo)
     return open_window(15, 3, (unsigned char)(linhas[tipo] + 2), 50, 15, 1, " CARGAS ", 3, nullptr);
 }
 
-int pede_barra(int w, int y, const estrutura &e, const char *label)
+int pede_barra(int w, int y, const limites_cargas &lim, const char *label)
 {
     escreve(w, y, 1, label);
-    return pede_int(w, y, 2 + (int)std::strlen(label), 1, e.nelem);
+    return pede_int(w, y, 2 + (int)std::strlen(label), 1, lim.nelem);
 }
 
-void barra_valor(FILE *f, int w, const estrutura &e, const char *titulo, const char *barra, const char *valor)
+void barra_valor(FILE *f, int w, const limites_cargas &lim, int tipo, const char *titulo, const char *barra,
+                 const char *valor)
 {
     for (;;) {
         wcls(w);
         escreve(w, 0, 1, titulo);
-        int bar = pede_barra(w, 1, e, barra);
+        int bar = pede_barra(w, 1, lim, barra);
         escreve(w, 2, 1, valor);
         float v = pede_real(w, 2, 2 + (int)std::strlen(valor), nao_zero);
         if (verify() == 0) {
-            std::fprintf(f, "%d %f\n", bar, v);
+            sol_entrada(f, tipo, {bar, 0, {v}});
             return;
         }
     }
 }
 
-void barra_posicao(FILE *f, int w, const estrutura &e, const char *titulo, const char *valor)
+void barra_posicao(FILE *f, int w, const limites_cargas &lim, int tipo, const char *titulo, const char *valor)
 {
     for (;;) {
         wcls(w);
         escreve(w, 0, 1, titulo);
-        int bar = pede_barra(w, 1, e, "Nº barra =");
+        int bar = pede_barra(w, 1, lim, "Nº barra =");
         escreve(w, 2, 1, valor);
         float v = pede_real(w, 2, 2 + (int)std::strlen(valor), nao_zero);
-        float l = e.eleng[bar - 1], a;
+        float l = lim.l[bar - 1], a;
         mostra_limite(" l1: distância à extremidade e, de 0 a %.3f m", l);
         escreve(w, 2, 24, "l1 (m) =");
         do a = pede_real(w, 2, 33, nao_negativo);
         while (!na_barra(a, l));
         SendMess("");
         if (verify() == 0) {
-            std::fprintf(f, "%d %f %f\n", bar, v, a);
+            sol_entrada(f, tipo, {bar, 0, {v, a}});
             return;
         }
     }
@@ -153,16 +152,16 @@ void mostra_limite(const char *fmt, float l)
     SendMess(texto);
 }
 
-void c_func(FILE *f, int ke, int tipof, const estrutura &e)
+void c_func(FILE *f, int ke, int tipof, const estrutura &e, const limites_cargas &lim)
 {
     int w = janela_cargas(tipof);
     for (int n = 0; n < ke; n++) {
         switch (tipof) {
-        case 1: uniforme(f, w, e); break;
-        case 2: trapezio(f, w, e); break;
-        case 3: barra_valor(f, w, e, "Cargas Triangulares :", "Nº barra =", "p (kn/m) ="); break;
-        case 4: barra_posicao(f, w, e, "Carga Concentrada nas Barras :", "P (Kn) ="); break;
-        case 6: forcas_fixas(f, w, e); break;
+        case 1: uniforme(f, w, e, lim); break;
+        case 2: trapezio(f, w, lim); break;
+        case 3: barra_valor(f, w, lim, 3, "Cargas Triangulares :", "Nº barra =", "p (kn/m) ="); break;
+        case 4: barra_posicao(f, w, lim, 4, "Carga Concentrada nas Barras :", "P (Kn) ="); break;
+        case 6: forcas_fixas(f, w, lim); break;
         }
     }
     close_window(w);

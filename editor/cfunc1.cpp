@@ -28,16 +28,17 @@ int pede_direccao()
     return escolhe(15, 35, 5, 18, " DIRECÇÃO ", 3, opcoes, 3) + 1;
 }
 
-bool apoio(const estrutura &e, int no)
+// A node whose settlement can be given: one with a restrained direction.
+bool apoio(const limites_cargas &lim, int no)
 {
     for (int k = 0; k < 3; k++)
-        if (e.ifpre[3 * (no - 1) + k] == 1) return true;
+        if (lim.ifpre[3 * (no - 1) + k] == 1) return true;
     return false;
 }
 
 // A node force (type 7) or a settlement (type 8, only at a support and in a
 // restrained direction: the solver refuses any other).
-void no(FILE *f, int w, const estrutura &e, int tipo)
+void no(FILE *f, int w, const limites_cargas &lim, int tipo)
 {
     const direccao *d = tipo == 7 ? forcas : assentamentos;
     for (;;) {
@@ -46,14 +47,14 @@ void no(FILE *f, int w, const estrutura &e, int tipo)
         escreve(w, 1, 1, "Nº Nó =");
         int n, k;
         for (;;) {
-            n = pede_int(w, 1, 9, 1, e.npoin);
-            if (tipo == 7 || apoio(e, n)) break;
+            n = pede_int(w, 1, 9, 1, lim.npoin);
+            if (tipo == 7 || apoio(lim, n)) break;
             SendMess(" Assentamento só num nó de apoio");
         }
         escreve(w, 2, 1, "Direcção = ");
         for (;;) {
             k = pede_direccao();
-            if (tipo == 7 || e.ifpre[3 * (n - 1) + k - 1] == 1) break;
+            if (tipo == 7 || lim.ifpre[3 * (n - 1) + k - 1] == 1) break;
             SendMess(" Assentamento só numa direcção impedida do apoio");
         }
         SendMess("");
@@ -62,7 +63,7 @@ void no(FILE *f, int w, const estrutura &e, int tipo)
         escreve(w, 3, 1, d[k - 1].valor);
         float v = pede_real(w, 3, 2 + (int)std::strlen(d[k - 1].valor), nao_zero);
         if (verify() == 0) {
-            std::fprintf(f, "%d %d %f\n", n, k, v);
+            sol_entrada(f, tipo, {n, k, {v}});
             return;
         }
     }
@@ -76,7 +77,7 @@ void temperatura_estrutura(FILE *f, int w)
         escreve(w, 1, 1, "Variação delta T (ºC) =");
         float t = pede_real(w, 1, 25, nao_zero);
         if (verify() == 0) {
-            std::fprintf(f, "%f\n", t);
+            sol_entrada(f, 10, {0, 0, {t}});
             return;
         }
     }
@@ -84,17 +85,18 @@ void temperatura_estrutura(FILE *f, int w)
 
 }  // namespace
 
-void c_func1(FILE *f, int ke, int tipof, const estrutura &e)
+void c_func1(FILE *f, int ke, int tipof, const limites_cargas &lim)
 {
     int w = janela_cargas(tipof);
     if (tipof == 10) ke = 1;
     for (int n = 0; n < ke; n++) {
         switch (tipof) {
-        case 5: barra_posicao(f, w, e, "Momentos Aplicados nas Barras :", "M (Kn.m) ="); break;
+        case 5: barra_posicao(f, w, lim, 5, "Momentos Aplicados nas Barras :", "M (Kn.m) ="); break;
         case 7:
-        case 8: no(f, w, e, tipof); break;
+        case 8: no(f, w, lim, tipof); break;
         case 9:
-            barra_valor(f, w, e, "Variação Uniforme Temp. nas barras :", "Nº Barra =", "V. delta T (ºC) =");
+            barra_valor(f, w, lim, 9,
+                        "Variação Uniforme Temp. nas barras :", "Nº Barra =", "V. delta T (ºC) =");
             break;
         case 10: temperatura_estrutura(f, w); break;
         }

@@ -1,11 +1,10 @@
 #include "editor/cgauto.h"
 
-#include <memory>
-#include <new>
 #include <set>
 #include <utility>
 #include <vector>
 
+#include "editor/estrutura.h"
 #include "editor/fich_substitui.h"
 #include "editor/modulo2.h"
 #include "editor/quintaro.h"
@@ -13,9 +12,9 @@
 #include "kit/erro.h"
 #include "kit/janelas.h"
 #include "kit/verify.h"
+#include "model/estrutura.h"
 #include "model/gauto.h"
 #include "platform/files.h"
-#include "platform/tokens.h"
 
 namespace quintaro {
 
@@ -24,10 +23,7 @@ namespace {
 constexpr int MAXIMO = 32767;  // the editor's 16-bit counts
 
 // The description as typed, kept so that its first lines can be written again.
-struct portico {
-    grelha g{};
-    float x0 = 0, y0 = 0;
-    std::vector<float> vaos, alturas;
+struct portico : descricao {
     long inicio = 0;  // offset of its first line in the file
 };
 
@@ -75,7 +71,6 @@ int comprimentos(int w, FILE *f, const char *ficheiro, const bloco &b, int n, fl
         wgotoxy(w, 0, 1);
         wprintf(w, "%s", b.titulo);
         if (!campo_real(w, 1, 1, b.origem, qualquer, true, origem)) return -1;
-        std::fprintf(f, "%d %f\n", n, *origem);
         int u = open_window(20, 8, 4, 50, 15, 1, "", 3, nullptr);
         for (int i = 0; i < n;) {
             wcls(u);
@@ -85,11 +80,10 @@ int comprimentos(int w, FILE *f, const char *ficheiro, const bloco &b, int n, fl
             std::snprintf(label, sizeof label, b.campo, i + 1);
             if (!campo_real(u, 1, 1, label, positivo, true, &v[i])) return sai_janela(u);
             if (verify() != 0) continue;
-            std::fprintf(f, "%f ", v[i]);
             i++;
         }
         close_window(u);
-        std::fprintf(f, "\n");
+        escreve_vaos(f, n, *origem, v);
         if (falhou(f, ficheiro)) return -1;
         if (verify() == 0) return 0;
         if (!rebobina(f, inicio, ficheiro)) return -1;
@@ -101,14 +95,10 @@ int comprimentos(int w, FILE *f, const char *ficheiro, const bloco &b, int n, fl
 int escreve_cabeca(FILE *f, const char *ficheiro, const portico &p)
 {
     if (std::fseek(f, p.inicio, SEEK_SET) != 0) return falhou(f, ficheiro), -1;
-    const grelha &g = p.g;
-    std::fprintf(f, "%d %d %d %d %d\n", g.ntram, g.nandr, g.neles, g.nnoin, g.nelei);
-    std::fprintf(f, "%d %f\n", g.ntram, p.x0);
-    for (float l : p.vaos) std::fprintf(f, "%f ", l);
-    std::fprintf(f, "\n%d %f\n", g.nandr, p.y0);
-    for (float h : p.alturas) std::fprintf(f, "%f ", h);
-    std::fprintf(f, "\n");
-    std::fprintf(f, "%d %d %d\n", g.neles, g.nnoin, g.nelei);
+    escreve_grelha(f, p.g);
+    escreve_vaos(f, p.g.ntram, p.x0, p.vaos);
+    escreve_vaos(f, p.g.nandr, p.y0, p.alturas);
+    escreve_alteracoes(f, p.g);
     if (falhou(f, ficheiro) || !rebobina(f, std::ftell(f), ficheiro)) return -1;
     return 0;
 }
@@ -178,7 +168,7 @@ void retiradas(int w, FILE *f, const grelha &g)
         }
         if (verify() != 0) continue;
         feitas.insert(barra_do_lado(g, b, s, iside));
-        std::fprintf(f, "%d %d %d\n", b, s, iside);
+        escreve_retirada(f, {b, s, iside});
         k++;
     }
 }
@@ -195,7 +185,7 @@ void exteriores(int w, FILE *f, const grelha &g)
         campo_real(w, 2, 1, "Coord. x =", qualquer, false, &x);
         campo_real(w, 3, 1, "Coord y =", qualquer, false, &y);
         if (verify() != 0) continue;
-        std::fprintf(f, "%d %f %f\n", n - 1, x, y);
+        escreve_no_inserido(f, {n - 1, x, y});
         ultimo = n;
         k++;
     }
@@ -210,47 +200,34 @@ void exteriores(int w, FILE *f, const grelha &g)
             continue;
         }
         if (verify() != 0) continue;
-        std::fprintf(f, "%d %d %d\n", n - 1, e, d);
+        escreve_barra_inserida(f, {n - 1, e, d});
         ultimo = n;
         k++;
     }
 }
 
 // Expands the description as the solver will: npoin, nelem, coord and
-// lnods from the generator. -1 after the generator's own report, or when
-// no bar is left; -2 when the file cannot be read back.
-int expande(const char *ficheiro, const portico &p)
+// lnods from the structure file's reader. -1 after its refusal (the
+// generator's own, or a bar the solver would refuse); -2 when the file
+// cannot be read back.
+int expande(const char *ficheiro)
 {
     FILE *r = dos_open(ficheiro, "r");
     if (!r) {
         erro_fich(ficheiro, "C_GAUTO");
         return -2;
     }
-    grelha g;
-    std::vector<float> c;
-    std::vector<int> l;
-    int n = 0, m = 0;
-    int res = -1;
-    if (std::fseek(r, p.inicio, SEEK_SET) != 0 || !read_int(r, 1, MAXIMO, g.ntram) ||
-        !read_int(r, 1, MAXIMO, g.nandr) || !read_int(r, 0, MAXIMO, g.neles) ||
-        !read_int(r, 0, MAXIMO, g.nnoin) || !read_int(r, 0, MAXIMO, g.nelei)) {
-        erro(3, "C_GAUTO");
-    } else {
-        c.assign(2 * grelha_nos(g), 0.0f);
-        l.assign(2 * grelha_barras(g), 0);
-        if (gauto(r, c.data(), l.data(), &m, &n, g) == 0) {
-            if (m == 0) erro(4, "C_GAUTO");
-            else res = 0;
-        }
-    }
+    modelo m;
+    recusa falha = ::le_estrutura(r, m, parte::geometria);
     std::fclose(r);
-    if (res != 0) return res;
-    npoin = n;
-    nelem = m;
-    c.resize(2 * n);
-    l.resize(2 * m);
-    coord = std::move(c);
-    lnods = std::move(l);
+    if (falha) {
+        relata(falha, "C_GAUTO", 4);
+        return -1;
+    }
+    npoin = m.npoin;
+    nelem = m.nelem;
+    coord = std::move(m.coord);
+    lnods = std::move(m.lnods);
     return 0;
 }
 
@@ -269,21 +246,21 @@ int alteracoes(FILE *f, const char *ficheiro, portico &p)
         exteriores(w, f, p.g);
         close_window(w);
         if (falhou(f, ficheiro)) return -1;
-        int r = expande(ficheiro, p);
+        int r = expande(ficheiro);
         if (r != -1) return r == 0 ? 0 : -1;
     }
 }
 
 }  // namespace
 
-int c_gauto(const char *nome, FILE *&f, const char *ficheiro)
+int c_gauto(const char *nome, FILE *f, const char *ficheiro)
 {
     portico p;
     cursor_on();
     int w = tramos_andares(p);
     if (w < 0) return -1;
     p.inicio = std::ftell(f);
-    std::fprintf(f, "%d %d 0 0 0\n", p.g.ntram, p.g.nandr);
+    escreve_grelha(f, p.g);  // the change counts 0 until they are known
     npoin = (int)nos_grelha(p.g);
     nelem = (int)barras_grelha(p.g);
     if (comprimentos(w, f, ficheiro, TRAMOS, p.g.ntram, &p.x0, p.vaos) != 0 ||

@@ -6,9 +6,9 @@
 namespace quintaro {
 
 // The whole description for structure nome into the open structure file f
-// (named ficheiro), which the preview may reopen. Sets npoin, nelem, coord
+// (named ficheiro). Sets npoin, nelem, coord
 // and lnods to the generated frame. 0 when done, -1 when left with Escape,
 // the preview failed or a write failed.
-int c_gauto(const char *nome, FILE *&f, const char *ficheiro);
+int c_gauto(const char *nome, FILE *f, const char *ficheiro);
 
 }  // namespace quintaro

@@ -1,11 +1,12 @@
 #include "editor/daecon.h"
 
-#include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "editor/cgauto.h"
+#include "editor/entrada_fich.h"
 #include "editor/fich_substitui.h"
 #include "editor/mauto.h"
 #include "editor/modulo2.h"
@@ -13,11 +14,15 @@
 #include "editor/seccoes.h"
 #include "editor/vizualiz.h"
 #include "kit/erro.h"
+#include "kit/fich.h"
 #include "kit/func.h"
 #include "kit/janelas.h"
 #include "kit/mess.h"
 #include "kit/verify.h"
 #include "kit/winout.h"
+#include "model/configuracao.h"
+#include "model/estrutura.h"
+#include "model/real.h"
 #include "platform/files.h"
 
 namespace quintaro {
@@ -26,11 +31,12 @@ namespace {
 
 constexpr int TITULO_MAX = 41;
 
-// The two files the entry writes throughout.
+// The files the entry writes: the structure file and the configuration
+// throughout, the sections from the materials on.
 struct ficheiros {
-    FILE *f = nullptr, *fa = nullptr;  // structure file, configuration
-    char dat[16], cfg[16];
-    bool falhou() const { return quintaro::falhou(f, dat) || quintaro::falhou(fa, cfg); }
+    FILE *f = nullptr, *fa = nullptr, *s = nullptr;
+    std::string dat, cfg, sec;
+    bool falhou() const { return quintaro::falhou(f, dat.c_str()) || quintaro::falhou(fa, cfg.c_str()); }
 };
 
 // Asks the title until one is typed and confirmed; false after Escape.
@@ -54,8 +60,8 @@ bool titulo(ficheiros &e)
         if (verify() == 0) break;
     }
     retira_esp(texto);
-    std::fprintf(e.f, "%s\n", texto);
-    std::fprintf(e.fa, "%s\n", texto);
+    escreve_titulo(e.f, texto);
+    escreve_titulo(e.fa, texto);
     close_window(w);
     return !e.falhou();
 }
@@ -84,36 +90,32 @@ bool dados(ficheiros &e, dados_globais &d)
         cursor_on();
         campo_real(w, 4, 0, " Coeficiente de  Poisson     = ", poisson_valido, false, &d.poisson);
     } while (verify() != 0);
-    std::fprintf(e.f, "%d %d %d %d %f\n", d.nboun, d.nmats, d.nprop, d.noutp, d.poisson);
-    std::fprintf(e.fa, "%d %d %d\n", d.nboun, d.nmats, d.nprop);
+    escreve_dados(e.f, d.nboun, d.nmats, d.nprop, d.noutp, d.poisson);
+    escreve_cfg_dados(e.fa, d.nboun, d.nmats, d.nprop);
     close_window(w);
     return !e.falhou();
 }
 
-float comprimento(int barra)
+// One bar of a type: its rigid lengths and shear area. The rigid zones fit
+// the bar as the file will hold them (with a flexible part left when the
+// bar has one); those with shear deformation need its area.
+barra_tipo uma_barra(int w, int tipo, int k)
 {
-    const float *p = &coord[2 * (lnods[2 * (barra - 1)] - 1)],
-                *q = &coord[2 * (lnods[2 * (barra - 1) + 1] - 1)];
-    return std::sqrt((p[0] - q[0]) * (p[0] - q[0]) + (p[1] - q[1]) * (p[1] - q[1]));
-}
-
-// One bar of a type: its rigid lengths and shear area. Bars with rigid
-// zones keep a flexible part; those with shear deformation need its area.
-void barra_tipo(int w, int tipo, int k, int *barra, float *le, float *ld, float *area)
-{
+    barra_tipo b;
     for (;;) {
         wcls(w);
         char label[32];
         std::snprintf(label, sizeof label, "Nº da %dª Barra : ", k);
-        campo_int(w, 0, 1, label, 1, nelem, false, barra);
-        campo_real(w, 1, 1, "Le (m) =  ", nao_negativo, false, le);
-        campo_real(w, 1, 24, "Ld (m) =  ", nao_negativo, false, ld);
-        campo_real(w, 2, 1, "A' (m^2) =  ", tipo >= 1 && tipo <= 3 ? positivo : nao_negativo, false, area);
-        if (tipo != 0 && *le + *ld >= comprimento(*barra)) {
+        campo_int(w, 0, 1, label, 1, nelem, false, &b.barra);
+        campo_real(w, 1, 1, "Le (m) =  ", nao_negativo, false, &b.Le);
+        campo_real(w, 1, 24, "Ld (m) =  ", nao_negativo, false, &b.Ld);
+        campo_real(w, 2, 1, "A' (m^2) =  ", tipo >= 1 && tipo <= 3 ? positivo : nao_negativo, false, &b.area);
+        if (!zonas_cabem(tipo, comprimento_nos(coord.data(), lnods.data(), b.barra - 1), real_lido(b.Le),
+                         real_lido(b.Ld))) {
             erro(3, "M_BARRAS");
             continue;
         }
-        if (verify() == 0) return;
+        if (verify() == 0) return b;
     }
 }
 
@@ -125,8 +127,8 @@ bool M_barras(ficheiros &e)
         wcls(w);
         campo_int(w, 0, 1, "Nº de Tipos de barras :", 0, nelem, false, &ntipos);
     } while (verify() != 0);
-    std::fprintf(e.f, "%d\n", ntipos);
-    std::fprintf(e.fa, "%d\n", ntipos);
+    escreve_ntipos(e.f, ntipos);
+    escreve_ntipos(e.fa, ntipos);
     Tipo.assign(nelem, 0);
     close_window(w);
     if (ntipos == 0) return !e.falhou();
@@ -142,18 +144,16 @@ bool M_barras(ficheiros &e)
             campo_int(w, 1, 1, label, 0, 4, false, &tipo);
             campo_int(w, 2, 1, "Nº de barras : ", 0, nelem, false, &n);
         } while (verify() != 0);
-        std::fprintf(e.f, "%d %d\n", tipo, n);
-        std::fprintf(e.fa, "%d %d\n", tipo, n);
+        escreve_grupo(e.f, tipo, n);
+        escreve_grupo(e.fa, tipo, n);
         if (n == 0) continue;
         // Wide enough for both rigid lengths on one row.
         int b = open_window(15, 3, 5, 50, 15, 1, "", 3, nullptr);
         for (int k = 1; k <= n; k++) {
-            int barra;
-            float le, ld, area;
-            barra_tipo(b, tipo, k, &barra, &le, &ld, &area);
-            std::fprintf(e.f, "%d %f %f %f\n", barra, le, ld, area);
-            std::fprintf(e.fa, "%d %f %f %f\n", barra, le, ld, area);
-            Tipo[barra - 1] = tipo;
+            barra_tipo barra = uma_barra(b, tipo, k);
+            escreve_barra_tipo(e.f, barra);
+            escreve_barra_tipo(e.fa, barra);
+            Tipo[barra.barra - 1] = tipo;
             if (e.falhou()) {
                 close_window(b);
                 return sai_janela(w), false;
@@ -187,8 +187,8 @@ bool apoios(ficheiros &e, int nboun)
         }
         if (verify() != 0) continue;
         apoiado[no - 1] = true;
-        std::fprintf(e.f, "%d %d %d %d\n", no, cod[0], cod[1], cod[2]);
-        if (quintaro::falhou(e.f, e.dat)) return sai_janela(w), false;
+        escreve_apoio(e.f, no, cod);
+        if (quintaro::falhou(e.f, e.dat.c_str())) return sai_janela(w), false;
         i++;
     }
     close_window(w);
@@ -202,15 +202,15 @@ bool geometria(const char *nome, ficheiros &e)
     char c = pergunta_sn(12, 8, 46, " GAUTO ", 0, " Geração  Automática  (GAUTO)  (S/N) ?");
     if (c == 27) return false;
     int modo = c == 'S' ? 1 : 0;
-    std::fprintf(e.f, "%d\n", modo);
-    std::fprintf(e.fa, "%d\n", modo);
+    escreve_inget(e.f, modo);
+    escreve_inget(e.fa, modo);
     if (e.falhou()) return false;
-    if ((modo ? c_gauto(nome, e.f, e.dat) : mauto(e.f, e.dat)) != 0) return false;
-    std::fprintf(e.fa, "%d %d\n", nelem, npoin);
+    if ((modo ? c_gauto(nome, e.f, e.dat.c_str()) : mauto(e.f, e.dat.c_str())) != 0) return false;
+    escreve_cfg_contagens(e.fa, nelem, npoin);
     if (e.falhou() || vizualiza(0, nome, e.f) != 0) return false;
     dados_globais d;
     if (!dados(e, d)) return false;
-    if (l_seccoes(e.f, d.nmats, nelem, d.nprop, nome, e.dat) != 0) return false;
+    if (l_seccoes(e.f, e.s, d.nmats, nelem, d.nprop, e.dat.c_str(), e.sec.c_str()) != 0) return false;
     return M_barras(e) && apoios(e, d.nboun);
 }
 
@@ -219,32 +219,23 @@ bool geometria(const char *nome, ficheiros &e)
 void c_daecon(const char *nome)
 {
     ficheiros e;
-    char sec[16], sol[16];
-    std::snprintf(e.dat, sizeof e.dat, "%.8s.dat", nome);
-    std::snprintf(e.cfg, sizeof e.cfg, "%.8s.cfg", nome);
-    std::snprintf(sec, sizeof sec, "%.8s.SEC", nome);
-    std::snprintf(sol, sizeof sol, "%.8s.SOL", nome);
-    const char *const nomes[] = {e.dat, e.cfg, sec};
-    substituicao s;
-    if (substitui_inicio(s, nomes, 3, "QUINTARO") != 0) return;
-    bool nova_geometria = s.guardado[0] && dos_exists(sol);
+    e.dat = nome_fich(nome, "dat");
+    e.cfg = nome_fich(nome, "cfg");
+    e.sec = nome_fich(nome, "SEC");
+    bool nova_geometria = dos_exists(e.dat.c_str()) && dos_exists(nome_fich(nome, "SOL").c_str());
     sem_estrutura();
-    e.f = dos_open(e.dat, "w+");
-    e.fa = e.f ? dos_open(e.cfg, "w") : nullptr;
-    if (!e.f || !e.fa) erro_fich(e.f ? e.cfg : e.dat, "QUINTARO");
-    bool feita = e.f && e.fa && geometria(nome, e);
-    // Both files are closed on every way out; a close that fails loses the entry.
-    if (e.f && !fecha(e.f, e.dat)) feita = false;
-    if (e.fa && !fecha(e.fa, e.cfg)) feita = false;
+    fich_entrada fe;
+    if (!(e.f = entrada_abre(fe, e.dat.c_str(), "QUINTARO")) ||
+        !(e.fa = entrada_abre(fe, e.cfg.c_str(), "QUINTARO")) ||
+        !(e.s = entrada_abre(fe, e.sec.c_str(), "QUINTARO")))
+        return;
+    bool feita = geometria(nome, e);
     coord.clear();
     lnods.clear();
-    if (!feita) {
+    if (entrada_fecha(fe, feita, "QUINTARO") != 0) {
         sem_estrutura();
-        substitui_desfaz(s, "QUINTARO");
         return;
     }
-    substitui_fim(s);
-    suces(e.dat);
     if (nova_geometria) SendMess(" Atenção : as cargas do ficheiro .SOL são da geometria anterior!");
 }
 

@@ -1,35 +1,60 @@
 #include "editor/entrada_fich.h"
 
+#include <string>
+
 #include "kit/erro.h"
+#include "kit/fich.h"
 #include "kit/func.h"
+#include "kit/mess.h"
 #include "platform/files.h"
 
 namespace quintaro {
 
+namespace {
+
+void abandona(fich_entrada &e)
+{
+    for (file_replace &r : e.novo) replace_abandon(r);
+    e.n = 0;
+    dos_lock_release(e.tranca);
+    SendMess(e.havia ? " Entrada abandonada : ficheiros anteriores intactos"
+                     : " Entrada abandonada : nada gravado");
+}
+
+}  // namespace
+
 FILE *entrada_abre(fich_entrada &e, const char *fich, const char *label)
 {
-    std::snprintf(e.nome, sizeof e.nome, "%s", fich);
-    const char *nomes[1] = {e.nome};
-    e.f = nullptr;
-    if (substitui_inicio(e.s, nomes, 1, label)) return nullptr;
-    e.f = dos_open(e.nome, "w");
-    if (!e.f) {
-        erro_fich(e.nome, label);
-        substitui_desfaz(e.s, label);
+    std::string nome = fich;
+    if (e.n == 0 && !tranca_estrutura(e.tranca, nome.substr(0, nome.rfind('.')).c_str(), label)) {
+        abandona(e);
+        return nullptr;
     }
-    return e.f;
+    e.havia = e.havia || dos_exists(fich);
+    FILE *f = replace_begin(e.novo[e.n], fich);
+    if (!f) {
+        erro_fich(fich, label);
+        abandona(e);
+        return nullptr;
+    }
+    e.n++;
+    return f;
 }
 
 int entrada_fecha(fich_entrada &e, bool completo, const char *label)
 {
-    bool escrito = fecha(e.f, e.nome);
-    e.f = nullptr;
-    if (!completo || !escrito) {
-        substitui_desfaz(e.s, label);
+    file_replace *novos[ENTRADA_MAX];
+    for (int i = 0; i < e.n; i++) novos[i] = &e.novo[i];
+    int falha = completo ? replace_commit_all(novos, e.n) : -1;
+    if (falha > 0) erro_fich(e.novo[falha - 1].name.c_str(), label);
+    if (falha != 0) {
+        abandona(e);
         return -1;
     }
-    substitui_fim(e.s);
-    suces(e.nome);
+    std::string primeiro = e.novo[0].name;
+    e.n = 0;
+    dos_lock_release(e.tranca);
+    suces(primeiro.c_str());
     return 0;
 }
 

@@ -1,7 +1,9 @@
 // The structure a loads entry is checked against: read from the structure's
-// own file, with every count, number and code checked as the solver checks it.
+// own file by the model's reader, which every program shares.
 #pragma once
 #include <vector>
+
+#include "model/recusa.h"
 
 namespace quintaro {
 
@@ -14,10 +16,11 @@ struct estrutura {
 };
 
 // Reads "%.8s.dat" of structure nome into e. 0; -1 after erro_fich (no file)
-// or erro(3, label) (a file the solver would refuse or could not finish).
+// or the refusal told by relata with codigo_mau 3.
 int le_estrutura(const char *nome, estrutura &e, const char *label);
-// True when a position a along a flexible length l is on the bar; the margin
-// takes the rounding of a length formed from the coordinates.
-bool na_barra(float a, float l);
+// A refusal of the model's readers in the editor's terms: the generator's
+// own errors as they are, memory (11) and every other fault (codigo_mau)
+// under the editor routine's label.
+void relata(const recusa &r, const char *label, int codigo_mau);
 
 }  // namespace quintaro

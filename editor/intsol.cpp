@@ -15,6 +15,7 @@
 #include "kit/mess.h"
 #include "kit/verify.h"
 #include "kit/winout.h"
+#include "model/fich_sol.h"
 #include "platform/files.h"
 
 namespace quintaro {
@@ -71,7 +72,7 @@ bool nome_accao(FILE *f)
     close_window(w);
     for (char *c = nome; *c; c++)
         if (*c >= 'a' && *c <= 'z') *c = (char)(*c - 'a' + 'A');
-    std::fprintf(f, "%s\n", nome);
+    sol_nome(f, nome);
     return true;
 }
 
@@ -89,27 +90,47 @@ bool grupos(FILE *f, int &ncarg)
         if (verify() == 0) break;
     }
     close_window(w);
-    std::fprintf(f, "%d\n", ncarg);
+    sol_contagem(f, ncarg);
     return true;
 }
 
+// What the loads are checked against, from the structure's own file.
+limites_cargas limites(const estrutura &e)
+{
+    limites_cargas lim;
+    lim.nelem = e.nelem;
+    lim.npoin = e.npoin;
+    lim.l = e.eleng;
+    lim.nores = e.nores;
+    lim.ifpre = e.ifpre;
+    lim.temperatura = e.nprop == 4;
+    return lim;
+}
+
+// The structure a loads entry is checked against: its bar types and what
+// the model's reader checks.
+struct alvo {
+    const estrutura &e;
+    limites_cargas lim;
+};
+
 // How many entries a group of type tipo may have: bars, nodes, or the
 // restrained components of the supports.
-int maximo(int tipo, const estrutura &e)
+int maximo(int tipo, const limites_cargas &lim)
 {
-    if (tipo == 7) return e.npoin;
-    if (tipo == 8) return 3 * e.nboun;
-    return e.nelem;
+    if (tipo == 7) return lim.npoin;
+    if (tipo == 8) return 3 * int(lim.nores.size());
+    return lim.nelem;
 }
 
 // Group g of an action: its type, its count and its entries; false after
 // Escape or "  ESC  ".
-bool grupo(FILE *f, const estrutura &e, int g)
+bool grupo(FILE *f, const alvo &a, int g)
 {
     int tipo;
     for (;;) {
         if (cargas_tipo(&tipo)) return false;
-        if (tipo < 9 || e.nprop == 4) break;
+        if (tipo < 9 || a.lim.temperatura) break;
         SendMess(" Sem coeficiente de dilatação: não há cargas de temperatura");
     }
     SendMess("");
@@ -120,18 +141,18 @@ bool grupo(FILE *f, const estrutura &e, int g)
         std::snprintf(texto, sizeof texto,
                       tipo == 7 ? "Nº de nós com tipo %d =" : "Nº de barras com tipo %d =", g);
         escreve(w, 0, 1, texto);
-        bool ok = le_int(w, 0, 2 + (int)std::strlen(texto), 0, maximo(tipo, e), ke);
+        bool ok = le_int(w, 0, 2 + (int)std::strlen(texto), 0, maximo(tipo, a.lim), ke);
         close_window(w);
         if (!ok) return false;
     }
-    std::fprintf(f, "%d %d\n", tipo, ke);
-    if (tipo <= 4 || tipo == 6) c_func(f, ke, tipo, e);
-    else c_func1(f, ke, tipo, e);
+    sol_grupo(f, tipo, ke);
+    if (tipo <= 4 || tipo == 6) c_func(f, ke, tipo, a.e, a.lim);
+    else c_func1(f, ke, tipo, a.lim);
     return true;
 }
 
 // Action i, from its name; false after Escape.
-bool accao(FILE *f, const char *fich, const estrutura &e, int i, int indicador)
+bool accao(FILE *f, const char *fich, const alvo &e, int i, int indicador)
 {
     wcls(indicador);
     wgotoxy(indicador, 0, 0);
@@ -151,7 +172,7 @@ bool accao(FILE *f, const char *fich, const estrutura &e, int i, int indicador)
     return completo;
 }
 
-bool accoes(FILE *f, const char *fich, const estrutura &e, int nacao)
+bool accoes(FILE *f, const char *fich, const alvo &e, int nacao)
 {
     int indicador = open_window(9, 60, 3, 16, 15, 7, " ACCAO ", 3, nullptr);
     bool completo = true;
@@ -166,7 +187,7 @@ bool accoes(FILE *f, const char *fich, const estrutura &e, int nacao)
 char pergunta_linha(FILE *f, const char *texto)
 {
     char c = pergunta_sn(15, 5, 46, "", 0, texto);
-    if (c != 27) std::fprintf(f, "%d\n", c == 'S');
+    if (c != 27) sol_contagem(f, c == 'S');
     return c;
 }
 
@@ -176,7 +197,7 @@ bool caracteristicos(FILE *f, const char *fich, int nacao)
     char c = pergunta_linha(f, " Resultados Característicos (S/N) ");
     if (c == 27) return false;
     if (c == 'N') return true;
-    std::fprintf(f, "%d\n", nacao);
+    sol_contagem(f, nacao);
     int w = open_window(11, 3, 3, 50, 15, 1, " ACÇÕES ", 3, nullptr);
     bool feito = bloco(f, fich, [&] {
         for (int i = 1; i <= nacao; i++) {
@@ -191,9 +212,9 @@ bool caracteristicos(FILE *f, const char *fich, int nacao)
                 wprintf(w, " Acção  nº %d ,  R. Caracte. = %c ", i, c);
                 if (verify() == 0) break;
             }
-            std::fprintf(f, "%d ", c == 'S');
+            sol_selecao(f, c == 'S');
         }
-        std::fputs("\n", f);
+        sol_fim_linha(f);
         return true;
     });
     close_window(w);
@@ -226,11 +247,11 @@ bool combinacao(FILE *f, const char *fich, int c, int nacao)
         char nome[NOME_COMB + 1];
         while (!le_nome(w, 1, 18, nome, NOME_COMB)) {
         }
-        std::fprintf(f, "%s\n", nome);
+        sol_nome(f, nome);
         int fw = open_window(15, 3, 4, 55, 15, 1, " FACTORES ", 3, nullptr);
-        for (int j = 1; j <= nacao; j++) std::fprintf(f, "%f ", factor(fw, j));
+        for (int j = 1; j <= nacao; j++) sol_factor(f, factor(fw, j));
         close_window(fw);
-        std::fputs("\n", f);
+        sol_fim_linha(f);
         return true;
     });
     close_window(w);
@@ -251,7 +272,7 @@ bool combinacoes(FILE *f, const char *fich, int nacao)
         ncomb = pede_int(w, 0, 21, 1, 32767);
     } while (verify() != 0);
     close_window(w);
-    std::fprintf(f, "%d\n", ncomb);
+    sol_contagem(f, ncomb);
     for (int k = 1; k <= ncomb; k++)
         if (!combinacao(f, fich, k, nacao)) return false;
     return true;
@@ -261,8 +282,9 @@ bool entrada(FILE *f, const char *fich, const estrutura &e)
 {
     int nacao;
     if (get_nacao(&nacao)) return false;
-    std::fprintf(f, "%d\n", nacao);
-    return accoes(f, fich, e, nacao) && caracteristicos(f, fich, nacao) && combinacoes(f, fich, nacao);
+    sol_contagem(f, nacao);
+    alvo a{e, limites(e)};
+    return accoes(f, fich, a, nacao) && caracteristicos(f, fich, nacao) && combinacoes(f, fich, nacao);
 }
 
 }  // namespace

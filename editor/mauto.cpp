@@ -6,6 +6,8 @@
 #include "kit/erro.h"
 #include "kit/janelas.h"
 #include "kit/verify.h"
+#include "model/estrutura.h"
+#include "model/real.h"
 
 namespace quintaro {
 
@@ -22,7 +24,7 @@ int contagens(FILE *f, const char *ficheiro)
             !campo_int(w, 1, 1, "Nº de Barras        = ", 1, 32767, true, &nelem))
             return sai_janela(w);
     } while (verify() != 0);
-    std::fprintf(f, "%d %d\n", npoin, nelem);
+    escreve_contagens(f, npoin, nelem);
     close_window(w);
     return falhou(f, ficheiro) ? -1 : 0;
 }
@@ -51,7 +53,7 @@ int barras(FILE *f, const char *ficheiro)
         if (verify() != 0) continue;
         lnods[2 * (b - 1)] = e;
         lnods[2 * (b - 1) + 1] = d;
-        std::fprintf(f, "%d\n%d %d\n", b, e, d);
+        escreve_barra(f, b, e, d);
         if (falhou(f, ficheiro)) return sai_janela(w);
         k++;
     }
@@ -78,22 +80,20 @@ int nos(FILE *f, const char *ficheiro)
             erro(6, "MAUTO");
             continue;
         }
-        // Compared as the file will hold them, six decimals.
-        char texto[64];
-        std::snprintf(texto, sizeof texto, "%f %f", x, y);
-        std::sscanf(texto, "%f %f", &x, &y);
+        // Compared as the file will hold them.
+        float xl = real_lido(x), yl = real_lido(y);
         bool coincide = false;
         for (int i = 0; i < npoin && !coincide; i++)
-            coincide = dado[i] && coord[2 * i] == x && coord[2 * i + 1] == y;
+            coincide = dado[i] && coord[2 * i] == xl && coord[2 * i + 1] == yl;
         if (coincide) {
             erro(6, "MAUTO");
             continue;
         }
         if (verify() != 0) continue;
         dado[n - 1] = true;
-        coord[2 * (n - 1)] = x;
-        coord[2 * (n - 1) + 1] = y;
-        std::fprintf(f, "%d\n%s\n", n, texto);
+        coord[2 * (n - 1)] = xl;
+        coord[2 * (n - 1) + 1] = yl;
+        escreve_no(f, n, x, y);
         if (falhou(f, ficheiro)) return sai_janela(w);
         k++;
     }

@@ -1,10 +1,10 @@
 #include "editor/quintaro.h"
 
 #include <cstdio>
-#include <cstring>
 
 #include "editor/daecon.h"
 #include "editor/entradas.h"
+#include "editor/fich_substitui.h"
 #include "kit/erro.h"
 #include "kit/fich.h"
 #include "kit/func.h"
@@ -13,8 +13,7 @@
 #include "kit/mess.h"
 #include "kit/programa.h"
 #include "kit/verify.h"
-#include "platform/files.h"
-#include "platform/tokens.h"
+#include "model/configuracao.h"
 
 namespace quintaro {
 
@@ -56,37 +55,6 @@ int menu(char *nome, bool *com_nome)
     return op;
 }
 
-// The configuration's counts and bar types, read whole before any is kept.
-struct configuracao {
-    int nelem, npoin;
-    std::vector<int> tipo;
-};
-
-bool le_configuracao(FILE *f, configuracao &c)
-{
-    int modo, nboun, nmats, nprop, ntipos;
-    if (!read_int(f, 0, 1, modo) || !read_int(f, 1, 32767, c.nelem) || !read_int(f, 1, 32767, c.npoin))
-        return false;
-    if (!read_int(f, 1, c.npoin, nboun) || !read_int(f, 1, 20, nmats) || !read_int(f, 3, 4, nprop))
-        return false;
-    if (!read_int(f, 0, c.nelem, ntipos)) return false;
-    c.tipo.assign(c.nelem, 0);
-    for (int t = 0; t < ntipos; t++) {
-        int tipo, n;
-        if (!read_int(f, 0, 4, tipo) || !read_int(f, 0, c.nelem, n)) return false;
-        for (int k = 0; k < n; k++) {
-            int barra;
-            float le, ld, area;
-            if (!read_int(f, 1, c.nelem, barra) || !read_real(f, le) || !read_real(f, ld) ||
-                !read_real(f, area))
-                return false;
-            if (le < 0 || ld < 0 || area < 0) return false;
-            c.tipo[barra - 1] = tipo;
-        }
-    }
-    return true;
-}
-
 }  // namespace
 
 void sem_estrutura()
@@ -99,42 +67,36 @@ void sem_estrutura()
 
 void load_daecon(const char *nome)
 {
-    char ficheiro[16];
-    std::snprintf(ficheiro, sizeof ficheiro, "%.8s.cfg", nome);
-    FILE *f = dos_open(ficheiro, "r");
+    FILE *f = abre_fich(nome, "cfg", "r", "LOAD");
     if (!f) {
         // The structure asked for cannot be had: none is kept, so that the
         // loads are never checked against another structure's counts.
         sem_estrutura();
-        erro_fich(ficheiro, "LOAD");
-        return;
-    }
-    // A title of 41 characters after the label fits on the window's row.
-    int w = open_window(12, 8, 3, 54, 15, 1, " TÍTULO ", 3, nullptr);
-    char titulo[42];
-    bool lido = read_word(f, titulo, sizeof titulo);
-    if (lido) {
-        poe_esp(titulo);
-        wgotoxy(w, 0, 1);
-        wprintf(w, "Título : %s", titulo);
-    }
-    if (lido && verify() != 0) {
-        close_window(w);
-        std::fclose(f);
         return;
     }
     configuracao c;
-    bool bom = lido && le_configuracao(f, c);
-    close_window(w);
+    recusa r = le_configuracao(f, c);
     std::fclose(f);
-    if (!bom) {
+    // The title is asked about when there is one, even in a file refused.
+    if (c.title[0]) {
+        // A title of 41 characters after the label fits on the window's row.
+        int w = open_window(12, 8, 3, 54, 15, 1, " TÍTULO ", 3, nullptr);
+        wgotoxy(w, 0, 1);
+        wprintf(w, "Título : %s", c.title);
+        bool sim = verify() == 0;
+        close_window(w);
+        if (!sim) return;
+    }
+    if (r) {
         sem_estrutura();
-        erro(3, "LOAD");
+        erro(r.codigo, r.rotina);
         return;
     }
     nelem = c.nelem;
     npoin = c.npoin;
-    Tipo = std::move(c.tipo);
+    Tipo.assign(nelem, 0);
+    for (const grupo_tipo &g : c.tipos)
+        for (const barra_tipo &b : g.barras) Tipo[b.barra - 1] = g.tipo;
 }
 
 int quintaro(int, char **)
@@ -148,6 +110,7 @@ int quintaro(int, char **)
         char nome[NOME_MAX];
         bool com_nome;
         int op = menu(nome, &com_nome);
+        if (com_nome) aponta_copias(nome);
         if (op == GEOMETRIA && com_nome) {
             if (verify_substitui(nome, 1) == 0) c_daecon(nome);
             else load_daecon(nome);

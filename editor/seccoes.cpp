@@ -11,14 +11,15 @@
 #include "kit/janelas.h"
 #include "kit/verify.h"
 #include "kit/winout.h"
-#include "platform/files.h"
+#include "model/estrutura.h"
+#include "model/seccoes.h"
 
 namespace quintaro {
 
 namespace {
 
+// The shapes in the order of their codes.
 const char *const FORMAS[] = {"  Rectangular  ", "  Secção em T  ", "     A e I     "};
-constexpr int RECTANGULAR = 0, SECCAO_T = 1;
 
 struct classe {
     const char *nome;
@@ -82,44 +83,32 @@ int get_seccao(int wj)
     return tipo;
 }
 
-// The dimensions of one section, what the sections file keeps of them, and
-// its A and I.
-struct seccao {
-    float dim[4];
-    int ndim;
-    float A, I, altura;
-};
-
 // Asks the shape's dimensions until they make a section: every one
 // positive, the web no wider than the flange and the flange no deeper than
-// the section. Escape asks them all again.
-void dimensoes(int w, int forma, seccao &s)
+// the section. Escape asks them all again. s gets what the sections file
+// keeps of them, A and I the area and second moment.
+void dimensoes(int w, seccao &s, float *A, float *I)
 {
+    float *d = s.dim;
     for (;;) {
         bool ok;
-        if (forma == RECTANGULAR) {
-            ok = campo_real(w, 2, 1, " B (m) = ", positivo, true, &s.dim[0]) &&
-                 campo_real(w, 3, 1, " H (m) = ", positivo, true, &s.dim[1]);
-            s.ndim = 2;
-            if (ok) calc_AI_R(&s.A, &s.I, s.dim[0], s.dim[1]);
-            s.altura = s.dim[1];
-        } else if (forma == SECCAO_T) {
-            ok = campo_real(w, 2, 1, " B (m) = ", positivo, true, &s.dim[0]) &&
-                 campo_real(w, 3, 1, "Bw=", positivo, true, &s.dim[1]) &&
-                 campo_real(w, 3, 17, "H=", positivo, true, &s.dim[2]) &&
-                 campo_real(w, 3, 32, "Hf=", positivo, true, &s.dim[3]);
-            s.ndim = 4;
-            ok = ok && s.dim[1] <= s.dim[0] && s.dim[3] <= s.dim[2];
-            if (ok) calc_AI_T(&s.A, &s.I, s.dim[0], s.dim[1], s.dim[2], s.dim[3]);
-            s.altura = s.dim[2];
+        if (s.forma == RECTANGULAR) {
+            ok = campo_real(w, 2, 1, " B (m) = ", positivo, true, &d[0]) &&
+                 campo_real(w, 3, 1, " H (m) = ", positivo, true, &d[1]);
+            if (ok) calc_AI_R(A, I, d[0], d[1]);
+        } else if (s.forma == SECCAO_T) {
+            ok = campo_real(w, 2, 1, " B (m) = ", positivo, true, &d[0]) &&
+                 campo_real(w, 3, 1, "Bw=", positivo, true, &d[1]) &&
+                 campo_real(w, 3, 17, "H=", positivo, true, &d[2]) &&
+                 campo_real(w, 3, 32, "Hf=", positivo, true, &d[3]);
+            ok = ok && d[1] <= d[0] && d[3] <= d[2];
+            if (ok) calc_AI_T(A, I, d[0], d[1], d[2], d[3]);
         } else {
-            ok = campo_real(w, 2, 1, " A (m2) = ", positivo, true, &s.A) &&
-                 campo_real(w, 3, 1, " I (m4) = ", positivo, true, &s.I);
-            s.ndim = 2;
-            if (ok) calc_BH_AI(s.A, s.I, &s.dim[0], &s.dim[1]);
-            s.altura = s.dim[1];
+            ok = campo_real(w, 2, 1, " A (m2) = ", positivo, true, A) &&
+                 campo_real(w, 3, 1, " I (m4) = ", positivo, true, I);
+            if (ok) calc_BH_AI(*A, *I, &d[0], &d[1]);
         }
-        if (ok && std::isfinite(s.A) && std::isfinite(s.I) && s.A > 0 && s.I > 0) return;
+        if (ok && std::isfinite(*A) && std::isfinite(*I) && *A > 0 && *I > 0) return;
         wgotoxy(w, 2, 0);
         wprintf(w, "%48s", "");
         wgotoxy(w, 3, 0);
@@ -136,32 +125,23 @@ int tipo_seccao(int w, int j, FILE *f, FILE *s, const char *dat, const char *sec
     wcls(w);
     wgotoxy(w, 0, 1);
     wprintf(w, " Nº Secção Tipo = %d", j);
-    int forma = get_seccao(w);
-    std::fprintf(s, "%d %d\n", j - 1, forma);
-    std::fprintf(f, "%d %d\n", j - 1, forma);
+    seccao sc;
+    sc.indice = j - 1;
+    sc.forma = get_seccao(w);
     const classe *betao = le_classe(" Betão ", " Classe de Betão : ", BETOES, true);
     if (!betao) return -1;
-    std::fprintf(s, "%f\n", betao->valor);
-    std::fprintf(f, "%f ", betao->E);
     const classe *aco = le_classe(" Aço ", " Classe de Aço : ", ACOS, false);
     if (!aco) return -1;
-    std::fprintf(s, "%f\n", aco->valor);
+    sc.fcd = betao->valor;
+    sc.fsyd = aco->valor;
     wgotoxy(w, 1, 1);
     wprintf(w, " E (Kpa) = %10.2f ", betao->E);
-    seccao sc;
-    dimensoes(w, forma, sc);
-    std::fprintf(f, "%f %f ", sc.A, sc.I);
-    for (int k = 0; k < sc.ndim; k++) std::fprintf(s, "%f ", sc.dim[k]);
+    float props[4] = {betao->E};  // E, A, I, and the thermal coefficient
+    dimensoes(w, sc, &props[1], &props[2]);
     // The cover lies inside the section.
-    float rec;
-    do campo_real(w, 4, 1, " Rec. (m) = ", nao_negativo, false, &rec);
-    while (rec >= sc.altura);
-    std::fprintf(s, "%f ", rec);
-    if (nprop == 4) {
-        float alfa;
-        campo_real(w, 5, 1, " Alfa (ºC) = ", qualquer, false, &alfa);
-        std::fprintf(f, "%f ", alfa);
-    }
+    do campo_real(w, 4, 1, " Rec. (m) = ", nao_negativo, false, &sc.rec);
+    while (sc.rec >= altura(sc));
+    if (nprop == 4) campo_real(w, 5, 1, " Alfa (ºC) = ", qualquer, false, &props[3]);
     char label[48];
     std::snprintf(label, sizeof label, "Nº de Barras com Secção Tipo %d = ", j);
     if (nmats == 1) {
@@ -174,8 +154,9 @@ int tipo_seccao(int w, int j, FILE *f, FILE *s, const char *dat, const char *sec
         for (int k = 1; k < j - 1; k++) listadas += conta[k];
         campo_int(w, 6, 1, label, 0, j == 1 ? nelem : nelem - listadas, false, &conta[j - 1]);
     }
-    std::fprintf(f, "%d\n", conta[j - 1]);
-    std::fprintf(s, "%d\n", conta[j - 1]);
+    sc.nbarras = conta[j - 1];
+    escreve_material(f, sc.indice, sc.forma, props, nprop, sc.nbarras);
+    escreve_seccao(s, sc);
     if (falhou(f, dat) || falhou(s, sec)) return -1;
     if (verify() == 0) return 0;
     return rebobina(f, inicio_f, dat) && rebobina(s, inicio_s, sec) ? 1 : -1;
@@ -189,6 +170,7 @@ int listas(FILE *f, const char *dat, int nmats, int nelem, const int *conta)
     int w = open_window(12, 15, 3, 55, 15, 1, " SECÇÕES ", 3, nullptr);
     for (int j = 2; j <= nmats;) {
         long inicio = std::ftell(f);
+        std::vector<int> barras;
         wcls(w);
         wgotoxy(w, 0, 1);
         wprintf(w, "Barras Secção Tipo %d  - (%d)", j, conta[j - 1]);
@@ -210,13 +192,13 @@ int listas(FILE *f, const char *dat, int nmats, int nelem, const int *conta)
                 continue;
             }
             dono[barra - 1] = j;
-            std::fprintf(f, "%d ", barra);
+            barras.push_back(barra);
             wgotoxy(b, (unsigned char)row, 46);
             wprintf(b, "\n");
             k++;
         }
         close_window(b);
-        std::fprintf(f, "\n");
+        escreve_barras_mat(f, barras);
         if (falhou(f, dat)) return sai_janela(w);
         if (verify() == 0) {
             j++;
@@ -253,31 +235,22 @@ void calc_BH_AI(float A, float In, float *b, float *h)
     *b = A / *h;
 }
 
-int l_seccoes(FILE *f, int nmats, int nelem, int nprop, const char *nome, const char *dat)
+int l_seccoes(FILE *f, FILE *s, int nmats, int nelem, int nprop, const char *dat, const char *sec)
 {
-    char sec[16];
-    std::snprintf(sec, sizeof sec, "%.8s.SEC", nome);
-    FILE *s = dos_open(sec, "w+");
-    if (!s) {
-        erro_fich(sec, "QUINTARO");
-        return -1;
-    }
-    std::fprintf(s, "%d\n", nmats);
+    escreve_nseccoes(s, nmats);
     int w = open_window(12, 8, 9, 50, 15, 1, " SECÇÕES ", 3, nullptr);
     std::vector<int> conta(nmats, 0);
     for (int j = 1; j <= nmats;) {
         int r = tipo_seccao(w, j, f, s, dat, sec, nmats, nelem, nprop, conta);
         if (r < 0) {
             close_window(w);
-            std::fclose(s);
             return -1;
         }
         if (r == 0) j++;
     }
     close_window(w);
-    int r = nmats > 1 ? listas(f, dat, nmats, nelem, conta.data()) : 0;
-    if (!fecha(s, sec)) return -1;
-    return r;
+    if (falhou(s, sec)) return -1;
+    return nmats > 1 ? listas(f, dat, nmats, nelem, conta.data()) : 0;
 }
 
 }  // namespace quintaro

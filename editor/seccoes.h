@@ -6,10 +6,9 @@
 namespace quintaro {
 
 // The whole section entry: the material block into the open structure file
-// f (named dat) and the sections file of nome, created and closed here.
-// 0 when done, -1 when the sections file cannot be created, a class was
-// left with Escape or a write failed.
-int l_seccoes(FILE *f, int nmats, int nelem, int nprop, const char *nome, const char *dat);
+// f (named dat) and the open sections file s (named sec). 0 when done, -1
+// when a class was left with Escape or a write failed.
+int l_seccoes(FILE *f, FILE *s, int nmats, int nelem, int nprop, const char *dat, const char *sec);
 
 // Area and second moment of area of a rectangle b x h, of a T section
 // (flange b x hf over a web bw, total depth h), and the rectangle b x h with

@@ -10,6 +10,7 @@
 #include "kit/fich.h"
 #include "kit/janelas.h"
 #include "kit/verify.h"
+#include "model/fich_sis.h"
 
 namespace quintaro {
 
@@ -62,12 +63,6 @@ std::vector<float> por_andar(int w, int nandr, const char *fmt, const char *most
     return v;
 }
 
-void escreve_andares(FILE *f, const std::vector<float> &v)
-{
-    for (float x : v) std::fprintf(f, "%f ", x);
-    std::fputs("\n", f);
-}
-
 // The total height against the sum of the storey heights: a different value
 // is shown and the sum offered in its place.
 float altura_total(float htotal, const std::vector<float> &hp)
@@ -115,8 +110,8 @@ bool entrada(FILE *f)
     std::vector<float> hp = por_andar(w, nandr, " Andar %d  ,  H (m)= ", nullptr);
     fecha(g, w);
     htotal = altura_total(htotal, hp);
-    std::fprintf(f, "%d\n%f\n", nandr, htotal);
-    escreve_andares(f, hp);
+    sis_cabeca(f, nandr, htotal);
+    sis_por_andar(f, hp);
 
     static const char *const tipos[2] = {"   VENTO   ", "   SISMO   "};
     int t = janela(12, 35, 4, 13, " TIPO ");
@@ -124,7 +119,7 @@ bool entrada(FILE *f)
     int analise = select(t);
     close_window(t);
     if (analise < 0) return false;
-    std::fprintf(f, "%d\n", analise);
+    sis_codigo(f, analise);
     int mostra = janela(9, 67, 3, 13, " TIPO ", 1);
     escreve(mostra, 0, 0, tipos[analise]);
     if (analise == 0) c_vento(f);
@@ -164,7 +159,7 @@ void c_vento(FILE *f)
         while (ly > lx);
     } while (verify() != 0);
     fecha(g, w);
-    std::fprintf(f, "%f %f\n", lx, ly);
+    sis_dimensoes(f, lx, ly);
 
     static const char *const zonas[2] = {"      A      ", "      B      "};
     static const char *const rugosidades[2] = {"      I      ", "     II      "};
@@ -181,14 +176,15 @@ void c_vento(FILE *f)
         wprintf(w, " Tipo %d", rug);
     } while (verify() != 0);
     fecha(g, w);
-    std::fprintf(f, "%c\n%d\n", 'A' + zona, rug);
+    sis_zona(f, char('A' + zona));
+    sis_codigo(f, rug);
 }
 
 void c_sismo(FILE *f, int nandr)
 {
     static const char *const metodos[2] = {"   RAYLEIGH  ", "   ESTÁTICO  "};
     int metodo = escolhe(12, 35, 4, 15, " MÉTODO ", 1, metodos, 2);
-    std::fprintf(f, "%d\n", metodo);
+    sis_codigo(f, metodo);
     int w = janela(9, 48, 3, 15, " M.C ", 1);
     escreve(w, 0, 0, metodos[metodo]);
     if (metodo == 0) c_sismoR(f, nandr);
@@ -204,7 +200,7 @@ void pesos(FILE *f, int nandr, const char *fmt)
 {
     int g = cabecalho(11, 15, 3, 28, " ACÇÃO :  FORÇAS MÁSSICAS");
     int w = janela(15, 10, 3, 45);
-    escreve_andares(f, por_andar(w, nandr, fmt, " Andar %d  ,  G = %5.2f KN"));
+    sis_por_andar(f, por_andar(w, nandr, fmt, " Andar %d  ,  G = %5.2f KN"));
     fecha(g, w);
 }
 
@@ -246,7 +242,9 @@ void c_sismoR(FILE *f, int nandr)
         while (verify() != 0);
     } while (verify() != 0);
     fecha(g, w);
-    std::fprintf(f, "%c\n%d %d\n%f\n", 'A' + zona, terreno, amort, sa);
+    sis_zona(f, char('A' + zona));
+    sis_terreno(f, terreno, amort);
+    sis_valor(f, sa);
 }
 
 void c_sismoE(FILE *f, int nandr)
@@ -276,8 +274,9 @@ void c_sismoE(FILE *f, int nandr)
         }
     } while (verify() != 0);
     fecha(g, w);
-    std::fprintf(f, "%c\n%d %d\n", 'A' + zona, terreno, tipo);
-    if (tipo == 3) std::fprintf(f, "%f\n", lado);
+    sis_zona(f, char('A' + zona));
+    sis_terreno(f, terreno, tipo);
+    if (tipo == 3) sis_valor(f, lado);
 }
 
 }  // namespace quintaro

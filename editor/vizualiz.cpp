@@ -6,6 +6,7 @@
 #include "editor/modulo2.h"
 #include "kit/erro.h"
 #include "kit/fich.h"
+#include "kit/func.h"
 #include "kit/inimod.h"
 #include "kit/janelas.h"
 #include "kit/mess.h"
@@ -40,33 +41,26 @@ bool corre_plotter(const char *linha)
 
 }  // namespace
 
-int vizualiza(int tipo, const char *nome, FILE *&f)
+int vizualiza(int tipo, const char *nome, FILE *f)
 {
     if (!oferta()) return 0;
-    char ficheiro[16], linha[40];
-    std::snprintf(ficheiro, sizeof ficheiro, "%.8s.dat", nome);
-    std::snprintf(linha, sizeof linha, "ESBOVIN.EXE %s %.8s", tipo == 1 ? "ini" : "ttt", nome);
-    long fim = std::ftell(f);
-    bool fechado = fecha(f, ficheiro);
-    f = nullptr;
-    if (!fechado) return -1;
+    std::string ficheiro = nome_fich(nome, "dat");
+    std::string linha = formata("ESBOVIN.EXE %s %.8s", tipo == 1 ? "ini" : "ttt", nome);
+    // The plotter opens the structure file by its name: a program this one
+    // starts reads the file being replaced in the new version, as far as
+    // written.
+    if (falhou(f, ficheiro.c_str())) return -1;
     // The plotter lives in the parent of DATA.
     if (dos_chdir("..") != 0) {
         erro_fich("..", "QUINTARO");
     } else {
-        bool bom = corre_plotter(linha);
+        bool bom = corre_plotter(linha.c_str());
         if (dos_chdir("DATA") != 0) {
-            // Nothing of the entry can be reached from here; the old files
-            // stay under their backup names.
+            // The entry cannot go on from here; the old files stay.
             erro_fich("DATA", "QUINTARO");
             fim_tudo(1);
         }
         if (!bom) erro_fich("ESBOVIN.EXE", "VIZUALIZ");
-    }
-    f = dos_open(ficheiro, "r+");
-    if (!f || std::fseek(f, fim, SEEK_SET) != 0) {
-        erro_fich(ficheiro, "QUINTARO");
-        return -1;
     }
     return 0;
 }

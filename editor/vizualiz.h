@@ -4,11 +4,11 @@
 
 namespace quintaro {
 
-// Offers the drawing; on S closes the structure file f, runs the plotter
-// ("ESBOVIN.EXE ini NAME" for tipo 1, "ESBOVIN.EXE ttt NAME" for tipo 0)
-// and reopens f at the point the entry had reached. 0 when the entry may go
-// on (a declined offer included), -1 when the file could not be reopened or
-// a directory could not be entered.
-int vizualiza(int tipo, const char *nome, FILE *&f);
+// Offers the drawing; on S writes out what the structure file f holds and
+// runs the plotter ("ESBOVIN.EXE ini NAME" for tipo 1, "ESBOVIN.EXE ttt
+// NAME" for tipo 0), which reads the new version the entry is writing. 0
+// when the entry may go on (a declined offer included), -1 when a write
+// failed.
+int vizualiza(int tipo, const char *nome, FILE *f);
 
 }  // namespace quintaro

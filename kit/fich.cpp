@@ -7,13 +7,20 @@
 #include "kit/func.h"
 #include "kit/inimod.h"
 #include "kit/janelas.h"
+#include "kit/mess.h"
 #include "kit/programa.h"
 #include "kit/relogio.h"
 #include "kit/verify.h"
 #include "kit/winout.h"
 #include "platform/files.h"
+#include "platform/replace.h"
+#include "platform/tick.h"
 
 namespace {
+
+// How long a program waits for the lock of a structure that another program
+// is writing: long enough for a solve or an analysis of the usual size.
+constexpr int ESPERA_TRANCA_MS = 3000;
 
 struct forma_fich {
     bool init_crt;            // empties the window table at start
@@ -163,4 +170,23 @@ FILE *abre_fich(const char *nome, const char *ext, const char *modo, const char 
     FILE *f = dos_open(fich.c_str(), modo);
     if (!f) erro_fich(fich.c_str(), rotina);
     return f;
+}
+
+bool tranca_estrutura(dos_lock &t, const char *nome, const char *rotina)
+{
+    std::string chave = formata("%.8s", nome);
+    int r = dos_lock_take(t, chave.c_str(), 0);
+    if (r == 1) {
+        SendMess(" Estrutura em uso por outro programa: aguarde ...");
+        wait_ms(0);
+        r = dos_lock_take(t, chave.c_str(), ESPERA_TRANCA_MS);
+        SendMess("");
+    }
+    if (r == 0) {
+        replace_clear_stale(chave.c_str());
+        return true;
+    }
+    if (r == 1) erro(formas().erro_em_uso, rotina);
+    else erro_fich(chave.c_str(), rotina);
+    return false;
 }

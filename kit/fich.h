@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <string>
 
+#include "platform/lock.h"
+
 // Blue screen, title screen, clock window and clock.
 void ini_text();
 // Asks for a structure name in a window at (Mx, My) titled titulo; nome
@@ -24,7 +26,7 @@ int verify_fich(char *nome, int ext);
 // The editor's question before a new version of a file: takes the Enter
 // code off nome; 0 when the file does not exist or the user let it be
 // replaced, -1 when the user declined. The file is left as it is: the
-// caller keeps it aside until the new one is complete.
+// caller writes the new version beside it.
 int verify_substitui(char *nome, int ext);
 
 // The file of structure nome with extension ext: "%.8s.ext".
@@ -32,3 +34,11 @@ std::string nome_fich(const char *nome, const char *ext);
 // Opens that file with mode; when it cannot be opened, reports it with
 // erro_fich under the label rotina and gives null.
 FILE *abre_fich(const char *nome, const char *ext, const char *modo, const char *rotina);
+
+// Takes the lock of structure nome before its files are written, and clears
+// what a program ended by force left of its temporaries. While another
+// program holds it, the Message line asks to wait for a short while; then
+// the program's numbered error "in use" (or, when the lock cannot be made,
+// the file error) is reported with the label rotina and false returned:
+// nothing may be written. The lock lasts as long as t.
+bool tranca_estrutura(dos_lock &t, const char *nome, const char *rotina);

@@ -16,12 +16,13 @@ constexpr const char *erros_vesnado[] = {
     " Out of Memory!",
     " Ficheiro .DAT Inexistente!",
     " Ficheiro .SOL Inexistente!",
+    " Estrutura em uso por outro programa!",
 };
 constexpr const char *erros_quintaro[] = {
     "%s : System Error: Fatal !", "%s : Divisão por zero!",       "%s : Mal introdução dados!",
     "%s : Barra incorrecta!",     "%s : Barra fict. incorrecta!", "%s : Ponto incorrecto!",
     "%s : Nó incorrecto!",        "%s : Carga incorrecta!",       "%s : Assentamento incorrecto!",
-    "%s : Pivot incorrecto!",     "%s : Out of Memory!",
+    "%s : Pivot incorrecto!",     "%s : Out of Memory!",          "%s : Estrutura em uso por outro programa!",
 };
 constexpr const char *erros_orbexa[] = {
     "%s : System Error: Fatal !",
@@ -31,6 +32,7 @@ constexpr const char *erros_orbexa[] = {
     "%s : Vento não calculado: h/b acima de 6!",
     "%s : Vento não calculado: a/b acima de 4!",
     "%s : Método de Rayleigh não calculado!",
+    "%s : Estrutura em uso por outro programa!",
 };
 constexpr const char *erros_fendal[] = {" System Error: Fatal !", " Out of Memory!",
                                         " Ficheiro .DAT Inexistente!", " Ficheiro .SOL Inexistente!"};
@@ -50,32 +52,39 @@ constexpr const char *FICH_FICHEIRO = "File [ %13.13s ] ";
 constexpr const char *FICH_ERRO = "    ERRO : %s ";
 constexpr const char *FICH_JANELA = "%8.8s : File [ %13.13s ] ";
 constexpr const char *FICH_JANELA_LIVRE = "%8s : File [ %13s ] ";
+// The codes of "structure in use" in the tables of the programs that write a
+// structure's files.
+constexpr int EM_USO_VESNADO = 14, EM_USO_QUINTARO = 12, EM_USO_ORBEXA = 8;
 
 // One entry a program, in the order of the enumeration.
 constexpr formas_programa tabela[] = {
     // korvan
-    {true, MESS_CORTADA, true, true, true, modo_erro::linhas, erros_korvan, count(erros_korvan), aviso::tom,
-     sem_janela, modo_fich::linha, "ERRO: %20s in File [ %13.13s ] ", nullptr, aviso::tom, false},
+    {true, MESS_CORTADA, true, true, true, modo_erro::linhas, erros_korvan, count(erros_korvan), 0,
+     aviso::tom, sem_janela, modo_fich::linha, "ERRO: %20s in File [ %13.13s ] ", nullptr, aviso::tom, false},
     // quintaro
     {true, MESS_LIVRE, false, false, false, modo_erro::linhas, erros_quintaro, count(erros_quintaro),
-     aviso::sino, sem_janela, modo_fich::janela, FICH_JANELA, FICH_ERRO, aviso::nenhum, true},
+     EM_USO_QUINTARO, aviso::sino, sem_janela, modo_fich::janela, FICH_JANELA, FICH_ERRO, aviso::nenhum,
+     true},
     // vesnado
     {true, MESS_CORTADA, true, true, false, modo_erro::linhas, erros_vesnado, count(erros_vesnado),
-     aviso::sino, sem_janela, modo_fich::alterna, FICH_FICHEIRO, FICH_ERRO, aviso::nenhum, false},
+     EM_USO_VESNADO, aviso::sino, sem_janela, modo_fich::alterna, FICH_FICHEIRO, FICH_ERRO, aviso::nenhum,
+     false},
     // orbexa
-    {true, MESS_LIVRE, false, false, false, modo_erro::linhas, erros_orbexa, count(erros_orbexa), aviso::sino,
-     sem_janela, modo_fich::janela, FICH_JANELA, FICH_ERRO, aviso::nenhum, false},
+    {true, MESS_LIVRE, false, false, false, modo_erro::linhas, erros_orbexa, count(erros_orbexa),
+     EM_USO_ORBEXA, aviso::sino, sem_janela, modo_fich::janela, FICH_JANELA, FICH_ERRO, aviso::nenhum, false},
     // fendal
-    {true, MESS_CORTADA, true, true, false, modo_erro::linhas, erros_fendal, count(erros_fendal), aviso::tom,
-     sem_janela, modo_fich::linha, "ERRO: %25s , FILE: [ %s ]", nullptr, aviso::nenhum, false},
+    {true, MESS_CORTADA, true, true, false, modo_erro::linhas, erros_fendal, count(erros_fendal), 0,
+     aviso::tom, sem_janela, modo_fich::linha, "ERRO: %25s , FILE: [ %s ]", nullptr, aviso::nenhum, false},
     // lumbrax
-    {false, MESS_CORTADA, true, false, false, modo_erro::janela, erros_lumbrax, count(erros_lumbrax),
+    {false, MESS_CORTADA, true, false, false, modo_erro::janela, erros_lumbrax, count(erros_lumbrax), 0,
      aviso::nenhum, janela_erro, modo_fich::janela, FICH_JANELA_LIVRE, FICH_ERRO, aviso::nenhum, false},
     // esbovin
-    {true, MESS_LIVRE, true, false, false, modo_erro::nenhum, nullptr, 0, aviso::nenhum, sem_janela,
+    {true, MESS_LIVRE, true, false, false, modo_erro::nenhum, nullptr, 0, 0, aviso::nenhum, sem_janela,
      modo_fich::janela, FICH_JANELA_LIVRE, FICH_ERRO, aviso::nenhum, false},
 };
 static_assert(sizeof tabela / sizeof tabela[0] == (int)programa::esbovin + 1);
+static_assert(count(erros_vesnado) == EM_USO_VESNADO && count(erros_quintaro) == EM_USO_QUINTARO &&
+              count(erros_orbexa) == EM_USO_ORBEXA);
 
 programa atual = programa::vesnado;
 const formas_programa *escolhidas = &tabela[(int)programa::vesnado];

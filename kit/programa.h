@@ -28,6 +28,7 @@ struct formas_programa {
     modo_erro erro;
     const char *const *erros;  // message of code k at [k - 1]; "%s" takes the label
     int n_erros;
+    int erro_em_uso;  // the code of "structure in use by another program", or 0
     aviso erro_som;
     forma_janela erro_janela;
 

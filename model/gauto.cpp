@@ -6,28 +6,31 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstring>
 #include <memory>
 #include <new>
 #include <utility>
 
-#include "kit/erro.h"
+#include "model/real.h"
 #include "platform/tokens.h"
 
 namespace {
 
-// The frame being built: its counts, the model's arrays and their sizes.
+// The labels of the generator's routines.
+const char *const GAUGE1 = "GAUGE 1", *const GAUGE2 = "GAUGE 2", *const GAUGE3 = "GAUGE 3",
+                  *const GAUGE4 = "GAUGE 4", *const GAUTO = "GAUTO";
+
+// The frame being built: its description as read, the model's arrays and
+// the counts so far.
 struct obra {
-    grelha g;
+    descricao &d;
+    const grelha &g;
     float *coord;
     int *lnods;
     int npoin, nelem;
 };
 
-int falha(int codigo, const char *rotina)
-{
-    erro(codigo, rotina);
-    return -1;
-}
+recusa falha(int codigo, const char *rotina) { return {codigo, rotina}; }
 
 bool le(FILE *f, int &v) { return read_int(f, INT_MIN, INT_MAX, v); }
 bool le(FILE *f, float &v) { return read_real(f, v); }
@@ -76,26 +79,27 @@ void poe_barra(obra &o, int n, int e, int d)
 }
 
 // A count line "n origin" that must repeat the frame's count, then the n
-// lengths; pos gets the origin and the running sums.
-int linhas_grelha(FILE *f, int n, float *pos)
+// lengths, kept as read; pos gets the origin and the running sums.
+recusa linhas_grelha(FILE *f, int n, float &origem, std::vector<float> &comprimentos, float *pos)
 {
     int conta;
-    if (!le(f, conta) || !le(f, pos[0])) return falha(3, "GAUGE 1");
-    if (conta != n) return falha(3, "GAUGE 1");
+    if (!le(f, conta) || !le(f, origem) || conta != n) return falha(3, GAUGE1);
+    comprimentos.assign(n, 0.0f);
+    pos[0] = origem;
     for (int k = 1; k <= n; k++) {
-        float l;
-        if (!le(f, l)) return falha(3, "GAUGE 1");
-        pos[k] = pos[k - 1] + l;
+        if (!le(f, comprimentos[k - 1])) return falha(3, GAUGE1);
+        pos[k] = pos[k - 1] + comprimentos[k - 1];
     }
-    return 0;
+    return {};
 }
 
-int gauge1(FILE *f, obra &o)
+recusa gauge1(FILE *f, obra &o)
 {
     const grelha &g = o.g;
     std::unique_ptr<float[]> x = novo<float>(g.ntram + 1LL), y = novo<float>(g.nandr + 1LL);
-    if (!x || !y) return falha(11, "GAUGE 1");
-    if (linhas_grelha(f, g.ntram, x.get()) || linhas_grelha(f, g.nandr, y.get())) return -1;
+    if (!x || !y) return falha(11, GAUGE1);
+    if (recusa r = linhas_grelha(f, g.ntram, o.d.x0, o.d.vaos, x.get())) return r;
+    if (recusa r = linhas_grelha(f, g.nandr, o.d.y0, o.d.alturas, y.get())) return r;
     o.npoin = (g.ntram + 1) * (g.nandr + 1);
     o.nelem = (2 * g.ntram + 1) * g.nandr;
     for (int c = 0; c <= g.ntram; c++)
@@ -108,7 +112,7 @@ int gauge1(FILE *f, obra &o)
         for (int c = 0; c <= g.ntram; c++) poe_barra(o, coluna(g, c, r), no(g, c, r - 1), no(g, c, r));
         for (int b = 1; b <= g.ntram; b++) poe_barra(o, viga(g, b, r), no(g, b - 1, r), no(g, b, r));
     }
-    return 0;
+    return {};
 }
 
 // The bar (1-based) at or below bar n that still stands, 0 when none:
@@ -187,17 +191,19 @@ bool limpeza(obra &o, bool *viva)
     return true;
 }
 
-int gauge2(FILE *f, obra &o)
+recusa gauge2(FILE *f, obra &o)
 {
     const grelha &g = o.g;
     std::unique_ptr<int[]> nota = novo<int>(g.neles), abaixo = novo<int>(o.nelem + 1LL);
     std::unique_ptr<bool[]> viva = novo<bool>(o.nelem);
-    if (!nota || !abaixo || !viva) return falha(11, "GAUGE 1");
+    if (!nota || !abaixo || !viva) return falha(11, GAUGE1);
+    o.d.retiradas.assign(g.neles, {});
     for (int k = 0; k < g.neles; k++) {
-        int b, s, iside;
-        if (!le(f, b) || !le(f, s) || !le(f, iside)) return falha(3, "GAUGE 2");
+        retirada &r = o.d.retiradas[k];
+        if (!le(f, r.tramo) || !le(f, r.andar) || !le(f, r.lado)) return falha(3, GAUGE2);
+        int b = r.tramo, s = r.andar, iside = r.lado;
         if (b < 1 || b > g.ntram || s < 1 || s > g.nandr || iside < 1 || iside > 4 || (s == 1 && iside == 3))
-            return falha(5, "GAUGE 2");
+            return falha(5, GAUGE2);
         nota[k] = lado(g, b, s, iside);
     }
     // Each record removes its bar as numbered after the removals before it,
@@ -207,11 +213,11 @@ int gauge2(FILE *f, obra &o)
     for (int b = 0; b <= o.nelem; b++) abaixo[b] = b;
     for (int k = 0; k < g.neles; k++) {
         int n = de_pe(abaixo.get(), nota[k]);
-        if (n < 1) return falha(5, "GAUGE 2");
+        if (n < 1) return falha(5, GAUGE2);
         abaixo[n] = n - 1;
     }
     for (int b = 1; b <= o.nelem; b++) viva[b - 1] = abaixo[b] == b;
-    return limpeza(o, viva.get()) ? 0 : falha(11, "GAUGE 1");
+    return limpeza(o, viva.get()) ? recusa{} : falha(11, GAUGE1);
 }
 
 // Where a run of insertions into a list ends: insertion k (in order) puts
@@ -247,56 +253,88 @@ bool lugares(const int *depois, int ninser, int n, int *lugar, int *livre)
 }
 
 // The n insertion records into a list v of velho pairs of values: registo
-// reads record k into the place it goes after (among velho + k elements)
-// and its pair, giving 0 or the error to report under rotina. Then every
-// pair is moved to its final place, and livre holds the final index of
-// each element of the list before the insertions.
+// reads record k (keeping it as read) into the place it goes after (among
+// velho + k elements) and its pair, giving 0 or the error to report under
+// rotina. Then every pair is moved to its final place, and livre holds the
+// final index of each element of the list before the insertions.
 template <class T, class R>
-int insere(int n, T *v, int velho, const char *rotina, R registo, std::unique_ptr<int[]> &livre)
+recusa insere(int n, T *v, int velho, const char *rotina, R registo, std::unique_ptr<int[]> &livre)
 {
     std::unique_ptr<int[]> depois = novo<int>(n), lugar = novo<int>(n);
     std::unique_ptr<T[]> pares = novo<T>(2LL * n);
     livre = novo<int>(velho + 1LL);
     if (!depois || !lugar || !pares || !livre) return falha(11, rotina);
     for (int k = 0; k < n; k++)
-        if (int e = registo(velho + k, depois[k], pares.get() + 2 * k)) return falha(e, rotina);
+        if (int e = registo(k, velho + k, depois[k], pares.get() + 2 * k)) return falha(e, rotina);
     if (!lugares(depois.get(), n, velho + n, lugar.get(), livre.get())) return falha(11, rotina);
     // The last first: a final index is never below the element's own, so
     // none is written over before it has moved.
     for (int i = velho - 1; i >= 0; i--) std::copy_n(v + 2LL * i, 2, v + 2LL * livre[i]);
     for (int k = 0; k < n; k++) std::copy_n(pares.get() + 2 * k, 2, v + 2LL * lugar[k]);
-    return 0;
+    return {};
 }
 
 // Each record inserts a node after node j of the nodes as they stand then,
 // the nodes after it numbered one up; the bars, all of the grid so far,
 // keep their nodes.
-int gauge3(FILE *f, obra &o)
+recusa gauge3(FILE *f, obra &o)
 {
-    auto registo = [&](int agora, int &j, float *xy) {
-        if (!le(f, j) || !le(f, xy[0]) || !le(f, xy[1])) return 3;
+    o.d.nos.assign(o.g.nnoin, {});
+    auto registo = [&](int k, int agora, int &j, float *xy) {
+        no_inserido &n = o.d.nos[k];
+        if (!le(f, n.j) || !le(f, n.x) || !le(f, n.y)) return 3;
+        j = n.j;
+        xy[0] = n.x;
+        xy[1] = n.y;
         return j < 0 || j > agora ? 6 : 0;
     };
     std::unique_ptr<int[]> livre;
-    if (insere(o.g.nnoin, o.coord, o.npoin, "GAUGE 3", registo, livre)) return -1;
+    if (recusa r = insere(o.g.nnoin, o.coord, o.npoin, GAUGE3, registo, livre)) return r;
     for (int i = 0; i < 2 * o.nelem; i++) o.lnods[i] = livre[o.lnods[i] - 1] + 1;
     o.npoin += o.g.nnoin;
-    return 0;
+    return {};
 }
 
 // Each record inserts a bar after bar k of the bars as they stand then,
 // between nodes of the final numbering.
-int gauge4(FILE *f, obra &o)
+recusa gauge4(FILE *f, obra &o)
 {
-    auto registo = [&](int agora, int &k, int *nos) {
-        if (!le(f, k) || !le(f, nos[0]) || !le(f, nos[1])) return 3;
+    o.d.barras.assign(o.g.nelei, {});
+    auto registo = [&](int i, int agora, int &k, int *nos) {
+        barra_inserida &b = o.d.barras[i];
+        if (!le(f, b.k) || !le(f, b.e) || !le(f, b.d)) return 3;
+        k = b.k;
+        nos[0] = b.e;
+        nos[1] = b.d;
         if (nos[0] < 1 || nos[0] > o.npoin || nos[1] < 1 || nos[1] > o.npoin) return 7;
         return k < 0 || k > agora ? 4 : 0;
     };
     std::unique_ptr<int[]> livre;
-    if (insere(o.g.nelei, o.lnods, o.nelem, "GAUGE 4", registo, livre)) return -1;
+    if (recusa r = insere(o.g.nelei, o.lnods, o.nelem, GAUGE4, registo, livre)) return r;
     o.nelem += o.g.nelei;
-    return 0;
+    return {};
+}
+
+// The grid, then with todo the change records, into coord and lnods.
+recusa expande(FILE *f, descricao &d, float *coord, int *lnods, int *nelem, int *npoin, bool todo)
+{
+    const grelha &g = d.g;
+    obra o{d, g, coord, lnods, 0, 0};
+    if (recusa r = gauge1(f, o)) return r;
+    if (todo) {
+        int neles, nnoin, nelei;
+        if (!le(f, neles) || !le(f, nnoin) || !le(f, nelei)) return falha(3, GAUTO);
+        if (neles != g.neles || nnoin != g.nnoin || nelei != g.nelei) return falha(3, GAUTO);
+        if (g.neles)
+            if (recusa r = gauge2(f, o)) return r;
+        if (g.nnoin)
+            if (recusa r = gauge3(f, o)) return r;
+        if (g.nelei)
+            if (recusa r = gauge4(f, o)) return r;
+    }
+    *nelem = o.nelem;
+    *npoin = o.npoin;
+    return {};
 }
 
 }  // namespace
@@ -311,24 +349,46 @@ bool grelha_valida(const grelha &g)
            g.neles <= (2LL * g.ntram + 1) * g.nandr;
 }
 
-int gauto(FILE *f, float *coord, int *lnods, int *nelem, int *npoin, const grelha &g)
+recusa gauto(FILE *f, descricao &d, float *coord, int *lnods, int *nelem, int *npoin)
 {
-    obra o{g, coord, lnods, 0, 0};
-    if (gauge1(f, o)) return -1;
-    int neles, nnoin, nelei;
-    if (!le(f, neles) || !le(f, nnoin) || !le(f, nelei)) return falha(3, "GAUTO");
-    if (neles != g.neles || nnoin != g.nnoin || nelei != g.nelei) return falha(3, "GAUTO");
-    if ((g.neles && gauge2(f, o)) || (g.nnoin && gauge3(f, o)) || (g.nelei && gauge4(f, o))) return -1;
-    *nelem = o.nelem;
-    *npoin = o.npoin;
-    return 0;
+    return expande(f, d, coord, lnods, nelem, npoin, true);
 }
 
-int gauto_grelha(FILE *f, float *coord, int *lnods, int *nelem, int *npoin, const grelha &g)
+recusa gauto_grelha(FILE *f, descricao &d, float *coord, int *lnods, int *nelem, int *npoin)
 {
-    obra o{g, coord, lnods, 0, 0};
-    if (gauge1(f, o)) return -1;
-    *nelem = o.nelem;
-    *npoin = o.npoin;
-    return 0;
+    return expande(f, d, coord, lnods, nelem, npoin, false);
+}
+
+bool do_gerador(const recusa &r)
+{
+    for (const char *rotina : {GAUGE1, GAUGE2, GAUGE3, GAUGE4, GAUTO})
+        if (r.rotina && std::strcmp(r.rotina, rotina) == 0) return true;
+    return false;
+}
+
+void escreve_vaos(FILE *f, int n, float origem, const std::vector<float> &comprimentos)
+{
+    std::fprintf(f, "%d ", n);
+    escreve_real(f, origem, "\n");
+    for (float l : comprimentos) escreve_real(f, l, " ");
+    std::fputs("\n", f);
+}
+
+void escreve_alteracoes(FILE *f, const grelha &g)
+{
+    std::fprintf(f, "%d %d %d\n", g.neles, g.nnoin, g.nelei);
+}
+
+void escreve_retirada(FILE *f, const retirada &r) { std::fprintf(f, "%d %d %d\n", r.tramo, r.andar, r.lado); }
+
+void escreve_no_inserido(FILE *f, const no_inserido &n)
+{
+    std::fprintf(f, "%d ", n.j);
+    escreve_real(f, n.x, " ");
+    escreve_real(f, n.y, "\n");
+}
+
+void escreve_barra_inserida(FILE *f, const barra_inserida &b)
+{
+    std::fprintf(f, "%d %d %d\n", b.k, b.e, b.d);
 }

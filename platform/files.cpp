@@ -12,18 +12,11 @@
 #include <vector>
 
 #include "platform/cp860.h"
+#include "platform/replace.h"
 
 namespace {
 
 std::string last_text = std::strerror(0);
-
-bool same_name(const std::string &a, const std::string &b)
-{
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); i++)
-        if (cp860_lower((unsigned char)a[i]) != cp860_lower((unsigned char)b[i])) return false;
-    return true;
-}
 
 // The name of the file system for a name as the programs spell it (code
 // page 860; the file system's names are UTF-8): an existing entry whose last
@@ -45,11 +38,36 @@ std::string resolve(const char *name)
         while (dirent *e = readdir(d)) {
             std::string entry;
             if (!utf8_to_cp860(e->d_name, &entry)) entry = e->d_name;
-            if (same_name(entry, base) && (found.empty() || found > e->d_name)) found = e->d_name;
+            if (dos_same_name(entry, base) && (found.empty() || found > e->d_name)) found = e->d_name;
         }
         closedir(d);
     }
     return found.empty() ? utf8 : dir + found;
+}
+
+// A name of the file system as the programs spell it (its bytes when it is
+// not UTF-8).
+std::string cp860_name(const std::string &utf8)
+{
+    std::string name;
+    return utf8_to_cp860(utf8, &name) ? name : utf8;
+}
+
+// The temporary holding the new version of the file at path, when this
+// program or the one that started it is replacing that file; else path.
+std::string for_reading(const std::string &path)
+{
+    std::vector<pending_file> pending = replace_pending();
+    if (pending.empty()) return path;
+    std::string full = path[0] == '/' ? path : dos_getcwd() + "/" + path;
+    size_t slash = full.rfind('/');
+    for (const pending_file &p : pending) {
+        size_t s = p.target.rfind('/');
+        if (s == slash && p.target.compare(0, s, full, 0, slash) == 0 &&
+            dos_same_name(cp860_name(p.target.substr(s + 1)), cp860_name(full.substr(slash + 1))))
+            return p.temp;
+    }
+    return path;
 }
 
 int fail()
@@ -195,9 +213,21 @@ FILE *open_regular(const std::string &path, const char *mode)
 
 FILE *dos_open(const char *name, const char *mode)
 {
-    FILE *f = open_regular(resolve(name), mode);
+    std::string path = resolve(name);
+    if (mode[0] == 'r' && !std::strchr(mode, '+')) path = for_reading(path);
+    FILE *f = open_regular(path, mode);
     if (!f) return nullptr;
     return plain_read_mode(mode) ? dos_text(f) : f;
+}
+
+std::string dos_path(const char *name) { return resolve(name); }
+
+bool dos_same_name(const std::string &a, const std::string &b)
+{
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); i++)
+        if (cp860_lower((unsigned char)a[i]) != cp860_lower((unsigned char)b[i])) return false;
+    return true;
 }
 
 int dos_remove(const char *name) { return std::remove(resolve(name).c_str()) == 0 ? 0 : fail(); }
@@ -209,9 +239,17 @@ int dos_rename(const char *from, const char *to)
 
 int dos_truncate(FILE *f, long size)
 {
-    if (std::fflush(f) != 0 || ftruncate(fileno(f), size) != 0 || std::fseek(f, size, SEEK_SET) != 0)
+    if (std::fflush(f) != 0 || ftruncate(replace_fd(f), size) != 0 || std::fseek(f, size, SEEK_SET) != 0)
         return fail();
     return 0;
+}
+
+int dos_flush(FILE *f)
+{
+    errno = 0;
+    if (std::fflush(f) == 0 && !std::ferror(f)) return 0;
+    last_text = std::strerror(replace_write_error(f, errno ? errno : EIO));
+    return -1;
 }
 
 bool dos_exists(const char *name)

@@ -15,7 +15,9 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/cp860.h"
 #include "platform/keyboard.h"
+#include "platform/replace.h"
 #include "platform/terminal.h"
 #include "platform/tick.h"
 
@@ -103,6 +105,19 @@ int wait_child(pid_t pid, std::string *error)
     return 128 + WTERMSIG(status);
 }
 
+// This program's environment, with the files it is replacing in place of
+// any list it was given: a child reads them in their new versions.
+std::vector<std::string> child_environment()
+{
+    std::string mark = replace_pending_mark();
+    std::string key = mark.substr(0, mark.find('=') + 1);
+    std::vector<std::string> env;
+    for (char **e = environ; *e; e++)
+        if (std::strncmp(*e, key.c_str(), key.size()) != 0) env.push_back(*e);
+    if (mark.size() > key.size()) env.push_back(mark);
+    return env;
+}
+
 // Starts argv[0] at path and waits, with SIGINT and SIGQUIT ignored here and
 // left to their defaults in the child, as the system's own interpreter does.
 int spawn_and_wait(const std::string &path, std::vector<std::string> &words, std::string *error)
@@ -129,8 +144,12 @@ int spawn_and_wait(const std::string &path, std::vector<std::string> &words, std
     posix_spawnattr_setsigmask(&attr, &none);
     posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
 
+    std::vector<std::string> env = child_environment();
+    std::vector<char *> envp;
+    for (std::string &e : env) envp.push_back(e.data());
+    envp.push_back(nullptr);
     pid_t pid;
-    int rc = posix_spawn(&pid, path.c_str(), nullptr, &attr, argv.data(), environ);
+    int rc = posix_spawn(&pid, path.c_str(), nullptr, &attr, argv.data(), envp.data());
     posix_spawnattr_destroy(&attr);
     int status = -1;
     if (rc != 0) *error = std::strerror(rc);
@@ -156,8 +175,10 @@ int dos_system(const char *line, std::string *error)
         dos_set_error_text(*error);
         return -1;
     }
-    // The program sees its own file's name, which its messages then give.
+    // The program sees its own file's name, which its messages then give,
+    // and its arguments in UTF-8, as the system's names are.
     words[0] = path.substr(path.rfind('/') + 1);
+    for (size_t i = 1; i < words.size(); i++) words[i] = cp860_to_utf8(words[i]);
     // A child that drew a picture and ended without saying so must not leave
     // the clock silent.
     bool paused = clock_mark_paused();

@@ -1,7 +1,9 @@
 // The command interpreter: a DOS command line such as "ESBOVIN.EXE ini NAME"
 // is split into words and the program started with an argument vector, never
 // through a shell. The first word is looked up without regard to case, with
-// ".EXE"/".COM" dropped, in the current directory and then on PATH.
+// ".EXE"/".COM" dropped, in the current directory and then on PATH. The
+// line is in code page 860, as the programs spell it; the arguments reach
+// the program in UTF-8, as the system's names are.
 #pragma once
 #include <string>
 

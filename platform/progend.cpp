@@ -1,12 +1,15 @@
 #include "platform/progend.h"
 
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <exception>
 #include <vector>
 
 #include "platform/printer.h"
+#include "platform/replace.h"
 #include "platform/screen.h"
+#include "platform/terminal.h"
 
 namespace {
 
@@ -15,6 +18,16 @@ std::vector<void (*)()> cleanups;
 void run_cleanups()
 {
     for (auto cleanup : cleanups) cleanup();
+}
+
+// Only async-signal-safe calls: no allocation, no stdio. A lock the program
+// holds goes with the process.
+void on_fatal_signal(int sig)
+{
+    replace_remove_now();
+    terminal_restore_now();
+    std::signal(sig, SIG_DFL);
+    raise(sig);
 }
 
 }  // namespace
@@ -26,10 +39,21 @@ void program_end_register(void (*cleanup)())
     if (std::find(cleanups.begin(), cleanups.end(), cleanup) == cleanups.end()) cleanups.push_back(cleanup);
 }
 
+void fatal_signals_catch()
+{
+    struct sigaction sa {};
+    sigemptyset(&sa.sa_mask);
+    sa.sa_handler = on_fatal_signal;
+    sa.sa_flags = SA_RESETHAND;
+    for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT})
+        sigaction(sig, &sa, nullptr);
+}
+
 int run_program(int (*body)(int argc, char **argv), int argc, char **argv)
 {
     int status;
     const char *line = nullptr;
+    fatal_signals_catch();
     try {
         screen_start();
         status = body(argc, argv);

@@ -13,6 +13,12 @@ struct program_end {
 // terminal is put back (the graphics screen closes there); once each.
 void program_end_register(void (*cleanup)());
 
+// Installs the handler of the signals that end a program (SIGINT, SIGTERM,
+// SIGHUP, SIGQUIT and the faults): the temporaries of files being replaced
+// are removed and the terminal put back, then the signal ends the program as
+// it would have. Idempotent.
+void fatal_signals_catch();
+
 // Starts the screen back end, runs body, restores the terminal on every way
 // out (normal end, program_end, exception, fatal signal) and returns the exit
 // status.

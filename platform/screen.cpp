@@ -69,8 +69,6 @@ volatile std::sig_atomic_t resized;
 void (*picture_present)(bool resized);
 bool picture_hold;
 
-const int fatal_signals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
-
 // With the lock held, on the program's thread.
 void take_posted()
 {
@@ -107,32 +105,19 @@ void restore_terminal_now()
     tcsetattr(term.in_fd, TCSANOW, &term.original);
 }
 
-void on_fatal_signal(int sig)
-{
-    if (term.open) restore_terminal_now();
-    std::signal(sig, SIG_DFL);
-    raise(sig);
-}
-
 void on_resize(int) { resized = 1; }
 
 void install_handlers()
 {
+    fatal_signals_catch();
     struct sigaction sa {};
     sigemptyset(&sa.sa_mask);
-    sa.sa_handler = on_fatal_signal;
-    sa.sa_flags = SA_RESETHAND;
-    for (int sig : fatal_signals) sigaction(sig, &sa, nullptr);
     sa.sa_handler = on_resize;
     sa.sa_flags = SA_RESTART;  // a wait for a key (poll) still returns and repaints
     sigaction(SIGWINCH, &sa, nullptr);
 }
 
-void remove_handlers()
-{
-    for (int sig : fatal_signals) std::signal(sig, SIG_DFL);
-    std::signal(SIGWINCH, SIG_DFL);
-}
+void remove_handlers() { std::signal(SIGWINCH, SIG_DFL); }
 
 std::string move_to(int row, int col)
 {
@@ -446,6 +431,11 @@ void screen_put_direct(int row, int col, const cell_info *src, int n)
     out += "\x1b"
            "8";
     write_all(term.out_fd, out.data(), out.size());
+}
+
+void terminal_restore_now()
+{
+    if (term.open) restore_terminal_now();
 }
 
 int terminal_in_fd() { return term.open ? term.in_fd : -1; }

@@ -9,6 +9,9 @@
 // false with *error set when in_fd is not a terminal. Tests pass a pty.
 bool screen_start_terminal(int in_fd, int out_fd, std::string *error);
 int terminal_in_fd();
+// Async-signal-safe: the terminal's mode and screen as they were found (a
+// signal is ending the program).
+void terminal_restore_now();
 // Writes bytes to the terminal at once, serialised with the renderer; nothing
 // in the headless back end.
 void terminal_write(const char *bytes, size_t n);

@@ -114,3 +114,13 @@ bool read_word(FILE *f, char *s, size_t size)
     s[tok.size()] = '\0';
     return true;
 }
+
+bool at_end(FILE *f)
+{
+    int c;
+    while ((c = std::fgetc(f)) != EOF && space(c)) {
+    }
+    if (c == EOF) return true;
+    std::ungetc(c, f);
+    return false;
+}

@@ -18,3 +18,5 @@ bool read_real(FILE *f, double &v);
 // characters and their rest skipped, so the next read starts at the next
 // token. False only at the end of the file.
 bool read_word(FILE *f, char *s, size_t size);
+// True when nothing but whitespace is left in f; a token left is not read.
+bool at_end(FILE *f);

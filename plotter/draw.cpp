@@ -89,16 +89,16 @@ void aviso_resultados(const char *nome)
 }
 
 // The model and the scratch files of structure nome, from DATA; the program
-// ends with status 1 when they cannot be loaded.
+// ends with status 1 when they cannot be loaded. A file that could not be
+// opened or created is named once more under the program's own label; a
+// damaged file ends with the report of what was wrong with it.
 void carrega(const char *nome)
 {
     if (tranca_aux() != 0) termina(-1, 1);
-    FILE *sol_f;
-    if (file_draw(nome, &sol_f) != 0) {
-        erro_fich(nome, "LUMBRAX");
-        termina(-1, 1);
+    if (int r = l_desenho(nome)) {
+        if (r < 0) erro_fich(nome, "LUMBRAX");
+        termina(1, 1);
     }
-    if (sol_f && file_comb(sol_f) != 0) termina(-1, 1);
     aviso_resultados(nome);
     try {
         X.assign(size_t(npoin), 0);
@@ -106,11 +106,6 @@ void carrega(const char *nome)
     } catch (const std::bad_alloc &) {
         erro(4, "LUMBRAX");
         termina(1, 1);
-    }
-    int r = l_desenho(nome);
-    if (r != 0) {
-        erro_fich(nome, "LUMBRAX");
-        termina(r, 1);
     }
 }
 
@@ -160,7 +155,7 @@ void menu_principal()
     for (;;) {
         switch (menu(estado)) {
         case 'E': estrutura(nelem, lnods.data(), coord.data(), 15, X.data(), Y.data(), led.data()); break;
-        case 'D': deformada(nelem, lnods.data(), 14, newx.data(), newy.data()); break;
+        case 'D': deformada(14, X.data(), Y.data()); break;
         case 'N': num_nos(npoin, X.data(), Y.data()); break;
         case 'B': num_barras(nelem, lnods.data(), X.data(), Y.data()); break;
         case 'A':
@@ -260,7 +255,9 @@ int lumbrax(int, char **)
         corta_enter(nome);
         if (!entra_data("LUMBRAX")) return 1;
         numa_pasta = true;
-        if (ini_fich(nome) == 0) break;
+        int r = ini_fich(nome);
+        if (r == 0) break;
+        if (r > 0) termina(-1, 1);
         dos_chdir("..");
         numa_pasta = false;
     }

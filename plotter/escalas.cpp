@@ -11,6 +11,7 @@
 #include "plot/mod.h"
 #include "plotter/draw.h"
 #include "plotter/mdisk.h"
+#include "plotter/mod1.h"
 
 namespace lumbrax {
 
@@ -35,12 +36,11 @@ extensao calc_comp(const float *coord, int npoin)
     return {xmax - xmin, ymax - ymin, xmin, ymin};
 }
 
-double calc_desl(int npoin, const float *deslx, const float *desly, int largura_H)
+double calc_desl(double dmax, int largura_H) { return dmax > 0 ? 2.0 * largura_H / dmax : 0.0; }
+
+void nova_escala_desl(const int *X, const int *Y)
 {
-    double dmax = 0;
-    for (int n = 0; n < npoin; n++)
-        dmax = std::max({dmax, std::fabs(double(deslx[n])), std::fabs(double(desly[n]))});
-    return dmax > 0 ? 2.0 * largura_H / dmax : 0.0;
+    escad = calc_desl(maior_deslocamento(X, Y), gfx_text_width("H"));
 }
 
 escalas_xy escalas_de(const extensao &e, double mcol, double mlin, double aspect)
@@ -126,7 +126,7 @@ void zoom(int tipo, const float *coord, int *X, int *Y)
         Y[n] = mapa_y(m, coord[2 * n + 1]);
     }
     if (tipo == 0) return;
-    if (tipo == 2) escad = calc_desl(npoin, deslx.data(), desly.data(), largura_H);
+    if (tipo == 2) nova_escala_desl(X, Y);
     for (int n = 0; n < npoin; n++) {
         newx[n] = desloca_x(X[n], deslx[n], escad);
         newy[n] = desloca_y(Y[n], desly[n], escad, AspectRatio);

@@ -28,9 +28,12 @@ struct extensao {
 };
 // Extents from node 1 on; the minima are rounded down to whole units.
 extensao calc_comp(const float *coord, int npoin);
-// Pixels per unit of displacement that draw the largest displacement of the
-// action largura_H * 2 pixels long; 0 when no node moves.
-double calc_desl(int npoin, const float *deslx, const float *desly, int largura_H);
+// Pixels per unit of displacement that draw the largest displacement dmax
+// largura_H * 2 pixels long; 0 when nothing moves.
+double calc_desl(double dmax, int largura_H);
+// escad for the current action, from its largest displacement along the
+// deformed shape of the structure at X, Y.
+void nova_escala_desl(const int *X, const int *Y);
 
 // The two scales of a room mcol x mlin pixels and the one in use (the
 // smaller). A zero extent gives no scale of its own: it takes the other
@@ -57,9 +60,9 @@ int desloca_y(int Y, double dy, double esc, double aspect);
 
 // The drawing viewport and the mapping of every node, by kind: 0 new mapping
 // (the diagrams), 1 with the translation and the kept displacement scale
-// (the zoom dialog), 2 with a new displacement scale (start, new action),
-// 4 the viewport only, 5 as 1 without translation or report. Kinds 1 and 2
-// end with the scale report.
+// (the zoom dialog), 2 with a new displacement scale (start), 4 the viewport
+// only, 5 as 1 without translation or report. Kinds 1 and 2 end with the
+// scale report.
 void zoom(int tipo, const float *coord, int *X, int *Y);
 // The zoom values at start, then the mapping of kind 2.
 void inicio_d(const float *coord, int *X, int *Y);

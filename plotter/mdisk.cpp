@@ -1,24 +1,23 @@
-// Loading a solved structure: the drawing description read into the model,
-// the loads, results and combinations copied to scratch files, and single
-// records fetched from them. Every value is read as a whole token in its
-// range; a file that does not hold what its counts say is refused.
+// Loading a solved structure: the drawing description read into the model
+// and the loads checked against it by the model's readers, the loads,
+// results and combinations copied to scratch files, and single records
+// fetched from them.
 #include "plotter/mdisk.h"
 
-#include <fcntl.h>
-#include <sys/file.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstring>
+#include <memory>
 #include <new>
 #include <string>
 
 #include "kit/erro.h"
 #include "kit/fich.h"
 #include "kit/func.h"
+#include "model/fich_des.h"
+#include "model/fich_sol.h"
 #include "platform/files.h"
 #include "platform/graphics.h"
+#include "platform/lock.h"
+#include "platform/replace.h"
 #include "platform/tokens.h"
 
 namespace lumbrax {
@@ -61,7 +60,8 @@ void junta(std::string &s, const char *fmt, int v)
 
 bool escreve(FILE *f, const std::string &s) { return std::fwrite(s.data(), 1, s.size(), f) == s.size(); }
 
-bool fecha(FILE *f) { return std::fclose(f) == 0; }
+// The scratch files are replaced whole: a failure leaves the earlier ones.
+const char *const AUXILIARES[] = {"aux_D", "aux_S", "aux_CB"};
 
 template <class T> bool aloca(std::vector<T> &v, long long n)
 {
@@ -73,91 +73,14 @@ template <class T> bool aloca(std::vector<T> &v, long long n)
     }
 }
 
-// A file that does not hold what its records say.
-int danificado()
-{
-    erro(1, "LÊ_DES");
-    return -1;
-}
+bool le_nome(FILE *f, char *nome) { return read_word(f, nome, TAM_NOME); }
 
-bool le_nome(FILE *f, char *nome)
+// A refusal of a data file in this program's numbering: out of memory, or a
+// file that cannot be used (the fatal error); gives 1.
+int recusado(const recusa &r)
 {
-    if (!read_word(f, nome, TAM_NOME)) return false;
-    return true;
-}
-
-// The entries of one load group, read from the loads file and written to
-// the aux_D record in its own layout.
-bool copia_grupo(FILE *f, std::string &s, int tipo, int conta)
-{
-    int bar, cod, no;
-    float v[6];
-    auto reais = [&](int n) {
-        for (int k = 0; k < n; k++)
-            if (!read_real(f, v[k])) return false;
-        return true;
-    };
-    if (tipo == 10) {
-        if (!reais(1)) return false;
-        junta(s, "%f\n", double(v[0]));
-        return true;
-    }
-    for (int e = 0; e < conta; e++) {
-        if (tipo == 7 || tipo == 8) {
-            if (!read_int(f, 1, npoin, no) || !read_int(f, 1, 3, cod) || !reais(1)) return false;
-            junta(s, "%d ", no);
-            junta(s, "%d ", cod);
-            junta(s, "%f\n", double(v[0]));
-            continue;
-        }
-        if (!read_int(f, 1, nelem, bar)) return false;
-        if (tipo == 1) {
-            if (!read_int(f, -32768, 32767, cod) || !reais(1)) return false;
-            junta(s, "%d ", bar);
-            junta(s, "%d ", cod);
-            junta(s, "%f\n", double(v[0]));
-            continue;
-        }
-        int n = tipo == 2 ? 4 : tipo == 6 ? 6 : tipo == 4 || tipo == 5 ? 2 : 1;
-        if (!reais(n)) return false;
-        junta(s, tipo == 6 ? "%d\n" : "%d", bar);
-        for (int k = 0; k < n; k++) junta(s, tipo == 6 ? "%f " : " %f", double(v[k]));
-        s += '\n';
-    }
-    return true;
-}
-
-// One action of the loads file as its aux_D record body.
-bool copia_accao(FILE *f, std::string &s, char *nome)
-{
-    int ncarg;
-    if (!le_nome(f, nome) || !read_int(f, 0, MAX_CONTA, ncarg)) return false;
-    s = nome;
-    s += '\n';
-    junta(s, "%d\n", ncarg);
-    for (int g = 0; g < ncarg; g++) {
-        int tipo, conta;
-        if (!read_int(f, 1, 10, tipo) || !read_int(f, 0, MAX_CONTA, conta)) return false;
-        junta(s, "%d ", tipo);
-        junta(s, "%d\n", conta);
-        if (!copia_grupo(f, s, tipo, conta)) return false;
-    }
-    return true;
-}
-
-// The characteristic selection (skipped) and the combinations flag and count.
-bool le_fim_sol(FILE *f)
-{
-    int ifcar, nrsol, flag, ifcom;
-    if (!read_int(f, -32768, 32767, ifcar)) return false;
-    if (ifcar != 0) {
-        if (!read_int(f, 0, MAX_CONTA, nrsol)) return false;
-        for (int k = 0; k < nrsol; k++)
-            if (!read_int(f, -32768, 32767, flag)) return false;
-    }
-    if (!read_int(f, -32768, 32767, ifcom)) return false;
-    ncomb = 0;
-    return ifcom == 0 || read_int(f, 1, MAX_CONTA, ncomb);
+    erro(r.codigo == 11 ? 4 : 1, r.rotina);
+    return 1;
 }
 
 void nome_de(char *destino, const char *nome)
@@ -220,224 +143,199 @@ bool procura_registo(FILE *f, int i, int n)
 }
 
 namespace {
-int tranca = -1;
-}
+// Held until the run ends. Its key is longer than a structure name, so that
+// it is never a structure's lock.
+dos_lock tranca;
+}  // namespace
 
 int tranca_aux()
 {
-    int fd = open("aux_S", O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        dos_set_error_text(std::strerror(errno));
-        return erro_ficheiro("AUX_S", "FILE_DS");
-    }
-    if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        close(fd);
-        dos_set_error_text("Em uso por outro LUMBRAX");
-        return erro_ficheiro("AUX_S", "FILE_DS");
-    }
-    tranca = fd;  // held until the run ends
+    int r = dos_lock_take(tranca, "lumbrax-aux", 0);
+    if (r == 1) dos_set_error_text("Em uso por outro LUMBRAX");
+    if (r != 0) return erro_ficheiro("AUX_S", "FILE_DS");
+    for (const char *aux : AUXILIARES) replace_clear_stale(aux);
     return 0;
 }
 
-void larga_aux()
-{
-    if (tranca >= 0) close(tranca);
-    tranca = -1;
-}
+void larga_aux() { dos_lock_release(tranca); }
 
 int ini_fich(const char *nome)
 {
     FILE *f = abre_fich(nome, "DES", "r", "INI_FICH");
     if (!f) return -1;
-    int a, b;
-    bool ok = read_int(f, 1, MAX_CONTA, nelem) && read_int(f, 1, MAX_CONTA, npoin) &&
-              read_int(f, 0, MAX_CONTA, a) && read_int(f, 0, MAX_CONTA, b);
+    modelo_des m;
+    recusa r = le_des_contagens(f, m);
     std::fclose(f);
-    return ok ? 0 : danificado();
-}
-
-int file_draw(const char *nome, FILE **sol)
-{
-    *sol = nullptr;
-    FILE *d = dos_open("aux_D", "w");
-    if (!d) return erro_ficheiro("AUX_D", "FILE_D");
-    FILE *f = abre_fich(nome, "SOL", "r", "FILE_D");
-    if (!f) {
-        std::fclose(d);
-        return -1;
-    }
-    bool ok = read_int(f, 1, MAX_CONTA, nacao);
-    std::string s;
-    if (ok) junta(s, "%d\n", nacao);
-    bool escrito = escreve(d, s);
-    for (int i = 0; ok && escrito && i < nacao; i++) {
-        char nome_lido[TAM_NOME];
-        ok = copia_accao(f, s, nome_lido);
-        if (ok && i == 0) nome_de(nome_accao, nome_lido);
-        escrito = ok && escreve(d, registo(i, s));
-    }
-    ok = ok && le_fim_sol(f);
-    escrito = fecha(d) && escrito;
-    if (!ok || !escrito) {
-        std::fclose(f);
-        return ok ? erro_ficheiro("AUX_D", "FILE_D") : danificado();
-    }
-    if (ncomb == 0) std::fclose(f);
-    else *sol = f;
-    return 0;
-}
-
-int file_comb(FILE *f)
-{
-    FILE *c = dos_open("aux_CB", "w");
-    if (!c) {
-        std::fclose(f);
-        return erro_ficheiro("AUX_C", "LUMBRAX");
-    }
-    if (!aloca(facom, nacao)) {
-        std::fclose(f);
-        std::fclose(c);
-        erro(4, "LUMBRAX");
-        return -1;
-    }
-    bool ok = true, escrito = true;
-    for (int k = 0; ok && escrito && k < ncomb; k++) {
-        char nome[TAM_NOME];
-        ok = le_nome(f, nome);
-        std::string s = nome;
-        s += '\n';
-        for (int j = 0; ok && j < nacao; j++) {
-            float v;
-            ok = read_real(f, v);
-            if (ok && k == 0) facom[j] = v;
-            junta(s, "%f ", double(v));
-        }
-        s += '\n';
-        if (ok && k == 0) nome_de(nome_comb, nome);
-        escrito = ok && escreve(c, registo(k, s));
-    }
-    std::fclose(f);
-    escrito = fecha(c) && escrito;
-    if (!ok) return danificado();
-    if (!escrito) return erro_ficheiro("AUX_C", "LUMBRAX");
-    comb = 1;
+    if (r) return recusado(r);
+    nelem = m.nelem;
+    npoin = m.npoin;
     return 0;
 }
 
 namespace {
 
-int sem_memoria(int etapa)
+// The entries of one load group in the aux_D record's layout: a type-1 entry
+// on one line, the forces of a type-6 entry on the line after its bar.
+void copia_grupo(std::string &s, const grupo_cargas &g)
 {
-    erro(4, "LÊ_DES");
-    return etapa;
-}
-
-bool le_geometria(FILE *f)
-{
-    int a, b;
-    if (!read_int(f, nelem, nelem, a) || !read_int(f, npoin, npoin, b) || !read_int(f, 0, MAX_CONTA, nandr) ||
-        !read_int(f, 0, MAX_CONTA, ntram))
-        return false;
-    for (int k = 0; k < 2 * nelem; k++)
-        if (!read_int(f, 1, npoin, lnods[k])) return false;
-    for (int k = 0; k < 2 * npoin; k++)
-        if (!read_real(f, coord[k])) return false;
-    return true;
-}
-
-bool le_materiais(FILE *f)
-{
-    for (int m = 0; m < nmats; m++) {
-        int n;
-        if (!read_int(f, 1, nmats, n)) return false;
-        for (int p = 0; p < nprop; p++)
-            if (!read_real(f, props[size_t(n - 1) * nprop + p])) return false;
+    junta(s, "%d ", g.ntcar);
+    junta(s, "%d\n", g.kelem);
+    int n = reais_carga(g.ntcar);
+    for (const entrada_carga &e : g.entradas) {
+        if (g.ntcar == 10) {
+            junta(s, "%f\n", double(e.v[0]));
+            continue;
+        }
+        if (g.ntcar == 1 || g.ntcar == 7 || g.ntcar == 8) {
+            junta(s, "%d ", e.numero);
+            junta(s, "%d ", e.codigo);
+            junta(s, "%f\n", double(e.v[0]));
+            continue;
+        }
+        junta(s, g.ntcar == 6 ? "%d\n" : "%d", e.numero);
+        for (int k = 0; k < n; k++) junta(s, g.ntcar == 6 ? "%f " : " %f", double(e.v[k]));
+        s += '\n';
     }
-    for (int k = 0; k < nelem; k++)
-        if (!read_int(f, 1, nmats, matno[k])) return false;
-    for (int k = 0; k < nelem; k++) {
-        int bar, tipo;
-        float le, ld;
-        if (!read_int(f, 0, nelem - 1, bar) || !read_int(f, 0, 4, tipo) || !read_real(f, le) ||
-            !read_real(f, ld))
-            return false;
-        led[2 * bar] = le;
-        led[2 * bar + 1] = ld;
-    }
-    return true;
 }
 
-bool le_apoios(FILE *f)
+// One action as its aux_D record body.
+std::string copia_accao(const accao_sol &a)
 {
-    for (int s = 0; s < nboun; s++) {
-        if (!read_int(f, 0, npoin - 1, nores[s])) return false;
-        for (int k = 0; k < 3; k++)
-            if (!read_int(f, -32768, 32767, ifpre[3 * s + k])) return false;
-    }
-    return true;
+    std::string s = a.nome + '\n';
+    junta(s, "%d\n", int(a.grupos.size()));
+    for (const grupo_cargas &g : a.grupos) copia_grupo(s, g);
+    return s;
 }
 
-// True when nothing but whitespace is left in f.
-bool no_fim(FILE *f)
+// The loads of "%.8s.SOL", checked against lim, copied to aux_D; the
+// combinations into combinacoes. 0, -1 after a file error, 1 after the
+// report of a damaged file.
+int file_draw(const char *nome, const limites_cargas &lim, std::vector<combinacao_sol> &combinacoes)
 {
-    char c[2];
-    return !read_word(f, c, sizeof c);
+    file_replace aux;
+    FILE *d = replace_begin(aux, "aux_D");
+    if (!d) return erro_ficheiro("AUX_D", "FILE_D");
+    FILE *f = abre_fich(nome, "SOL", "r", "FILE_D");
+    if (!f) return -1;
+    cargas_sol c;
+    recusa r = le_sol(f, lim, "FILE_D", c);
+    std::fclose(f);
+    if (r) return recusado(r);
+    nacao = int(c.accoes.size());
+    std::string s;
+    junta(s, "%d\n", nacao);
+    bool escrito = escreve(d, s);
+    for (int i = 0; escrito && i < nacao; i++)
+        escrito = escreve(d, registo(i, copia_accao(c.accoes[size_t(i)])));
+    // A write that failed stopped the copy midway and fails the commit, with its reason.
+    if (replace_commit(aux) != 0) return erro_ficheiro("AUX_D", "FILE_D");
+    if (nacao > 0) nome_de(nome_accao, c.accoes[0].nome.c_str());
+    combinacoes = std::move(c.combinacoes);
+    ncomb = int(combinacoes.size());
+    return 0;
+}
+
+// The combinations copied to aux_CB, the first into nome_comb and facom (its
+// factors taken from lista). 0, or 1 after its report.
+int file_comb(std::vector<combinacao_sol> &lista)
+{
+    file_replace aux;
+    FILE *c = replace_begin(aux, "aux_CB");
+    if (!c) return erro_ficheiro("AUX_C", "LUMBRAX"), 1;
+    bool escrito = true;
+    for (int k = 0; escrito && k < ncomb; k++) {
+        std::string s = lista[size_t(k)].nome + '\n';
+        for (float v : lista[size_t(k)].facom) junta(s, "%f ", double(v));
+        s += '\n';
+        escrito = escreve(c, registo(k, s));
+    }
+    if (replace_commit(aux) != 0) return erro_ficheiro("AUX_C", "LUMBRAX"), 1;
+    nome_de(nome_comb, lista[0].nome.c_str());
+    facom = std::move(lista[0].facom);
+    comb = 1;
+    return 0;
+}
+
+// The model of the drawing description into the program's arrays.
+void toma_modelo(modelo_des &m)
+{
+    nelem = m.nelem;
+    npoin = m.npoin;
+    nandr = m.nandr;
+    ntram = m.ntram;
+    nmats = m.nmats;
+    nprop = m.nprop;
+    nboun = m.nboun;
+    lnods = std::move(m.lnods);
+    coord = std::move(m.coord);
+    props = std::move(m.props);
+    matno = std::move(m.matno);
+    led = std::move(m.led);
+    nores = std::move(m.nores);
+    ifpre = std::move(m.ifpre);
 }
 
 // The results of every action, copied to aux_S with the plotter's signs; the
-// description must hold exactly nacao of them.
+// description must hold exactly nacao of them. 0, -1 after a file error, 1
+// after the report of a damaged file.
 int file_drawS(FILE *des)
 {
-    FILE *s = dos_open("aux_S", "w");
+    file_replace aux;
+    FILE *s = replace_begin(aux, "aux_S");
     if (!s) return erro_ficheiro("AUX_S", "FILE_DS");
-    bool ok = true, escrito = true;
-    for (int i = 0; ok && escrito && i < nacao; i++) {
+    std::vector<float> desl, esf;
+    recusa e;
+    bool escrito = true;
+    if (!aloca(desl, 2LL * npoin) || !aloca(esf, 6LL * nelem)) e = {11, "LÊ_DES"};
+    for (int i = 0; !e && escrito && i < nacao; i++) {
+        e = le_des_accao(des, npoin, nelem, desl.data(), esf.data());
         std::string r;
-        float v[6];
-        for (int n = 0; ok && n < npoin; n++) {
-            ok = read_real(des, v[0]) && read_real(des, v[1]);
-            junta(r, "%f ", double(v[0]));
-            junta(r, "%f\n", double(v[1]));
+        for (int n = 0; !e && n < npoin; n++) {
+            junta(r, "%f ", double(desl[2 * size_t(n)]));
+            junta(r, "%f\n", double(desl[2 * size_t(n) + 1]));
         }
-        for (int b = 0; ok && b < nelem; b++) {
-            for (int k = 0; ok && k < 6; k++) ok = read_real(des, v[k]);
+        for (int b = 0; !e && b < nelem; b++) {
+            const float *v = &esf[6 * size_t(b)];
             for (int k = 0; k < 6; k++) junta(r, "%f ", double(k == 1 || k == 2 || k == 5 ? -v[k] : v[k]));
             r += '\n';
         }
-        escrito = ok && escreve(s, registo(i, r));
+        escrito = e || escreve(s, registo(i, r));
     }
-    ok = ok && no_fim(des);
-    escrito = fecha(s) && escrito;
-    if (!ok) return 1;
+    if (!e && escrito) e = le_des_fim(des);
+    if (e) return recusado(e);
+    // A write that failed stopped the copy midway and fails the commit, with its reason.
+    escrito = replace_commit(aux) == 0;
     return escrito ? 0 : erro_ficheiro("AUX_S", "FILE_DS");
+}
+
+int carrega(FILE *des, const char *nome)
+{
+    modelo_des m;
+    if (recusa r = le_des_modelo(des, m)) return recusado(r);
+    std::vector<combinacao_sol> combinacoes;
+    if (int r = file_draw(nome, limites_des(m), combinacoes)) return r;
+    if (ncomb > 0 && file_comb(combinacoes) != 0) return 1;
+    if (!aloca(sfelem, 6LL * m.nelem) || !aloca(deslx, m.npoin) || !aloca(desly, m.npoin) ||
+        !aloca(newx, m.npoin) || !aloca(newy, m.npoin)) {
+        erro(4, "LÊ_DES");
+        return 1;
+    }
+    toma_modelo(m);
+    if (int r = file_drawS(des)) return r;
+    sol = 1;
+    if (get_accao(0, 0) != 0) return recusado({3, "LÊ_DES"});
+    return 0;
 }
 
 }  // namespace
 
+// The description stays open through the loading, and is closed on every
+// way out of it, a report that ends the program included.
 int l_desenho(const char *nome)
 {
-    FILE *f = abre_fich(nome, "DES", "r", "LE_DES");
+    std::unique_ptr<FILE, int (*)(FILE *)> f(abre_fich(nome, "DES", "r", "LE_DES"), std::fclose);
     if (!f) return -1;
-    struct fecho {
-        FILE *f;
-        ~fecho() { std::fclose(f); }
-    } fecha_des{f};
-    if (!aloca(lnods, 2LL * nelem) || !aloca(coord, 2LL * npoin)) return sem_memoria(2);
-    if (!le_geometria(f) || !read_int(f, 1, MAX_CONTA, nmats) || !read_int(f, 3, 4, nprop))
-        return danificado(), 1;
-    if (!aloca(led, 2LL * nelem) || !aloca(props, 1LL * nmats * nprop) || !aloca(matno, nelem))
-        return sem_memoria(2);
-    if (!le_materiais(f) || !read_int(f, 0, npoin, nboun)) return danificado(), 1;
-    if (!aloca(nores, nboun) || !aloca(ifpre, 3LL * nboun)) return sem_memoria(3);
-    if (!le_apoios(f)) return danificado(), 1;
-    if (!aloca(sfelem, 6LL * nelem)) return sem_memoria(4);
-    if (!aloca(deslx, npoin) || !aloca(desly, npoin) || !aloca(newx, npoin) || !aloca(newy, npoin))
-        return sem_memoria(5);
-    int r = file_drawS(f);
-    if (r < 0) return 1;
-    sol = 1;
-    if (r != 0 || get_accao(0, 0) != 0) return danificado(), 1;
-    return 0;
+    return carrega(f.get(), nome);
 }
 
 int get_accao(int flag, int i) { return get_accao(flag, i, sfelem.data(), deslx.data(), desly.data()); }

@@ -32,22 +32,17 @@ constexpr int TAM_ESTRUTURA = 8;
 int tranca_aux();
 // Lets the scratch files go at the end of the run.
 void larga_aux();
-// Reads nelem and npoin from the first record of "%.8s.DES"; 0, or -1 after
-// the file error "INI_FICH".
+// Reads nelem and npoin from the first record of "%.8s.DES"; 0, -1 after the
+// file error "INI_FICH", 1 after the report of a damaged record.
 int ini_fich(const char *nome);
-// Copies the loads of every action of "%.8s.SOL" to aux_D and reads the
-// characteristic selection and the combinations count. 0 with *sol the file
-// left at the combinations (null when there are none), or -1 after its
-// report (a file error, or "LÊ_DES : System Error: Fatal !" for a damaged
-// file).
-int file_draw(const char *nome, FILE **sol);
-// Copies the combinations to aux_CB, the first into nome_comb and facom, and
-// closes sol; 0 or -1 after its report.
-int file_comb(FILE *sol);
-// Loads the model of "%.8s.DES", copies the results of every action to aux_S
-// and fetches the first: 0; -1 the file cannot be opened; 1 the file is
-// damaged or the results cannot be copied or fetched; 2 to 5 out of memory
-// at that stage. Every failure is reported.
+// Loads structure nome: the model of "%.8s.DES", the loads of "%.8s.SOL"
+// checked against it and copied to aux_D (the first action's name into
+// nome_accao), the combinations to aux_CB (the first into nome_comb and
+// facom), then the results of every action to aux_S, and the first action
+// fetched. 0; -1 after the file error of "%.8s.DES" or "%.8s.SOL" that could
+// not be opened, or of aux_D or aux_S that could not be created; 1 after the
+// report of a file that does not hold what its records say, of too little
+// memory, or of aux_CB that could not be created.
 int l_desenho(const char *nome);
 // The results of action i (0-based) into deslx, desly and sfelem; with flag 1
 // from FONTES (DATA is entered for the read and left again). 0 or -1.

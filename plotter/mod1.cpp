@@ -1,11 +1,16 @@
 #include "plotter/mod1.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <vector>
 
 #include "platform/graphics.h"
 #include "plot/mod.h"
 #include "plotter/escalas.h"
+#include "plotter/mdisk.h"
+#include "plotter/mod2.h"
+#include "plotter/mod3.h"
 
 namespace lumbrax {
 
@@ -71,14 +76,47 @@ void estrutura(int nelem, const int *lnods, const float *coord, int cor, const i
     }
 }
 
-void deformada(int nelem, const int *lnods, int cor, const int *newx, const int *newy)
+namespace {
+
+// Steps along the flexible part of a bar of the deformed shape: about one
+// every 4 pixels of the bar on the screen.
+int passos(const barra &p) { return std::clamp((std::abs(p.x2 - p.x1) + std::abs(p.y2 - p.y1)) / 4, 8, 256); }
+
+}  // namespace
+
+void deformada(int cor, const int *X, const int *Y)
 {
+    std::vector<carga> cargas;
+    if (le_cargas(sol - 1, cargas, nullptr) != 0) falha_valores();
     texto_topo_esquerda();
     gfx_set_ink(cor);
     for (int b = 0; b < nelem; b++) {
-        barra p = barra_de(b, lnods, newx, newy);
-        gfx_draw_line(p.x1, p.y1, p.x2, p.y2);
+        barra p = barra_de(b, lnods.data(), X, Y);
+        double L = c_eleng(b, lnods.data(), coord.data());
+        int xa = 0, ya = 0;
+        bool primeiro = true;
+        for (const ponto_deformado &q : elastica(b, cargas_da_barra(cargas, b), passos(p))) {
+            double t = L > 0 ? q.s / L : 0;
+            int x = desloca_x(pixel(p.x1 + (p.x2 - p.x1) * t), q.dx, escad);
+            int y = desloca_y(pixel(p.y1 + (p.y2 - p.y1) * t), q.dy, escad, AspectRatio);
+            if (!primeiro) gfx_draw_line(xa, ya, x, y);
+            xa = x, ya = y, primeiro = false;
+        }
     }
+}
+
+double maior_deslocamento(const int *X, const int *Y)
+{
+    double maior = 0;
+    for (int n = 0; n < npoin; n++)
+        maior = std::max({maior, std::fabs(double(deslx[n])), std::fabs(double(desly[n]))});
+    std::vector<carga> cargas;
+    if (nelem == 0 || le_cargas(sol - 1, cargas, nullptr) != 0) return maior;
+    for (int b = 0; b < nelem; b++)
+        for (const ponto_deformado &q :
+             elastica(b, cargas_da_barra(cargas, b), passos(barra_de(b, lnods.data(), X, Y))))
+            maior = std::max({maior, std::fabs(q.dx), std::fabs(q.dy)});
+    return maior;
 }
 
 void num_nos(int npoin, const int *X, const int *Y)

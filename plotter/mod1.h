@@ -11,7 +11,15 @@ namespace lumbrax {
 // drawn.
 void estrutura(int nelem, const int *lnods, const float *coord, int cor, const int *X, const int *Y,
                const float *led);
-void deformada(int nelem, const int *lnods, int cor, const int *newx, const int *newy);
+// The deformed shape of the current action: every bar bent along its
+// deflected line (elastica) from the undisplaced node positions X, Y, its
+// displacements escad pixels a unit. The program ends (status 1) when the
+// action's loads cannot be read.
+void deformada(int cor, const int *X, const int *Y);
+// The largest horizontal or vertical displacement of the current action
+// along the deflected lines of its bars and at its nodes; only the nodes'
+// when the loads cannot be read (a line on the screen tells it).
+double maior_deslocamento(const int *X, const int *Y);
 void num_nos(int npoin, const int *X, const int *Y);
 void num_barras(int nelem, const int *lnods, const int *X, const int *Y);
 // Supports by their restraint codes (rotation, vertical, horizontal): 1 1 1

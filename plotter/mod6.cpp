@@ -2,10 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
+#include "kit/func.h"
 #include "platform/graphics.h"
 #include "plot/mod.h"
 #include "plotter/escalas.h"
@@ -46,13 +47,34 @@ void barra_px(const barra_carga &c, int j, double w, double s)
 
 ponto mais(ponto p, int dx, int dy) { return {p.x + dx, p.y + dy}; }
 
+// A load's label, placed once every load is drawn, so that no later load
+// covers it: its text and the corners it may take, the rule's first.
+struct pedido {
+    std::string texto;
+    std::vector<ponto> cantos;
+};
+
+// The label fmt with v centred at the top of p, or moved along or off it.
+void pede(std::vector<pedido> &r, ponto p, const char *fmt, double v)
+{
+    std::string t = texto_valor(fmt, v);
+    if (t.empty()) return;
+    int w = gfx_text_width(t.c_str()), x = p.x - w / 2;
+    std::vector<ponto> c;
+    for (int dy : {0, -6, 6, -12, 12})
+        for (int k = 0; k <= w; k += 4)
+            for (int s : {-1, 1})
+                if (k > 0 || s < 0) c.push_back({x + s * k, p.y + dy});
+    r.push_back({t, c});
+}
+
 // Labels of a load stand beyond its far edge: above loads on beams drawn
 // from their left end, as far below those on beams drawn from their right.
 
 // The pixel of the point a along the flexible part.
 int px_em(const barra_carga &c, double a) { return c.le + zona_px(a, c.d); }
 
-void uniforme(const barra_carga &c, const carga &q, double s)
+void uniforme(const barra_carga &c, const carga &q, double s, std::vector<pedido> &r)
 {
     double p = q.v[0];
     // beams are hatched above, columns to the +v side
@@ -62,10 +84,10 @@ void uniforme(const barra_carga &c, const carga &q, double s)
     linha(ponto_em(c.e, c.le, h), ponto_em(c.e, c.n - c.ld, h));
     ponto m =
         c.horizontal ? mais(ponto_em(c.e, c.n / 2, h - 15), -5, 0) : mais(ponto_em(c.e, c.n / 2, h), -15, -5);
-    rotulo(m.x, m.y, "%5.1f", p);
+    pede(r, m, "%5.1f", p);
 }
 
-void trapezio(const barra_carga &c, const carga &q, double s, double e1)
+void trapezio(const barra_carga &c, const carga &q, double s, double e1, std::vector<pedido> &r)
 {
     double qi = q.v[0], pf = q.v[1], a = q.v[2], cc = q.v[3];
     gfx_set_fill(true, 15);
@@ -79,22 +101,16 @@ void trapezio(const barra_carga &c, const carga &q, double s, double e1)
     }
     int j_q = px_em(c, a), o_q = -desvio(c.e, qi, s);
     if (c.horizontal) {
-        ponto r = mais(ponto_em(c.e, j_q, o_q - 15), -10, 0);
-        rotulo(r.x, r.y, "%5.1f", qi);
-        if (j_ultimo < 0) return;
-        r = mais(ponto_em(c.e, j_ultimo, o_ultimo - 15), 5, 0);
-        rotulo(r.x, r.y, "%5.1f", pf);
+        pede(r, mais(ponto_em(c.e, j_q, o_q - 15), -10, 0), "%5.1f", qi);
+        if (j_ultimo >= 0) pede(r, mais(ponto_em(c.e, j_ultimo, o_ultimo - 15), 5, 0), "%5.1f", pf);
     } else {
-        ponto r = mais(ponto_em(c.e, j_q, o_q), -20, 5);
-        rotulo(r.x, r.y, "%5.1f", qi);
-        if (j_ultimo < 0) return;
-        r = mais(ponto_em(c.e, j_ultimo, o_ultimo), -20, -8);
-        rotulo(r.x, r.y, "%5.1f", pf);
+        pede(r, mais(ponto_em(c.e, j_q, o_q), -20, 5), "%5.1f", qi);
+        if (j_ultimo >= 0) pede(r, mais(ponto_em(c.e, j_ultimo, o_ultimo), -20, -8), "%5.1f", pf);
     }
 }
 
 // Peak p at the middle of the flexible part.
-void triangulo(const barra_carga &c, const carga &q, double s, double e1, double l)
+void triangulo(const barra_carga &c, const carga &q, double s, double e1, double l, std::vector<pedido> &r)
 {
     double p = q.v[0];
     if (!(l > 0)) return;
@@ -105,13 +121,13 @@ void triangulo(const barra_carga &c, const carga &q, double s, double e1, double
         barra_px(c, j, p * (1 - std::fabs(x - l / 2) / (l / 2)), s);
     }
     int j = px_em(c, l / 2), o = -desvio(c.e, p, s);
-    ponto m = c.horizontal ? mais(ponto_em(c.e, j, o - 15), -5, 0) : mais(ponto_em(c.e, j, o), -15, -5);
-    rotulo(m.x, m.y, "%5.1f", p);
+    pede(r, c.horizontal ? mais(ponto_em(c.e, j, o - 15), -5, 0) : mais(ponto_em(c.e, j, o), -15, -5),
+         "%5.1f", p);
 }
 
 // An arrow pushing on the bar from the -v side, its shaft half the scaled
 // force long, its head touching the bar.
-void forca(const barra_carga &c, const carga &q, double s)
+void forca(const barra_carga &c, const carga &q, double s, std::vector<pedido> &r)
 {
     double P = q.v[0];
     int j = px_em(c, q.v[1]), meio = desvio(c.e, P, s) / 2;
@@ -122,11 +138,10 @@ void forca(const barra_carga &c, const carga &q, double s)
     linha(Q(-2, -2), Q(0, 0));
     linha(Q(0, 0), Q(2, -2));
     linha(Q(-2, -2), Q(2, -2));
-    ponto t = c.horizontal ? mais(Q(0, -meio - 10), 2, 0) : mais(Q(0, -meio - 15), 0, -15);
-    rotulo(t.x, t.y, "%5.1f", P);
+    pede(r, c.horizontal ? mais(Q(0, -meio - 10), 2, 0) : mais(Q(0, -meio - 15), 0, -15), "%5.1f", P);
 }
 
-void momento(const barra_carga &c, const carga &q, double s)
+void momento(const barra_carga &c, const carga &q, double s, std::vector<pedido> &r)
 {
     double M = q.v[0];
     ponto o = ponto_em(c.e, px_em(c, q.v[1]), 0);
@@ -138,30 +153,30 @@ void momento(const barra_carga &c, const carga &q, double s)
     gfx_draw_line(xs, ys, xs + 2, ys - 3);
     gfx_draw_line(xs, ys, xs + 2, ys + 3);
     gfx_draw_line(xs + 2, ys - 3, xs + 2, ys + 3);
-    if (c.horizontal) rotulo(a.end_x, a.end_y - 10, "%5.1f", M);
-    else rotulo(a.end_x - 5, a.end_y + 10, "%5.1f", M);
+    if (c.horizontal) pede(r, {a.end_x, a.end_y - 10}, "%5.1f", M);
+    else pede(r, {a.end_x - 5, a.end_y + 10}, "%5.1f", M);
 }
 
-void temperatura(const barra_carga &c, double t)
+void temperatura(const barra_carga &c, double t, std::vector<pedido> &r)
 {
     ponto m = ponto_em(c.e, c.n / 2, 0);
-    if (c.horizontal) rotulo(m.x, c.e.y0 - 20, "%5.1f ºC", t);
-    else rotulo(c.e.x0 - 20, m.y, "%5.1f ºC", t);
+    if (c.horizontal) pede(r, {m.x, c.e.y0 - 20}, "%5.1f ºC", t);
+    else pede(r, {c.e.x0 - 20, m.y}, "%5.1f ºC", t);
 }
 
-void desenha(const carga &q, int b, double s, const int *X, const int *Y)
+void desenha(const carga &q, int b, double s, const int *X, const int *Y, std::vector<pedido> &r)
 {
     barra_carga c;
     if (!barra_de_carga(b, X, Y, c)) return;
     vao v = vao_de(b);
     switch (q.tipo) {
-    case 1: uniforme(c, q, s); break;
-    case 2: trapezio(c, q, s, v.e1); break;
-    case 3: triangulo(c, q, s, v.e1, v.l); break;
-    case 4: forca(c, q, s); break;
-    case 5: momento(c, q, s); break;
+    case 1: uniforme(c, q, s, r); break;
+    case 2: trapezio(c, q, s, v.e1, r); break;
+    case 3: triangulo(c, q, s, v.e1, v.l, r); break;
+    case 4: forca(c, q, s, r); break;
+    case 5: momento(c, q, s, r); break;
     case 9:
-    case 10: temperatura(c, q.v[0]); break;
+    case 10: temperatura(c, q.v[0], r); break;
     }
 }
 
@@ -171,39 +186,41 @@ int visuali_accoes(int i, double escala_c, const int *X, const int *Y)
 {
     std::vector<carga> cargas;
     if (le_cargas(i, cargas, nome_accao) != 0) return -1;
-    gfx_set_text_align(GFX_HCENTRE, GFX_TOP);
+    std::vector<pedido> pedidos;
     for (const carga &q : cargas) {
         if (q.tipo == 10)
-            for (int b = 0; b < nelem; b++) desenha(q, b, escala_c, X, Y);
-        else if (q.tipo <= 5 || q.tipo == 9) desenha(q, q.barra - 1, escala_c, X, Y);
+            for (int b = 0; b < nelem; b++) desenha(q, b, escala_c, X, Y, pedidos);
+        else if (q.tipo <= 5 || q.tipo == 9) desenha(q, q.barra - 1, escala_c, X, Y, pedidos);
     }
-    gfx_set_text_align(GFX_LEFT, GFX_TOP);
+    for (const pedido &p : pedidos) poe_rotulo(p.texto, p.cantos);
     return 0;
 }
 
 void visuali_seccoes(const int *X, const int *Y)
 {
-    gfx_set_text_align(GFX_LEFT, GFX_TOP);
-    int x0 = 4, y0 = 8;
-    gprintf(&x0, &y0, "A(m2) x I(m4)");
-    gfx_view v = gfx_get_viewport();
-    int largura = v.right - v.left + 1;
+    escreve_rotulo(4, 8, "A(m2) x I(m4)");
     for (int b = 0; b < nelem; b++) {
         int n1 = lnods[2 * b] - 1, n2 = lnods[2 * b + 1] - 1;
         int x1 = X[n1], y1 = Y[n1], x2 = X[n2], y2 = Y[n2];
         const float *p = &props[size_t(matno[b] - 1) * size_t(nprop)];
-        int x, y;
-        if (y1 == y2)  // from the bar's left end
-            x = std::min(x1, x2) + 25, y = y1 - 20;
-        else if (x1 == x2)  // from its bottom end
-            x = x1 + 10, y = std::max(y1, y2) - std::abs(y2 - y1) / 2;
-        else continue;
-        char texto[40];
-        std::snprintf(texto, sizeof texto, "%.2Ex%.2E", double(p[1]), double(p[2]));
-        // a label that would run past the right edge (the last column's) is
-        // moved left until it is whole
-        x = std::max(0, std::min(x, largura - gfx_text_width(texto) - 1));
-        gprintf(&x, &y, "%s", texto);
+        std::string t = formata("%.2Ex%.2E", double(p[1]), double(p[2]));
+        int w = gfx_text_width(t.c_str());
+        // above a beam from its left end, right of a column at its middle;
+        // where that is taken or off the room, moved along the bar or to a
+        // column's left
+        std::vector<ponto> c;
+        if (y1 == y2) {
+            int x = std::min(x1, x2) + 25, fim = std::max(x1, x2) - w;
+            for (int xx = x; xx <= std::max(x, fim); xx += 4)
+                c.insert(c.end(), {{xx, y1 - 20}, {xx, y1 - 12}});
+            for (int xx = x - 4; xx >= std::min(x1, x2); xx -= 4) c.push_back({xx, y1 - 20});
+        } else if (x1 == x2) {
+            int ym = std::max(y1, y2) - std::abs(y2 - y1) / 2;
+            for (int k = 0; k <= std::abs(y2 - y1) / 2; k += 4)
+                for (int s : {-1, 1})
+                    if (k > 0 || s < 0) c.insert(c.end(), {{x1 + 10, ym + s * k}, {x1 - 10 - w, ym + s * k}});
+        } else continue;
+        poe_rotulo(t, c);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "plotter/mod7.h"
 
 #include <cstdio>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -27,8 +28,11 @@ namespace {
 
 constexpr int ESC = 27;
 
+// A box with its text, written over whatever the box held before.
 void caixa(int esq, int topo, int dir, int fundo, int x, int y, const char *texto)
 {
+    gfx_set_fill(false, 0);
+    gfx_fill_box(esq, topo, dir, fundo);
     gfx_draw_box(esq, topo, dir, fundo);
     gfx_set_text_align(GFX_HCENTRE, GFX_TOP);
     gprintf(&x, &y, "%s", texto);
@@ -63,14 +67,14 @@ bool tecla_comum(int c, int &estado)
 {
     if (c == 'O') estado = !estado;
     if (c != 'O' && c != 'C') return false;
-    gfx_clear();
+    limpa_ecra();
     return true;
 }
 
 void alterna_titulo()
 {
     titul = !titul;
-    gfx_clear();
+    limpa_ecra();
 }
 
 // The loop of a one-key menu: its frame and boxes, then a key. O and C, the
@@ -80,14 +84,14 @@ template <class Caixas, class Accao> void ciclo(const char *titulo, const char *
                                                 int tecla_titulo, Caixas caixas, Accao accao)
 {
     int estado = 1;
-    gfx_clear();
+    limpa_ecra();
     for (;;) {
         moldura(titulo, nome, estado, teclas);
         caixas(estado);
         int c = tecla_menu();
         if (tecla_comum(c, estado)) continue;
         if (c == 'F' || c == ESC) {
-            gfx_clear();
+            limpa_ecra();
             return;
         }
         if (c == tecla_titulo) alterna_titulo();
@@ -98,73 +102,130 @@ template <class Caixas, class Accao> void ciclo(const char *titulo, const char *
 const char *const TECLAS_BARRA =
     " [M]  [T]  [N]  [E]escala  [+]incre.  [-]decre.  Cot[A]r  Tít[U]lo  [C]ls [F]im";
 
+int esforco_de(int tecla) { return tecla == 'M' ? MOMENTO : tecla == 'T' ? CORTANTE : AXIAL; }
+
+// The scales of a view's diagrams M, T and N: each the one set in the
+// options dialog or, while none was set, the one that shows it on what the
+// view draws now (automatica), worked out when first needed and again once
+// that changes (esquece).
+template <class Automatica> struct escalas_vista {
+    Automatica automatica;
+    double dada[3] = {}, calculada[3] = {};
+    int esf = MOMENTO;  // the diagram drawn last, whose scale the box shows
+    double de(int e)
+    {
+        if (dada[e] > 0) return dada[e];
+        if (calculada[e] == 0) calculada[e] = automatica(e);
+        return calculada[e];
+    }
+    void esquece() { calculada[0] = calculada[1] = calculada[2] = 0; }
+    void caixa()
+    {
+        gfx_view v = gfx_get_viewport();  // which working the scale out may change
+        double k = de(esf);
+        gfx_set_viewport(v.left, v.top, v.right, v.bottom, v.clip);
+        caixa_meio(formata("Esc. Diag.:%7.3f", k));
+    }
+    // The options dialog on the scale of the diagram drawn last; a scale set
+    // there holds for that diagram from then on.
+    void dialogo(int *X, int *Y)
+    {
+        double v = de(esf);
+        if (mudar_soli(&v, X, Y)) dada[esf] = v;
+        esquece();
+    }
+};
+template <class Automatica> escalas_vista<Automatica> escalas_de_vista(Automatica a) { return {a}; }
+
 // The whole-structure diagrams of the current action.
 void M_T_N(int *X, int *Y)
 {
-    double escala_d = escala_diagrama(400);
+    auto escalas = escalas_de_vista([&](int esf) { return escala_toda(esf, X, Y); });
     ciclo(
         "KORVAN   Ver. 3.01  -  Diagramas M , T e N ", nome_accao,
         " [M]omentos   [T]ransverso   [N]axial  [E]scala  TíT[U]lo  [C]ls  [F]im", 'U',
         [&](int estado) {
-            if (estado == 1) caixa_meio(formata("Esc. Diag.:%7.3f", escala_d));
+            if (estado == 1) escalas.caixa();
             caixa_accao();
         },
         [&](int c) {
-            if (c == 'M') visuali_M(escala_d, X, Y);
-            if (c == 'T') visuali_T(escala_d, X, Y);
-            if (c == 'N') visuali_N(escala_d, X, Y);
-            if (c == 'E') mudar_soli(&escala_d, X, Y);
+            if (c == 'M' || c == 'T' || c == 'N') escalas.esf = esforco_de(c);
+            if (c == 'M') visuali_M(escalas.de(MOMENTO), X, Y);
+            if (c == 'T') visuali_T(escalas.de(CORTANTE), X, Y);
+            if (c == 'N') visuali_N(escalas.de(AXIAL), X, Y);
+            if (c == 'E') escalas.dialogo(X, Y);
         });
 }
 
 // The loop of the bar and storey views, over item k of n (a bar or a
 // storey): the frame and boxes (moldura_vista, with the status flag), then a
-// key. M, T and N go to diagrama; after A, C, E, +, - and U the item's
-// frame is drawn again (quadro, which clears the screen).
-template <class Moldura, class Quadro, class Diagrama>
-void ciclo_vista(int n, int &k, int &cota, double &escala_d, int *X, int *Y, Moldura moldura_vista,
-                 Quadro quadro, Diagrama diagrama)
+// key. M, T and N go to diagrama with their scale (automatica the one that
+// shows the diagram on the item); after A, C, E, +, - and U the item's frame
+// is drawn again (quadro, which clears the screen).
+template <class Moldura, class Quadro, class Automatica, class Diagrama>
+void ciclo_vista(int n, int &k, int &cota, int *X, int *Y, Moldura moldura_vista, Quadro quadro,
+                 Automatica automatica, Diagrama diagrama)
 {
     int estado = 1;
+    auto escalas = escalas_de_vista(automatica);
     quadro();
     for (;;) {
         moldura_vista(estado);
-        if (estado == 1) caixa_meio(formata("Esc. Diag.:%7.3f", escala_d));
+        if (estado == 1) escalas.caixa();
         int c = tecla_menu();
         switch (c) {
         case 'M':
         case 'T':
-        case 'N': diagrama(c); continue;
+        case 'N':
+            escalas.esf = esforco_de(c);
+            diagrama(c, escalas.de(escalas.esf));
+            continue;
         case 'A': cota = !cota; break;
         case 'C': break;
-        case 'E': mudar_soli(&escala_d, X, Y); break;
-        case '+': k = k + 1 < n ? k + 1 : 0; break;
-        case '-': k = k > 0 ? k - 1 : n - 1; break;
+        case 'E': escalas.dialogo(X, Y); break;
+        case '+': k = k + 1 < n ? k + 1 : 0, escalas.esquece(); break;
+        case '-': k = k > 0 ? k - 1 : n - 1, escalas.esquece(); break;
         case 'U': titul = !titul; break;
-        case 'O': estado = !estado, gfx_clear(); continue;
+        case 'O': estado = !estado, limpa_ecra(); continue;
         case 'F':
-        case ESC: gfx_clear(); return;
+        case ESC: limpa_ecra(); return;
         default: continue;
         }
         quadro();
     }
 }
 
-// One bar at a time, of the current action or combination.
+// The titles of the bar or the storey view: for an envelope (with the title
+// flag, the item's number after the word given) and for an action or a
+// combination; and the left box's text.
+struct titulos_vista {
+    const char *envolvente, *diagramas, *item, *caixa;
+};
+const titulos_vista BARRA_BARRA = {"KORVAN   Ver. 3.01  -  Envolventes  M , T e N  Barra a Barra ",
+                                   "KORVAN   Ver. 3.01  -  Diagramas M , T e N  Barra a Barra ",
+                                   "BARRA Nº  %d", "Barra : %2d"};
+const titulos_vista ANDAR_ANDAR = {"KORVAN   Ver. 3.01  -  Envolventes  M , T e N  Andar a Andar. ",
+                                   "KORVAN   Ver. 3.01  -  Diagramas  M , T e N  Andar a Andar. ",
+                                   "ANDAR Nº  %d", "Andar : %2d"};
+
+// The frame of the bar or storey view of item k, of values of kind tipo.
+void moldura_vista(const titulos_vista &t, int tipo, int k, int estado)
+{
+    if (tipo == ENVOLVENTE) moldura(t.envolvente, formata(t.item, k + 1).c_str(), estado, TECLAS_BARRA);
+    else moldura(t.diagramas, tipo == COMBINACAO ? nome_comb : nome_accao, estado, TECLAS_BARRA);
+    if (tipo == COMBINACAO) caixa_comb();
+    if (tipo == ACCAO) caixa_accao();
+    caixa_esquerda(formata(t.caixa, k + 1), true);
+}
+
+// One bar at a time, of the current action, combination or the envelope.
 void barra_barra(int tipo, int *X, int *Y)
 {
-    double escala_d = escala_diagrama(350);
     int b = 0, cota = 0;
     ciclo_vista(
-        nelem, b, cota, escala_d, X, Y,
-        [&](int estado) {
-            moldura("KORVAN   Ver. 3.01  -  Diagramas M , T e N  Barra a Barra ",
-                    tipo == COMBINACAO ? nome_comb : nome_accao, estado, TECLAS_BARRA);
-            tipo == COMBINACAO ? caixa_comb() : caixa_accao();
-            caixa_esquerda(formata("Barra : %2d", b + 1), true);
-        },
-        [&] { ini_barra(b, cota); },
-        [&](int c) {
+        nelem, b, cota, X, Y, [&](int estado) { moldura_vista(BARRA_BARRA, tipo, b, estado); },
+        [&] { ini_barra(b, cota); }, [&](int esf) { return escala_barra(tipo, esf, b); },
+        [&](int c, double escala_d) {
             if (c == 'M') barra_M(tipo, escala_d, b, cota);
             if (c == 'T') barra_T(tipo, escala_d, b, cota);
             if (c == 'N') barra_N(tipo, escala_d, b);
@@ -174,31 +235,23 @@ void barra_barra(int tipo, int *X, int *Y)
 // One storey at a time, of the current action, combination or the envelope.
 void andar_andar(int tipo, int *X, int *Y)
 {
-    std::vector<int> tabela;
-    if (calc_andar(tabela, nandr, ntram, nelem, npoin, lnods.data(), coord.data()) != 0) falha_valores();
-    if (nandr == 0 || ntram == 0) return;
-    double escala_d = escala_diagrama(350);
+    std::vector<std::vector<int>> andares;
+    try {
+        andares = calc_andar(nandr, ntram, nelem, npoin, lnods.data(), coord.data());
+    } catch (const std::bad_alloc &) {
+        falha_valores();
+    }
+    if (andares.empty()) return;
     int s = 0, cota = 0;
     ciclo_vista(
-        nandr, s, cota, escala_d, X, Y,
-        [&](int estado) {
-            if (tipo == ENVOLVENTE) {
-                moldura("KORVAN   Ver. 3.01  -  Envolventes  M , T e N  Andar a Andar. ",
-                        formata("ANDAR Nº  %d", s + 1).c_str(), estado, TECLAS_BARRA);
-            } else {
-                moldura("KORVAN   Ver. 3.01  -  Diagramas  M , T e N  Andar a Andar. ",
-                        tipo == COMBINACAO ? nome_comb : nome_accao, estado, TECLAS_BARRA);
-            }
-            if (tipo == COMBINACAO) caixa_comb();
-            if (tipo == ACCAO) caixa_accao();
-            caixa_esquerda(formata("Andar : %2d", s + 1), true);
-        },
-        [&] { ini_andar(vigas_de(tabela, s, ntram), cota); },
-        [&](int c) {
-            std::vector<int> vigas = vigas_de(tabela, s, ntram);
-            if (c == 'M') andar_M(tipo, escala_d, vigas, cota);
-            if (c == 'T') andar_T(tipo, escala_d, vigas, cota);
-            if (c == 'N') andar_N(tipo, escala_d, vigas, cota);
+        int(andares.size()), s, cota, X, Y, [&](int estado) { moldura_vista(ANDAR_ANDAR, tipo, s, estado); },
+        [&] { ini_andar(andares[size_t(s)], cota); },
+        [&](int esf) { return escala_andar(tipo, esf, andares[size_t(s)]); },
+        [&](int c, double escala_d) {
+            const std::vector<int> &vigas = andares[size_t(s)];
+            if (c == 'M') andar_M(tipo, escala_d, vigas);
+            if (c == 'T') andar_T(tipo, escala_d, vigas);
+            if (c == 'N') andar_N(tipo, escala_d, vigas);
         });
 }
 
@@ -224,7 +277,7 @@ void esforcos(int *X, int *Y)
 {
     ciclo(
         "KORVAN   Ver. 3.01  -  Esforços e Visualizações ", nullptr,
-        "[B]arra/Barra  [A]ndar/Andar  [V]isualiza Acções/Secções  [C]ls  [F]im", 'T',
+        "[B]arra/Barra  [A]ndar/Andar  [V]isualiza Estrutura M, T e N  [C]ls  [F]im", 'T',
         [](int estado) {
             if (estado == 1) caixa_esquerda(formata("Escala G :%7.3f", escala), false);
             caixa_accao();
@@ -272,8 +325,9 @@ void status(double escala_d)
 }
 
 // Changes the action, the combination or the scale; a value takes effect
-// once it is confirmed, and Escape leaves everything as it was.
-void alterar(double *escala_d)
+// once it is confirmed, and Escape leaves everything as it was. True when a
+// scale was confirmed.
+bool alterar(double *escala_d)
 {
     const char *const OPCOES[] = {"  Solicitações   ", "  Combinações    ", "  Escala Gráfica "};
     const char *const PERGUNTA[] = {" Solicitação nº  = ", " Combinação nº   = ", " Escala Gráfica  = "};
@@ -293,7 +347,7 @@ void alterar(double *escala_d)
             if (erro == -1) {
                 close_window(w);
                 close_window(menu1);
-                return;
+                return false;
             }
             double max = op == 0 ? nacao : op == 1 ? ncomb : ESCALA_MAX;
             if (!(v > 0) || v > max) v = 0;  // refused: asked again
@@ -307,7 +361,7 @@ void alterar(double *escala_d)
         close_window(menu1);
         if (op == 2) {
             *escala_d = v;
-            return;
+            return true;
         }
         // a new action's name comes with its loads, for the title and the status
         std::vector<carga> cargas;
@@ -318,27 +372,34 @@ void alterar(double *escala_d)
             end_program(1);
         }
         (op == 0 ? sol : comb) = int(v);
-        return;
+        return false;
     }
 }
 
 }  // namespace
 
-void mudar_soli(double *escala_d, int *X, int *Y)
+bool mudar_soli(double *escala_d, int *X, int *Y)
 {
     entra_texto();
     const char *const OPCOES[] = {"   Situação Actual  ", "   Alterar  Dados   ", "         FIM        "};
     int w = open_window(10, 15, 5, 22, 15, 1, " MENU ", 3, nullptr);
+    bool escala_dada = false;
     for (;;) {
         int op = escolhe(w, OPCOES, 3);
         if (op == 0) status(*escala_d);
-        if (op == 1) alterar(escala_d);
+        if (op == 1 && alterar(escala_d)) escala_dada = true;
         if (op == 2 && verify() == 0) break;
     }
     close_window(w);
     close_window(jt);
     sai_texto();
-    zoom(2, coord.data(), X, Y);
+    // back to the view the dialog was opened from, the deformed shape of
+    // the action now current ready: no scale report, which would take the
+    // next key
+    limpa_ecra();
+    nova_escala_desl(X, Y);
+    zoom(5, coord.data(), X, Y);
+    return escala_dada;
 }
 
 void solicitacao(int *X, int *Y)
@@ -353,17 +414,20 @@ void solicitacao(int *X, int *Y)
         });
 }
 
+// The envelopes storey by storey (E, as before) and bar by bar (R).
+const char *const TECLAS_COMB =
+    " [T]ítulo  [C]ls  Diag. [A]ndar [B]arras  Envolv. [E] Andar [R] Barras  [F]im ";
+
 void combinacoes(int *X, int *Y)
 {
     titul = 0;
     ciclo(
-        "KORVAN   Ver. 3.01  -  Combinações  ", nome_comb,
-        " [T]ítulo   [C]ls   Diag. [A]ndar   Diag. [B]arras   [E]nvolventes  [F]im ", 'T',
-        [](int) { caixa_comb(); },
+        "KORVAN   Ver. 3.01  -  Combinações  ", nome_comb, TECLAS_COMB, 'T', [](int) { caixa_comb(); },
         [&](int c) {
             if (c == 'A') andar_andar(COMBINACAO, X, Y);
             if (c == 'B') barra_barra(COMBINACAO, X, Y);
             if (c == 'E') andar_andar(ENVOLVENTE, X, Y);
+            if (c == 'R') barra_barra(ENVOLVENTE, X, Y);
         });
 }
 

@@ -15,9 +15,10 @@ void solicitacao(int *X, int *Y);
 void combinacoes(int *X, int *Y);
 
 // The options dialog: the current action and combination, and the scale of
-// the menu it was opened from, looked at or changed; then the mapping with a
-// new displacement scale and the scale report.
-void mudar_soli(double *escala_d, int *X, int *Y);
+// the menu it was opened from, looked at or changed; then the mapping with
+// the displacement scale of the action now current, and the screen cleared
+// for the menu's frame. True when a scale was confirmed.
+bool mudar_soli(double *escala_d, int *X, int *Y);
 
 // The frame of a menu: the title line, with the title flag on the name
 // given (none: always the menu's own title), and with the status flag on

@@ -1,13 +1,19 @@
 #include "seismic/calsism.h"
 
+#include <cmath>
 #include <cstdio>
+#include <memory>
+#include <new>
+#include <string>
 
 #include "kit/erro.h"
+#include "kit/fich.h"
 #include "kit/func.h"
 #include "kit/janelas.h"
+#include "model/fich_sis.h"
 #include "platform/files.h"
 #include "platform/keyboard.h"
-#include "seismic/fich_sis.h"
+#include "platform/replace.h"
 #include "seismic/modulo1.h"
 #include "seismic/sismo.h"
 #include "seismic/vento.h"
@@ -28,72 +34,91 @@ int analisa(FILE *f, FILE *fr, int *tipo)
 {
     cursor_off();
     int w = open_window(11, 3, 4, 52, 15, 1, " ORBEXA ", 3, nullptr);
-    if (!le_int(f, 1, 32767, nandr, "ORBEXA") || !le_positivo(f, htotal, "ORBEXA")) {
+    andares_sis a;
+    if (int r = recusada(le_sis_cabeca(f, a))) {
         close_window(w);
-        return 4;
+        return r;
     }
+    nandr = a.nandr;
+    htotal = a.htotal;
     wgotoxy(w, 0, 1);
     wprintf(w, "Nº Andares da Estrutura  = %d", nandr);
     wgotoxy(w, 1, 1);
     wprintf(w, "Altura Total da Estrutura = %5.2f", htotal);
     key_read_code();
-    int codigo = 0;
-    int r = !aloca(hp, nandr, "ORBEXA") || !aloca(fx, nandr, "ORBEXA") || !aloca(fy, nandr, "ORBEXA") ? 3
-            : !le_positivos(f, hp.data(), nandr, "ORBEXA") || !le_int(f, 0, 1, codigo, "ORBEXA")      ? 4
-                                                                                                      : 0;
+    int r = !aloca(fx, nandr, "ORBEXA") || !aloca(fy, nandr, "ORBEXA") ? 3 : recusada(le_sis_andares(f, a));
     close_window(w);
     if (r) return r;
+    hp = std::move(a.hp);
 
     *tipo = open_window(9, 64, 3, 13, 15, 1, " TIPO ", 3, nullptr);
-    wprintf(*tipo, "%s", codigo == 0 ? " VENTO " : " SISMO ");
-    quadro_titulo(codigo, fr);
+    wprintf(*tipo, "%s", a.analise == 0 ? " VENTO " : " SISMO ");
+    quadro_titulo(a.analise, fr);
     quadro_sg(htotal, nandr, fr);
-    return codigo == 0 ? calc_vento(f, fr) : calc_sismo(f, fr);
+    return a.analise == 0 ? calc_vento(f, fr) : calc_sismo(f, fr);
 }
 
 }  // namespace
 
-// The report is written under a name of its own and takes the report's name
-// only once the data file has been accepted: a refused or damaged file (error
-// 4) or a report that could not be written whole leaves an earlier report as
-// it was. An analysis that stops for another reason keeps its report with the
-// tables written so far.
+int recusada(const recusa &r)
+{
+    if (!r) return 0;
+    int codigo = r.codigo == 11 ? 3 : 4;
+    erro(codigo, r.rotina);
+    return codigo;
+}
+
+bool finitos(const float *v, int n, const char *rotulo)
+{
+    for (int i = 0; i < n; i++)
+        if (!std::isfinite(v[i])) {
+            erro(4, rotulo);
+            return false;
+        }
+    return true;
+}
+
+bool aloca(std::vector<float> &a, int n, const char *rotulo)
+{
+    try {
+        a.assign(size_t(n), 0.0f);
+        return true;
+    } catch (const std::bad_alloc &) {
+        erro(3, rotulo);
+        return false;
+    }
+}
+
+// The report is a new version of the file, put in place only once the data
+// file has been accepted: a refused or damaged file (error 4), or a report
+// that could not be written whole, leaves an earlier report as it was. An
+// analysis that stops for another reason keeps its report with the tables
+// written so far. The structure's lock is held meanwhile, so that the report
+// is of the data file as it stands.
 void calc_orbexa(const char *nome)
 {
-    char dados[16], relatorio[16], parte[24];
-    std::snprintf(dados, sizeof dados, "%.8s.SIS", nome);
-    std::snprintf(relatorio, sizeof relatorio, "%.8s.RSI", nome);
-    std::snprintf(parte, sizeof parte, "%s.part", relatorio);
-    FILE *f = dos_open(dados, "r");
+    std::string dados = nome_fich(nome, "SIS"), relatorio = nome_fich(nome, "RSI");
+    dos_lock tranca;
+    if (!tranca_estrutura(tranca, nome, "ORBEXA")) return;
+    std::unique_ptr<FILE, int (*)(FILE *)> f(dos_open(dados.c_str(), "r"), std::fclose);
     if (!f) {
-        erro_fich(dados, "ORBEXA");
+        erro_fich(dados.c_str(), "ORBEXA");
         return;
     }
-    FILE *fr = dos_open(parte, "w");
+    file_replace rsi;
+    FILE *fr = replace_begin(rsi, relatorio.c_str());
     if (!fr) {
-        erro_fich(relatorio, "ORBEXA");
-        std::fclose(f);
+        erro_fich(relatorio.c_str(), "ORBEXA");
         return;
     }
-    int tipo = -1, r;
-    try {
-        r = analisa(f, fr, &tipo);
-    } catch (...) {  // the program ends while a window waits: the earlier report stays
-        std::fclose(f);
-        std::fclose(fr);
-        dos_remove(parte);
-        throw;
-    }
-    std::fclose(f);
+    int tipo = -1;
+    int r = analisa(f.get(), fr, &tipo);
+    f.reset();
     // Kept when the analysis began (its first tables are written) and the
     // file was not refused.
     bool guarda = r != 4 && std::ftell(fr) > 0;
-    bool escrito = !std::ferror(fr);
-    if (std::fclose(fr) != 0) escrito = false;
-    bool posto = guarda && escrito && dos_rename(parte, relatorio) == 0;
-    if (!posto) dos_remove(parte);
-    if (guarda && !posto) erro_fich(relatorio, "ORBEXA");
-    else if (r == 0) SUCESS(relatorio);
+    if (guarda && replace_commit(rsi) != 0) erro_fich(relatorio.c_str(), "ORBEXA");
+    else if (r == 0) SUCESS(relatorio.c_str());
     if (tipo >= 0) close_window(tipo);
     hp = {};
     fx = {};

@@ -5,8 +5,8 @@
 
 #include "kit/erro.h"
 #include "kit/janelas.h"
+#include "model/fich_sis.h"
 #include "seismic/calsism.h"
-#include "seismic/fich_sis.h"
 #include "seismic/modulo1.h"
 #include "seismic/vento.h"
 
@@ -26,35 +26,28 @@ const float ALFA[4] = {1.0f, 0.7f, 0.5f, 0.3f};  // zones A to D
 
 int calc_sismo(FILE *f, FILE *fr)
 {
-    int opcao;
-    if (!le_int(f, 0, 1, opcao, "SISMO")) return 4;
-    quadro_metodo(opcao, fr);
-    if (opcao == 0) {
+    sismo_sis s;
+    if (int r = recusada(le_sis_metodo(f, s))) return r;
+    quadro_metodo(s.metodo, fr);
+    if (s.metodo == 0) {
         erro(7, "SISMO");
         return 7;
     }
-    std::vector<float> g;
-    if (!aloca(g, nandr, "ORBEXA")) return 3;
-    return calc_sismoe(f, fr, g);
+    return calc_sismoe(f, fr, s);
 }
 
-int calc_sismoe(FILE *f, FILE *fr, std::vector<float> &g)
+int calc_sismoe(FILE *f, FILE *fr, sismo_sis &s)
 {
     std::vector<float> hto;
     if (!aloca(hto, nandr, "SISMO")) return 3;
     cursor_off();
     calc_hto(hto.data(), hp.data());
-    char zona;
-    int tipo, tipoe;
-    float lado = 0;
-    if (!le_positivos(f, g.data(), nandr, "SISMO") || !le_zona(f, "ABCD", zona, "SISMO") ||
-        !le_int(f, 1, 3, tipo, "SISMO") || !le_int(f, 1, 3, tipoe, "SISMO") ||
-        (tipoe == 3 && !le_positivo(f, lado, "SISMO")))
-        return 4;
-    float freq = calc_freqe(tipoe, lado);
+    if (int r = recusada(le_sis_estatico(f, nandr, s))) return r;
+    const std::vector<float> &g = s.g;
+    float freq = calc_freqe(s.tipo, s.lado);
     // A width so large that the frequency leaves the range of a real.
     if (!finitos(&freq, 1, "SISMO")) return 4;
-    float beta = calc_beta(freq, zona, tipo, fr);
+    float beta = calc_beta(freq, s.zona, s.terreno, fr);
     float somgi = 0, somgihi = 0;
     for (int i = 0; i < nandr; i++) {
         somgi += g[i];

@@ -4,7 +4,8 @@
 // weight times level.
 #pragma once
 #include <cstdio>
-#include <vector>
+
+#include "model/fich_sis.h"
 
 namespace orbexa {
 
@@ -12,8 +13,9 @@ namespace orbexa {
 // to the report fr; 0 once the force table is written, otherwise the number
 // of the error shown (4: the file is refused).
 int calc_sismo(FILE *f, FILE *fr);
-// The static method with the storey weights g.
-int calc_sismoe(FILE *f, FILE *fr, std::vector<float> &g);
+// The static method: its data (s holds the method) read from f, then its
+// tables.
+int calc_sismoe(FILE *f, FILE *fr, sismo_sis &s);
 // Frequency (Hz) of structure type tipoe 1..3; lado is the storey width of type 3.
 float calc_freqe(int tipoe, float lado);
 // The seismic coefficient for terrain type tipo 1..3 and zone 'A'..'D',

@@ -5,8 +5,8 @@
 
 #include "kit/erro.h"
 #include "kit/janelas.h"
+#include "model/fich_sis.h"
 #include "seismic/calsism.h"
-#include "seismic/fich_sis.h"
 #include "seismic/modulo1.h"
 
 namespace orbexa {
@@ -80,16 +80,11 @@ int calc_vento(FILE *f, FILE *fr)
         !aloca(hto, nandr, "VENTO"))
         return 3;
     cursor_off();
-    float lx, ly;
-    char zona;
-    int tipo;
-    if (!le_positivo(f, lx, "VENTO") || !le_positivo(f, ly, "VENTO") || !le_zona(f, "AB", zona, "VENTO") ||
-        !le_int(f, 1, 2, tipo, "VENTO"))
-        return 4;
-    if (lx < ly) {
-        erro(4, "VENTO");
-        return 4;
-    }
+    vento_sis v;
+    if (int r = recusada(le_sis_vento(f, v))) return r;
+    float lx = v.lx, ly = v.ly;
+    char zona = v.zona;
+    int tipo = v.rugosidade;
     float sigpi, sigpex, sigpey;
     calc_sgpi(sigpi);
     if (int e = calc_sgpe(lx, ly, sigpex, sigpey)) {

@@ -5,6 +5,8 @@
 #include <memory>
 #include <vector>
 
+#include "model/fich_sol.h"
+
 namespace vesnado {
 
 // Sizes in elements; every array is one block, zero at start. The loads are
@@ -38,15 +40,16 @@ struct fecha_fich {
 };
 using fich_ptr = std::unique_ptr<FILE, fecha_fich>;  // slot of an action or combination name
 
-// Reads the loads file "%.8s.SOL" of structure nome, echoing it to the open
-// listing g; 0, or -1 after its own report (the file is closed either way).
+// Reads the loads file "%.8s.SOL" of structure nome, checked against the
+// model, into the arrays below, echoing it to the open listing g; 0, or -1
+// after its own report.
 int intsol(FILE *g, const char *nome);
-// Reads nacao and allocates ffact, fqact and setno; 0 or -1.
-int ini_f(FILE *f);
-// Reads, echoes and applies ke entries of a load group of type tipo for action
-// ii: func takes types 1, 2, 3, 4 and 6, func1 types 5, 7, 8, 9 and 10; 0 or -1.
-int func(FILE *f, FILE *g, int ii, int ke, int tipo);
-int func1(FILE *f, FILE *g, int ii, int ke, int tipo);
+// Allocates ffact, fqact and setno for n actions; 0 or -1.
+int ini_f(int n);
+// Echoes and applies the load group gr of action ii: func takes types 1, 2,
+// 3, 4 and 6, func1 types 5, 7, 8, 9 and 10.
+void func(FILE *g, int ii, const grupo_cargas &gr);
+void func1(FILE *g, int ii, const grupo_cargas &gr);
 // 1 when n is even, else 0.
 int par_imp(int n);
 // Releases every array above and sets the counts to 0.
@@ -99,9 +102,9 @@ void calc_k(int ii, double *disp, const int *lnods, const double *xdisp);
 // Each bar's (moment e, transverse e, axial e, moment d, transverse d, axial d)
 // becomes (moment e, moment d, transverse e, transverse d, axial e, axial d).
 void troca_f(int nelem, double *p);
-// Lists the results in the listing fich (appended to), writes them to the
-// open drawing-description file dess and closes it, forms the combinations
-// and the envelopes; 0, or -1 after its own report.
-int comsol(const char *fich, FILE *dess);
+// Lists the results in the open listing g, after what it holds, writes them
+// to the open drawing-description file dess, forms the combinations and the
+// envelopes; 0, or -1 after its own report. The caller closes both.
+int comsol(FILE *g, FILE *dess);
 
 }  // namespace vesnado

@@ -1,6 +1,7 @@
 // The tables of the structure data in the listing.
 #include "solver/modulo1.h"
 
+#include "model/estrutura.h"
 #include "solver/portico.h"
 
 namespace vesnado {
@@ -23,22 +24,23 @@ void quadro_titulo(FILE *f, const char *titulo)
     linha(f, 1);
 }
 
-void quadro_contagens(FILE *f)
+void quadro_contagens(FILE *f, const modelo &m)
 {
-    std::fprintf(f, " Nº de Nós             =   %2d      Nº de Barras                   =   %2d\n", npoin,
-                 nelem);
+    std::fprintf(f, " Nº de Nós             =   %2d      Nº de Barras                   =   %2d\n", m.npoin,
+                 m.nelem);
     std::fprintf(f, " Nº Nós por Barra      =   %2d      Nº de Graus de Libiberdade     =   %2d\n", nnode,
                  ndofn);
-    std::fprintf(f, " Nº de Apoios          =   %2d      Nº de materiais                =   %2d\n", nboun,
-                 nmats);
-    std::fprintf(f, " Nº de propriedades    =   %2d      Tipo de Saída de Resultados    =   %2d\n", nprop,
-                 noutp);
+    std::fprintf(f, " Nº de Apoios          =   %2d      Nº de materiais                =   %2d\n", m.nboun,
+                 m.nmats);
+    std::fprintf(f, " Nº de propriedades    =   %2d      Tipo de Saída de Resultados    =   %2d\n", m.nprop,
+                 m.noutp);
     std::fprintf(f, " Coeficiente de Poisson   ( Barras de Extremidades Rígidas )   =   %6.3f  \n\n",
-                 poisson);
+                 m.poisson);
 }
 
-void quadro_mat(FILE *f)
+void quadro_mat(FILE *f, const modelo &m)
 {
+    const int nprop = m.nprop;
     linha(f, 3);
     std::fputs("║    MATERIAL                          PROPRIEDADES                           ║\n", f);
     linha(f, 2);
@@ -46,77 +48,77 @@ void quadro_mat(FILE *f)
         std::fputs("║            E (Kpa)           A (m2)           I (m4)                        ║\n", f);
     else if (nprop == 4)
         std::fputs("║            E (Kpa)           A (m2)           I (m4)         C.Term (c)    ║\n", f);
-    for (int m = 0; m < nmats; m++) {
-        std::fprintf(f, "║  %2d   ", m + 1);
-        for (int k = 0; k < nprop; k++) std::fprintf(f, "   %1.5E   ", props[m * nprop + k]);
+    for (int j = 0; j < m.nmats; j++) {
+        std::fprintf(f, "║  %2d   ", j + 1);
+        for (int k = 0; k < nprop; k++) std::fprintf(f, "   %1.5E   ", m.props[j * nprop + k]);
         std::fputs(nprop == 4 ? "  ║\n" : "                   ║\n", f);
     }
     linha(f, 1);
 }
 
-void quadro_bar(FILE *f)
+void quadro_bar(FILE *f, const modelo &m)
 {
     linha(f, 5);
     std::fputs("║   BARRA     NÓS    MAT. ║   BARRA     NÓS    MAT. ║   BARRA     NÓS    MAT. ║\n"
                "║           (e) (d)       ║           (e) (d)       ║           (e) (d)       ║\n",
                f);
-    for (int i = 0; i < nelem; i++) {
+    for (int i = 0; i < m.nelem; i++) {
         int coluna = i % 3;
         std::fprintf(f, coluna == 0 ? "║    %2d    " : " ║    %2d    ", i + 1);
-        std::fprintf(f, " %2d  %2d ", lnods[2 * i], lnods[2 * i + 1]);
-        std::fprintf(f, coluna == 2 ? "  %2d   ║\n" : "  %2d  ", matno[i]);
+        std::fprintf(f, " %2d  %2d ", m.lnods[2 * i], m.lnods[2 * i + 1]);
+        std::fprintf(f, coluna == 2 ? "  %2d   ║\n" : "  %2d  ", m.matno[i]);
     }
-    fecha_terco(f, nelem, " ║                         ║                         ║\n",
+    fecha_terco(f, m.nelem, " ║                         ║                         ║\n",
                 " ║                         ║\n");
     linha(f, 7);
 }
 
-void quadro_coord(FILE *f)
+void quadro_coord(FILE *f, const modelo &m)
 {
     linha(f, 5);
     std::fputs("║  NÓS      COORDENADAS   ║  NÓS      COORDENADAS   ║  NÓS       COORDENADAS  ║\n"
                "║          X(m)      Y(m) ║          X(m)      Y(m) ║           X(m)     Y(m) ║\n",
                f);
-    for (int n = 0; n < npoin; n++) {
-        std::fprintf(f, "║  %2d     %6.3f    %6.3f", n + 1, coord[2 * n], coord[2 * n + 1]);
+    for (int n = 0; n < m.npoin; n++) {
+        std::fprintf(f, "║  %2d     %6.3f    %6.3f", n + 1, m.coord[2 * n], m.coord[2 * n + 1]);
         if (n % 3 == 2) std::fputs("║\n", f);
     }
-    fecha_terco(f, npoin, "║                         ║                         ║\n",
+    fecha_terco(f, m.npoin, "║                         ║                         ║\n",
                 "║                         ║\n");
     linha(f, 7);
 }
 
-void quadro_extr(FILE *f)
+void quadro_extr(FILE *f, const modelo &m)
 {
     linha(f, 5);
     std::fputs("║   BARRA       TIPO      ║      EXTREMIDADES       ║       G*A'        L'    ║\n"
                "║                         ║    Le (m)     Ld (m)    ║     (KN/m2)      (m)    ║\n",
                f);
     linha(f, 9);
-    for (int i = 0; i < nelem; i++) {
-        if (tipo_barra[i] < 1 || tipo_barra[i] > 4) continue;
-        const float *e = eleng + 3 * i;
+    for (int i = 0; i < m.nelem; i++) {
+        if (m.tipo_barra[i] < 1 || m.tipo_barra[i] > 4) continue;
+        const float *e = &m.eleng[3 * i];
         std::fprintf(f, "║    %2d     ", i + 1);
-        std::fprintf(f, "    %2d        ║", tipo_barra[i]);
+        std::fprintf(f, "    %2d        ║", m.tipo_barra[i]);
         std::fprintf(f, "   % 6.3f     % 6.3f     ║", e[1], e[2]);
-        std::fprintf(f, "   % 7.3E     % 6.3f  ", garea[i], e[0]);
+        std::fprintf(f, "   % 7.3E     % 6.3f  ", m.garea[i], e[0]);
         std::fputs("║\n", f);
     }
     linha(f, 7);
 }
 
-void quadro_apoio(FILE *f, const int *codigo)
+void quadro_apoio(FILE *f, const modelo &m)
 {
     linha(f, 4);
     std::fputs("║  NÓ DE APOIO            CÓDIGO       ║  NÓ DE APOIO            CÓDIGO       ║\n", f);
-    for (int s = 0; s < nboun; s++) {
-        const int *c = codigo + 3 * s;
+    for (int s = 0; s < m.nboun; s++) {
+        const int *c = &m.ifpre[3 * m.nores[s]];
         bool segundo = s % 2 == 1;
-        std::fprintf(f, segundo ? "  ║      %2d              " : "║      %2d             ", nores[s] + 1);
+        std::fprintf(f, segundo ? "  ║      %2d              " : "║      %2d             ", m.nores[s] + 1);
         for (int k = 0; k < 3; k++) std::fprintf(f, "  %1d  ", c[k]);
         if (segundo) std::fputs(" ║\n", f);
     }
-    if (nboun % 2 == 1) std::fputs("  ║                                      ║\n", f);
+    if (m.nboun % 2 == 1) std::fputs("  ║                                      ║\n", f);
     linha(f, 6);
 }
 

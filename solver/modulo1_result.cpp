@@ -5,8 +5,8 @@
 #include <cstring>
 
 #include "solver/cargas.h"
+#include "model/formato.h"
 #include "solver/fios.h"
-#include "solver/formato.h"
 #include "solver/modulo1.h"
 #include "solver/portico.h"
 

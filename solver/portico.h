@@ -12,7 +12,8 @@ extern int nnode, ndofn, nevab, nsvab;
 extern float poisson;
 extern char title[42];  // the structure's title, blanks restored
 
-// Arrays, row-major, one block each (null until read):
+// Arrays, row-major, one block each (null until read), those of the
+// structure model as the reader returned it:
 extern int *lnods;       // nelem x 2: nodes (1-based) at end e, end d
 extern float *coord;     // npoin x 2: x, y
 extern float *props;     // nmats x nprop: E, A, I [, thermal coefficient]
@@ -26,14 +27,9 @@ extern int *ifpre;       // nsvab: restraint code, 0 free, 1 restrained
 extern int *nores;       // nboun: node index (0-based) of each support
 
 // Reads structure nomed ("%.8s.dat") into the model and echoes it to the open
-// listing g; 0, or -1 after its own report (the file is closed either way).
+// listing g; 0, or -1 after reporting the reader's refusal (the file is
+// closed either way).
 int daecon(const char *nomed, FILE *g);
-// Length of every bar; the flexible length for types 1 to 4. 0, or -1 after
-// reporting a bar whose length is not a 4-byte number, of zero length,
-// without flexible part or without shear area (types 1 to 3).
-int glengh();
-void ini_barra(int nelem, float *eleng, int *tipo_barra, int *matno);
-void ini_ap(int *ifpre, int nsvab);
 // Releases the arrays as the driver's stages end: coord, matno, eleng,
 // tipo_barra, garea, props / lnods, ifpre.
 void fim_1();
@@ -64,9 +60,9 @@ int gredoc(const char *nome);
 void liberta_factor();
 // Substitutions of nrhs right-hand sides at once on the factor: aslod holds
 // the load vectors and pefix the prescribed values (nsvab each, one after
-// the other); xdisp and react get the displacements and the reactions of the
-// restrained degrees of freedom (code 1: the prescribed value; code 2: 0,
-// without reaction). 0, or -1 after its report.
+// the other); xdisp and react get the displacements (the prescribed value
+// at a restrained degree of freedom) and the reactions of the restrained
+// ones. 0, or -1 after its report.
 int bak_1(int nrhs, const double *aslod, const double *pefix, double *xdisp, double *react);
 
 }  // namespace vesnado

@@ -216,15 +216,8 @@ void combinacoes(FILE *g, std::vector<double> &d, std::vector<double> &tr, std::
 
 }  // namespace
 
-int comsol(const char *fich, FILE *dess)
+int comsol(FILE *g, FILE *dess)
 {
-    fich_ptr des(dess), lista(dos_open(fich, "a"));
-    FILE *g = lista.get();
-    if (!g) {
-        erro_fich(fich, "COMSOL");
-        return -1;
-    }
-    std::setvbuf(g, nullptr, _IOFBF, 1 << 20);  // the results are most of the listing
     quadro_result(g);
     if (ifcar != 0) {
         quadro_caract(g);
@@ -233,7 +226,6 @@ int comsol(const char *fich, FILE *dess)
     }
     for (int i = 0; i < nacao; i++)
         Dcomsol(dess, npoin, nelem, accao(fqact, i, npoin * 3), accao(ffact, i, nelem * 6));
-    des.reset();
     if (ncomb == 0) {
         for (int i = 0; i < nacao; i++) accao_listada(g, i);
         return 0;

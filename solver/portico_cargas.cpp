@@ -1,19 +1,16 @@
-// Loads file: actions, their load groups turned into fixed-end forces, node
-// loads and settlements, the characteristic selection and the combinations;
-// every group is echoed to the listing as it is read.
+// Loads file: the actions as the model's reader gives them, checked against
+// the structure; then, action by action and group by group in the file's
+// order, every load turned into fixed-end forces, node loads and settlements
+// and echoed to the listing.
 #include "solver/cargas.h"
 
-#include <climits>
-#include <cmath>
 #include <cstring>
 #include <new>
 
 #include "kit/erro.h"
 #include "kit/fich.h"
 #include "kit/func.h"
-#include "platform/files.h"
-#include "platform/memavail.h"
-#include "platform/tokens.h"
+#include "model/fich_sol.h"
 #include "solver/band.h"
 #include "solver/modulo1_result.h"
 #include "solver/portico.h"
@@ -30,44 +27,10 @@ namespace {
 
 template <class T> T *aloca(size_t n) { return new (std::nothrow) T[n](); }
 
-// Reports a refused entry, a file that does not hold what its records say,
-// or a failed allocation, and gives the failure to return.
-int carga_errada()
-{
-    erro(8, "INTSOL");
-    return -1;
-}
-int mal_lido()
-{
-    erro(3, "INTSOL");
-    return -1;
-}
 int sem_memoria()
 {
     erro(11, "INTSOL");
     return -1;
-}
-
-// A whole integer token of the int range: the range of its field is checked
-// by the caller, before any arithmetic on it, with the error that fits.
-bool le(FILE *f, int &v) { return read_int(f, INT_MIN, INT_MAX, v); }
-bool le(FILE *f, float &v) { return read_real(f, v); }
-bool le(FILE *f, float *v, int n)
-{
-    for (int k = 0; k < n; k++)
-        if (!le(f, v[k])) return false;
-    return true;
-}
-
-// A name token, cut to the slot (blanks restored).
-bool le_nome(FILE *f, char *slot)
-{
-    char nome[TAM_NOME];
-    if (!read_word(f, nome, sizeof nome)) return false;
-    poe_esp(nome);
-    std::memset(slot, ' ', TAM_NOME);
-    std::strcpy(slot, nome);
-    return true;
 }
 
 char *nomes_vazios(int n)
@@ -77,18 +40,15 @@ char *nomes_vazios(int n)
     return p;
 }
 
-// Counts are refused when the file could not hold their records: that keeps
-// a damaged count from asking for an absurd amount of memory.
-long tamanho(FILE *f)
+// A name in its slot, blanks restored, the rest of the slot blank.
+void poe_nome(char *slot, const std::string &nome)
 {
-    long aqui = std::ftell(f);
-    std::fseek(f, 0, SEEK_END);
-    long t = std::ftell(f);
-    std::fseek(f, aqui, SEEK_SET);
-    return t;
+    char s[TAM_NOME];
+    std::snprintf(s, sizeof s, "%s", nome.c_str());
+    poe_esp(s);
+    std::memset(slot, ' ', TAM_NOME);
+    std::strcpy(slot, s);
 }
-
-bool le_contagem(FILE *f, int &n, long max) { return le(f, n) && n >= 0 && n <= max; }
 
 double *forcas(int ii, int bar) { return ffact + (size_t(ii) * nelem + bar) * 6; }
 
@@ -245,9 +205,6 @@ int par_imp(int n) { return n % 2 == 0 ? 1 : 0; }
 
 namespace {
 
-// Values after the bar number of each span load type (type 1: after its code).
-constexpr int n_valores[6] = {0, 1, 4, 1, 2, 2};
-
 const char *const cabecalho_vao[6] = {
     "",
     "  Carga Uniformemente Distribuída\n\n"
@@ -258,23 +215,6 @@ const char *const cabecalho_vao[6] = {
     "       BARRA     P (KN)      l1 (m)       BARRA     P (KN)      l1 (m)\n\n",
     "BARRA    M (KN.m)   l1(m)     BARRA   M (KN.M)   l1 (m)\n",
 };
-
-// A position along a flexible length, with room for the rounding of a
-// length computed from the coordinates.
-bool dentro(float a, float l) { return a >= 0 && a <= l + 1e-5f * l + 1e-6f; }
-
-// A span load the formulas can take: a bar with a flexible length, the load
-// on it, and a trapezoid with a length and a resultant.
-bool vao_aceite(const vao &b, int ntcar, const float *v)
-{
-    if (!(b.l > 0)) return false;
-    switch (ntcar) {
-    case 2: return v[3] > 0 && v[0] + v[1] != 0 && dentro(v[2], b.l) && dentro(v[2] + v[3], b.l);
-    case 4:
-    case 5: return dentro(v[1], b.l);
-    }
-    return true;
-}
 
 vao vao_da_barra(int bar)
 {
@@ -302,125 +242,87 @@ void eco_vao(FILE *g, int ntcar, int bar, int codigo, const float *v)
     }
 }
 
-// A bar number of the file (1-based) made an index; false when out of range.
-bool barra(int n, int &bar)
-{
-    if (n < 1 || n > nelem) return false;
-    bar = n - 1;
-    return true;
-}
-
 // Span loads, types 1 to 5, echoed two to a line.
-int cargas_vao(FILE *f, FILE *g, int ii, int ke, int ntcar)
+void cargas_vao(FILE *g, int ii, const grupo_cargas &gr)
 {
-    std::fputs(cabecalho_vao[ntcar], g);
+    std::fputs(cabecalho_vao[gr.ntcar], g);
+    int ke = int(gr.entradas.size());
     for (int n = 1; n <= ke; n++) {
-        int nb, bar, codigo = 0;
-        float v[4];
-        if (!le(f, nb) || (ntcar == 1 && !le(f, codigo)) || !le(f, v, n_valores[ntcar])) return mal_lido();
-        if (!barra(nb, bar)) return carga_errada();
-        vao b = vao_da_barra(bar);
-        if (!vao_aceite(b, ntcar, v)) return carga_errada();
-        eco_vao(g, ntcar, bar, codigo, v);
+        const entrada_carga &e = gr.entradas[size_t(n) - 1];
+        int bar = e.numero - 1;
+        eco_vao(g, gr.ntcar, bar, e.codigo, e.v);
         if (par_imp(n) || n == ke) std::fputs("\n", g);
-        forcas_vao(b, ntcar, v, codigo, forcas(ii, bar));
+        forcas_vao(vao_da_barra(bar), gr.ntcar, e.v, e.codigo, forcas(ii, bar));
     }
     std::fputs("\n", g);
-    return 0;
 }
 
 // Type 6: the six fixed-end forces given directly.
-int forcas_dadas(FILE *f, FILE *g, int ii, int ke)
+void forcas_dadas(FILE *g, int ii, const grupo_cargas &gr)
 {
     std::fputs("       BARRA                    FORÇAS FIXAS\n\n", g);
-    for (int n = 0; n < ke; n++) {
-        int nb, bar;
-        float v[6];
-        if (!le(f, nb) || !le(f, v, 6)) return mal_lido();
-        if (!barra(nb, bar)) return carga_errada();
-        std::fprintf(g, "        %2d   ", nb);
-        double *s = forcas(ii, bar);
+    for (const entrada_carga &e : gr.entradas) {
+        std::fprintf(g, "        %2d   ", e.numero);
+        double *s = forcas(ii, e.numero - 1);
         for (int k = 0; k < 6; k++) {
-            std::fprintf(g, "   % 6.3f   ", v[k]);
-            acumula(s[k], v[k]);
+            std::fprintf(g, "   % 6.3f   ", e.v[k]);
+            acumula(s[k], e.v[k]);
         }
         std::fputs("\n", g);
     }
     std::fputs("\n", g);
-    return 0;
 }
 
-// An entry of a node group (types 7 and 8): node, component, value; the node
-// made an index, the component too.
-int le_no(FILE *f, int &no, int &comp, float &valor)
-{
-    if (!le(f, no) || !le(f, comp) || !le(f, valor)) return mal_lido();
-    if (no < 1 || no > npoin || comp < 1 || comp > 3) return carga_errada();
-    no--;
-    comp--;
-    return 0;
-}
-
-// A node group: its heading, then each entry echoed in the format of its
-// component and handed to poe; the first failure ends the group.
+// A node group (types 7 and 8): its heading, then each entry echoed in the
+// format of its component and handed to poe with the node and the
+// component made indices.
 template <class F>
-int grupo_nos(FILE *f, FILE *g, int ke, const char *cabeca, const char *const (&eco)[3], F poe)
+void grupo_nos(FILE *g, const grupo_cargas &gr, const char *cabeca, const char *const (&eco)[3], F poe)
 {
     std::fputs(cabeca, g);
-    for (int n = 0; n < ke; n++) {
-        int no, comp;
-        float valor;
-        if (le_no(f, no, comp, valor)) return -1;
-        std::fprintf(g, eco[comp], no + 1, valor);
-        if (poe(no, comp, valor)) return -1;
+    for (const entrada_carga &e : gr.entradas) {
+        std::fprintf(g, eco[e.codigo - 1], e.numero, e.v[0]);
+        poe(e.numero - 1, e.codigo - 1, e.v[0]);
     }
     std::fputs("\n", g);
-    return 0;
 }
 
-int cargas_nos(FILE *f, FILE *g, int ii, int ke)
+void cargas_nos(FILE *g, int ii, const grupo_cargas &gr)
 {
     static const char *const eco[3] = {
         "    %2d          %6.3f \n",
         "    %2d                           %8.3f\n",
         "    %2d                                             %8.3f\n",
     };
-    return grupo_nos(f, g, ke,
-                     "FORÇAS EXTERNAS NOS NÓS \n\n"
-                     "    NÓ      Momento (KN.m)     Vertical (KN)     Horizontal (KN)\n\n",
-                     eco, [ii](int no, int comp, float valor) {
-                         acumula(fqact[(size_t(ii) * npoin + no) * 3 + comp], valor);
-                         return 0;
-                     });
+    grupo_nos(g, gr,
+              "FORÇAS EXTERNAS NOS NÓS \n\n"
+              "    NÓ      Momento (KN.m)     Vertical (KN)     Horizontal (KN)\n\n",
+              eco, [ii](int no, int comp, float valor) {
+                  acumula(fqact[(size_t(ii) * npoin + no) * 3 + comp], valor);
+              });
 }
 
-// A settlement stands at a support (else the load is refused), on a
-// restrained component; the two displacements are given in millimetres.
-int assentamento(int ii, int no, int comp, float valor)
+// A settlement of the support at node no; the two displacements are given
+// in millimetres.
+void assentamento(int ii, int no, int comp, float valor)
 {
     int s = 0;
-    while (s < nboun && nores[s] != no) s++;
-    if (s == nboun) return carga_errada();
-    if (ifpre[3 * no + comp] != 1) {
-        erro(9, "INTSOL");
-        return -1;
-    }
+    while (nores[s] != no) s++;
     if (comp > 0) valor /= 1000;
     setno[(size_t(ii) * nboun + s) * 3 + comp] = valor;
-    return 0;
 }
 
-int assentamentos(FILE *f, FILE *g, int ii, int ke)
+void assentamentos(FILE *g, int ii, const grupo_cargas &gr)
 {
     static const char *const eco[3] = {
         "     %2d     %6.3f\n",
         "     %2d                     %6.3f\n",
         "     %2d                                        %6.3f\n",
     };
-    return grupo_nos(f, g, ke,
-                     "ASSENTAMENTO DE APOIO\n\n"
-                     "   Nó         Rotação (Rad)     Vertical (mm)     Horzontal (mm)\n\n",
-                     eco, [ii](int no, int comp, float valor) { return assentamento(ii, no, comp, valor); });
+    grupo_nos(g, gr,
+              "ASSENTAMENTO DE APOIO\n\n"
+              "   Nó         Rotação (Rad)     Vertical (mm)     Horzontal (mm)\n\n",
+              eco, [ii](int no, int comp, float valor) { assentamento(ii, no, comp, valor); });
 }
 
 void temperatura(int ii, int bar, float dt)
@@ -431,14 +333,11 @@ void temperatura(int ii, int bar, float dt)
     acumula(s[5], -n);
 }
 
-// Types 9 (listed bars) and 10 (every bar, one value); they need the thermal
-// coefficient, the fourth property of the materials.
-int temperaturas(FILE *f, FILE *g, int ii, int ke, int ntcar)
+// Types 9 (listed bars) and 10 (every bar, one value).
+void temperaturas(FILE *g, int ii, const grupo_cargas &gr)
 {
-    if (nprop != 4) return carga_errada();
-    if (ntcar == 10) {
-        float dt;
-        if (!le(f, dt)) return mal_lido();
+    if (gr.ntcar == 10) {
+        float dt = gr.entradas[0].v[0];
         std::fputs("BARRA       VARIAÇÃO DE TEMPERATURA (ºc)\n\n", g);
         for (int bar = 0; bar < nelem; bar++) {
             std::fprintf(g, "    %2d               %5.3f\n", bar + 1, dt);
@@ -446,34 +345,30 @@ int temperaturas(FILE *f, FILE *g, int ii, int ke, int ntcar)
         }
     } else {
         std::fputs("  BARRA       VARIAÇÃO DE TEMPERATURA (ºc)\n\n", g);
-        for (int n = 0; n < ke; n++) {
-            int nb, bar;
-            float dt;
-            if (!le(f, nb) || !le(f, dt)) return mal_lido();
-            if (!barra(nb, bar)) return carga_errada();
-            std::fprintf(g, "     %2d                %5.3f\n", nb, dt);
-            temperatura(ii, bar, dt);
+        for (const entrada_carga &e : gr.entradas) {
+            std::fprintf(g, "     %2d                %5.3f\n", e.numero, e.v[0]);
+            temperatura(ii, e.numero - 1, e.v[0]);
         }
     }
     std::fputs("\n", g);
-    return 0;
 }
 
 }  // namespace
 
-int func(FILE *f, FILE *g, int ii, int ke, int tipo)
+void func(FILE *g, int ii, const grupo_cargas &gr)
 {
-    return tipo == 6 ? forcas_dadas(f, g, ii, ke) : cargas_vao(f, g, ii, ke, tipo);
+    if (gr.ntcar == 6) forcas_dadas(g, ii, gr);
+    else cargas_vao(g, ii, gr);
 }
 
-int func1(FILE *f, FILE *g, int ii, int ke, int tipo)
+void func1(FILE *g, int ii, const grupo_cargas &gr)
 {
-    switch (tipo) {
-    case 5: return cargas_vao(f, g, ii, ke, tipo);
-    case 7: return cargas_nos(f, g, ii, ke);
-    case 8: return assentamentos(f, g, ii, ke);
+    switch (gr.ntcar) {
+    case 5: cargas_vao(g, ii, gr); break;
+    case 7: cargas_nos(g, ii, gr); break;
+    case 8: assentamentos(g, ii, gr); break;
+    default: temperaturas(g, ii, gr);
     }
-    return temperaturas(f, g, ii, ke, tipo);
 }
 
 void fim_cargas()
@@ -494,76 +389,77 @@ void fim_cargas()
 
 namespace {
 
-int le_accao(FILE *f, FILE *g, int ii)
+// What the loads are checked against: the bars' flexible lengths, the
+// supports and their restraints, the thermal coefficient, and the tables
+// each action takes.
+limites_cargas limites()
 {
-    int ncarg;
-    if (!le_nome(f, nome_accao + size_t(ii) * TAM_NOME) || !le(f, ncarg) || ncarg < 0) return mal_lido();
-    quadro_acc(g, ii);
-    for (int k = 0; k < ncarg; k++) {
-        int ntcar, kelem;
-        if (!le(f, ntcar) || !le(f, kelem)) return mal_lido();
-        if (ntcar < 1 || ntcar > 10) return carga_errada();
-        if (ntcar == 10) kelem = nelem;  // one entry for every bar, whatever the count says
-        if (kelem < 0) return mal_lido();
-        bool f0 = ntcar <= 4 || ntcar == 6;
-        if ((f0 ? func : func1)(f, g, ii, kelem, ntcar)) return -1;
-    }
-    return 0;
+    limites_cargas lim;
+    lim.nelem = nelem;
+    lim.npoin = npoin;
+    lim.l.resize(size_t(nelem));
+    for (int i = 0; i < nelem; i++) lim.l[size_t(i)] = eleng[3 * i];
+    lim.nores.assign(nores, nores + nboun);
+    lim.ifpre.assign(ifpre, ifpre + 3 * size_t(npoin));
+    lim.temperatura = nprop == 4;
+    lim.memoria_accao = (6.0 * nelem + 3.0 * npoin + 3.0 * nboun) * sizeof(double);
+    return lim;
 }
 
-int le_caracteristicas(FILE *f, long max)
+int caracteristicas(const cargas_sol &c)
 {
-    if (!le(f, ifcar)) return mal_lido();
+    ifcar = c.ifcar;
     if (ifcar == 0) return 0;
-    if (!le_contagem(f, nrsol, max)) return mal_lido();
+    nrsol = int(c.neetm.size());
     neetm = aloca<int>(size_t(nrsol > nacao ? nrsol : nacao));
     if (!neetm) return sem_memoria();
-    for (int j = 0; j < nrsol; j++)
-        if (!le(f, neetm[j])) return mal_lido();
+    std::copy(c.neetm.begin(), c.neetm.end(), neetm);
     return 0;
 }
 
-int le_combinacoes(FILE *f, long max)
+int combinacoes(const cargas_sol &c)
 {
-    if (!le(f, ifcom)) return mal_lido();
+    ifcom = c.ifcom;
     if (ifcom == 0) return 0;
-    int n;
-    if (!le_contagem(f, n, max)) return mal_lido();
+    int n = int(c.combinacoes.size());
     facom = aloca<float>(size_t(n) * nacao);
     nome_comb = nomes_vazios(n);
     if (!facom || !nome_comb) return sem_memoria();
     ncomb = n;
-    for (int c = 0; c < ncomb; c++)
-        if (!le_nome(f, nome_comb + size_t(c) * TAM_NOME) || !le(f, facom + size_t(c) * nacao, nacao))
-            return mal_lido();
+    for (int k = 0; k < ncomb; k++) {
+        poe_nome(nome_comb + size_t(k) * TAM_NOME, c.combinacoes[size_t(k)].nome);
+        std::copy(c.combinacoes[size_t(k)].facom.begin(), c.combinacoes[size_t(k)].facom.end(),
+                  facom + size_t(k) * nacao);
+    }
     return 0;
 }
 
-int le_cargas(FILE *f, FILE *g)
+// The actions in order: each one's box, then each group echoed and applied.
+int aplica(const cargas_sol &c, FILE *g)
 {
-    long max = tamanho(f);
-    if (ini_f(f)) return -1;
+    if (ini_f(int(c.accoes.size()))) return -1;
     std::fprintf(g, "\nNº de Acções Diferentes (Nacao)  = %2d\n\n", nacao);
     nome_accao = nomes_vazios(nacao);
     if (!nome_accao) return sem_memoria();
-    for (int i = 0; i < nacao; i++)
-        if (le_accao(f, g, i)) return -1;
+    for (int i = 0; i < nacao; i++) {
+        const accao_sol &a = c.accoes[size_t(i)];
+        poe_nome(nome_accao + size_t(i) * TAM_NOME, a.nome);
+        quadro_acc(g, i);
+        for (const grupo_cargas &gr : a.grupos) {
+            bool f0 = gr.ntcar <= 4 || gr.ntcar == 6;
+            (f0 ? func : func1)(g, i, gr);
+        }
+    }
     std::fputs("\n\n", g);
-    if (le_caracteristicas(f, max) || le_combinacoes(f, max)) return -1;
+    if (caracteristicas(c) || combinacoes(c)) return -1;
     return 0;
 }
 
 }  // namespace
 
-int ini_f(FILE *f)
+int ini_f(int n)
 {
-    int n;
-    if (!le_contagem(f, n, tamanho(f))) return mal_lido();
     size_t nf = size_t(n) * nelem * 6, nq = size_t(n) * npoin * 3, ns = size_t(n) * nboun * 3;
-    // A table too large for the memory is refused before it is asked for.
-    if (!fits_in_memory(double(nf) * sizeof(*ffact) + double(nq) * sizeof(*fqact) +
-                        double(ns) * sizeof(*setno)))
-        return sem_memoria();
     ffact = aloca<double>(nf);
     fqact = aloca<double>(nq);
     setno = aloca<double>(ns);
@@ -575,9 +471,16 @@ int ini_f(FILE *f)
 int intsol(FILE *g, const char *nome)
 {
     fim_cargas();
-    fich_ptr f(abre_fich(nome, "SOL", "r", "INTSOL"));
-    if (!f) return -1;
-    return le_cargas(f.get(), g);
+    cargas_sol c;
+    {
+        fich_ptr f(abre_fich(nome, "SOL", "r", "INTSOL"));
+        if (!f) return -1;
+        if (recusa r = le_sol(f.get(), limites(), "INTSOL", c)) {
+            erro(r.codigo, r.rotina);
+            return -1;
+        }
+    }
+    return aplica(c, g);
 }
 
 }  // namespace vesnado

@@ -1,9 +1,11 @@
 #include "structplot/esbovin.h"
 
 #include <cstring>
+#include <string>
 
 #include "kit/janelas.h"
 #include "kit/programa.h"
+#include "platform/cp860.h"
 #include "platform/files.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
@@ -68,9 +70,15 @@ int menu()
 int esbovin(int argc, char **argv)
 {
     programa_set(programa::esbovin);
-    // The name becomes a file name in DATA: one that could leave it is refused.
-    if (argc != 3 || !dos_name_safe(argv[2])) return 1;
-    l_desenho(argv[1], argv[2]);
+    if (argc != 3) return 1;
+    // The name comes in UTF-8, as the system's names do, and is spelt in
+    // code page 860 as the file rules take it; bytes that are not UTF-8 are
+    // taken as code page 860 already. It becomes a file name in DATA: one
+    // that could leave it is refused.
+    std::string nome;
+    if (!utf8_to_cp860(argv[2], &nome)) nome = argv[2];
+    if (!dos_name_safe(nome.c_str())) return 1;
+    l_desenho(argv[1], nome.c_str());
     Initialize();
     gfx_clear();
     inicio_d();

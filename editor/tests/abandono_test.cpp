@@ -1,4 +1,4 @@
-// Entries left with Escape put the old files back and leave no structure;
+// Entries left with Escape leave the old files and no structure;
 // the configuration reload takes a structure only from a whole, sound file.
 #include <set>
 
@@ -44,7 +44,7 @@ struct Abandono : Editor {
 
 }  // namespace
 
-TEST_F(Abandono, EscapeAtEachLevelPutsTheOldFilesBack)
+TEST_F(Abandono, EscapeAtEachLevelLeavesTheOldFiles)
 {
     const std::string frame = ate("titulo") + sim("T") + "S";
     const struct {
@@ -68,7 +68,7 @@ TEST_F(Abandono, EscapeAtEachLevelPutsTheOldFilesBack)
         // The keys run out at the main menu, after the entry has been undone.
         EXPECT_EQ(corre(c.teclas), 2) << c.nivel;
         espera_intactos(c.nivel);
-        EXPECT_NE(mensagem().find("Entrada abandonada : ficheiros anteriores repostos"), std::string::npos)
+        EXPECT_NE(mensagem().find("Entrada abandonada : ficheiros anteriores intactos"), std::string::npos)
             << c.nivel << ": " << mensagem();
         EXPECT_EQ(npoin, 0) << c.nivel;
         EXPECT_EQ(nelem, 0) << c.nivel;
@@ -143,15 +143,19 @@ TEST_F(Abandono, TitleNotConfirmedKeepsTheStructure)
     EXPECT_EQ(nelem, 14);
 }
 
-// A write that fails (a full disk) is reported, not taken for a success.
+// A write that fails (a full disk) is reported with its reason, not taken
+// for a success.
 TEST_F(Abandono, FailedWriteIsReported)
 {
     FILE *f = std::fopen("/dev/full", "w");
     if (!f) GTEST_SKIP() << "no /dev/full";
     std::fprintf(f, "1 2 3\n");
+    novo_processo();
+    programa_set(programa::quintaro);
     ASSERT_TRUE(key_push_notation("{Enter}"));
     EXPECT_TRUE(falhou(f, "X.dat"));
-    EXPECT_FALSE(fecha(f, "X.dat"));
+    std::fclose(f);
+    EXPECT_NE(tela().find("ERRO : No space left on device"), std::string::npos) << tela();
 }
 
 // Without DATA the editor reports it and ends with status 1, so that the

@@ -5,7 +5,6 @@
 #include <tuple>
 #include <vector>
 
-#include "editor/entrada_fich.h"
 #include "editor/tests/entrada_teste.h"
 
 using namespace quintaro;
@@ -141,8 +140,8 @@ TEST_F(Cargas, AtLeastOneCombination)
 }
 
 // Escape at each level that leaves the entry, with an old loads file in
-// place: it is back, byte for byte, and no backup stays behind.
-TEST_F(Cargas, EscapeAtEveryLevelPutsTheOldFileBack)
+// place: it stays, byte for byte.
+TEST_F(Cargas, EscapeAtEveryLevelLeavesTheOldFile)
 {
     const std::vector<std::pair<const char *, std::string>> casos = {
         {"number of actions", "{Esc}"},
@@ -162,7 +161,7 @@ TEST_F(Cargas, EscapeAtEveryLevelPutsTheOldFileBack)
         EXPECT_EQ(corre(solicitacoes("VIGA") + SIM + keys), 2) << caso;
         EXPECT_EQ(key_queued(), 0) << caso;
         EXPECT_EQ(le("VIGA.SOL"), velho) << caso;
-        EXPECT_FALSE(existe("VIGA.SOL.bak")) << caso;
+
         EXPECT_NE(mensagem().find("abandonada"), std::string::npos) << caso;
     }
     fs::remove(data / "VIGA.SOL");
@@ -362,28 +361,6 @@ TEST_F(Cargas, TheTenLoadTypesAreWrittenAsTheSolverReadsThem)
     EXPECT_NEAR(d[1][3], 0.076, 1e-5);  // node 3, cm
     for (const auto &row : tabela(res, "REACÇÕES NOS APOIOS", 1))
         for (size_t k = 1; k < row.size(); k++) EXPECT_NEAR(row[k], 0.0, 1e-3);
-}
-
-}  // namespace
-
-namespace {
-
-// A loads file that could not be written (a full disk) is reported, and the
-// old one is back.
-TEST_F(Cargas, AFailedWriteKeepsTheOldFile)
-{
-    fs::current_path(data);
-    write_file("VIGA.SOL", "velho\n");
-    fich_entrada e;
-    ASSERT_NE(entrada_abre(e, "VIGA.SOL", "C_INTSOL"), nullptr);
-    std::fclose(e.f);
-    e.f = std::fopen("/dev/full", "w");
-    if (!e.f) GTEST_SKIP() << "no /dev/full";
-    std::fprintf(e.f, "1\n");
-    ASSERT_TRUE(key_push_notation("{Enter}"));  // the file error window
-    EXPECT_EQ(entrada_fecha(e, true, "C_INTSOL"), -1);
-    EXPECT_EQ(read_file("VIGA.SOL"), "velho\n");
-    EXPECT_FALSE(fs::exists("VIGA.SOL.bak"));
 }
 
 }  // namespace

@@ -1,12 +1,15 @@
 // Stands in for the structure plotter in the editor's tests: records its
-// arguments, its working directory and the structure file as it found it,
-// and ends with status 1 when the file stub.falha is present.
+// arguments, its working directory and the structure file as it found it
+// (read as the plotter reads it: the version being written, while the
+// editor writes one), and ends with status 1 when the file stub.falha is
+// present.
 #include <unistd.h>
 
 #include <cstdio>
 #include <fstream>
-#include <sstream>
 #include <string>
+
+#include "platform/files.h"
 
 int main(int argc, char **argv)
 {
@@ -15,10 +18,12 @@ int main(int argc, char **argv)
     char cwd[4096];
     log << "\n" << (getcwd(cwd, sizeof cwd) ? cwd : "") << "\n";
     if (argc > 2) {
-        std::ifstream dat("DATA/" + std::string(argv[2]).substr(0, 8) + ".dat", std::ios::binary);
-        std::stringstream s;
-        s << dat.rdbuf();
-        std::ofstream("stub.dat", std::ios::binary | std::ios::app) << s.str() << "----\n";
+        std::string s;
+        if (FILE *dat = dos_open(("DATA/" + std::string(argv[2]).substr(0, 8) + ".dat").c_str(), "r")) {
+            for (int c; (c = std::fgetc(dat)) != EOF;) s += char(c);
+            std::fclose(dat);
+        }
+        std::ofstream("stub.dat", std::ios::binary | std::ios::app) << s << "----\n";
     }
     return std::ifstream("stub.falha") ? 1 : 0;
 }

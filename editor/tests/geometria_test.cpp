@@ -181,6 +181,22 @@ TEST_F(Editor, SectionAndBarTypeRefusals)
     EXPECT_EQ(key_queued(), 0);
 }
 
+// A plain bar's rigid zones may fill it but not pass its length: zones of
+// 2.5 and 2 m on the 4 m beam are refused, 2 and 2 m taken, as the solver
+// takes them.
+TEST_F(Editor, APlainBarsRigidZonesStayWithinIt)
+{
+    std::string tipos = sim("1") + n("0") + sim("1") + n("2") + n("2.5") + n("2") + n("0") + AVISO + n("2") +
+                        n("2") + n("2") + sim("0");
+    ASSERT_EQ(corre(chaves(portal_passos("PORTAL"), "", "", {{"tipos", tipos}}) + SAIR), 0) << mensagem();
+    std::string dat = PORTAL_DAT, cfg = PORTAL_CFG;
+    dat.replace(dat.find("0\n1 1 1 1"), 2, "1\n0 1\n2 2.000000 2.000000 0.000000\n");
+    cfg.replace(cfg.size() - 2, 2, "1\n0 1\n2 2.000000 2.000000 0.000000\n");
+    EXPECT_EQ(le("PORTAL.dat"), dat);
+    EXPECT_EQ(le("PORTAL.cfg"), cfg);
+    EXPECT_EQ(key_queued(), 0);
+}
+
 // The T section and the shape given by A and I, worked by hand: the T of
 // flange 1.0 x 0.2 on a web 0.3 wide, 1.0 deep, has A = 0.2 + 0.8 x 0.3 =
 // 0.44, its centroid 0.164 / 0.44 = 0.37273 below the top and I = 0.040739;
@@ -255,6 +271,23 @@ TEST_F(Editor, ChangeRecordsRefused)
     std::string refusado = n("1") + n("1") + sim("2") + n("10") + n("9") + sim("9") + AVISO + n("1") +
                            n("0") + sim("0") + n("1") + n("1") + sim("2");
     ASSERT_EQ(corre(chaves(semcol_passos(), "", "", {{"nnoin", n("1")}, {"retirada", refusado}}) + SAIR), 0)
+        << mensagem();
+    EXPECT_EQ(le("SEMCOL.dat"), SEMCOL_DAT);
+    EXPECT_EQ(le("SEMCOL.cfg"), SEMCOL_CFG);
+    EXPECT_EQ(key_queued(), 0);
+}
+
+// Changes that leave a bar the solver would refuse bring the change counts
+// back: node 9 added where node 8 stands, and bar 10 between them, of no
+// length.
+TEST_F(Editor, ChangesLeavingABarOfNoLengthAreRefused)
+{
+    std::string nula = n("1") + n("1") + sim("2") + n("9") + n("8") + sim("6") + n("10") + n("9") + sim("8") +
+                       AVISO + n("1") + n("0") + sim("0") + n("1") + n("1") + sim("2");
+    ASSERT_EQ(
+        corre(chaves(semcol_passos(), "", "", {{"nnoin", n("1")}, {"nelei", sim("1")}, {"retirada", nula}}) +
+              SAIR),
+        0)
         << mensagem();
     EXPECT_EQ(le("SEMCOL.dat"), SEMCOL_DAT);
     EXPECT_EQ(le("SEMCOL.cfg"), SEMCOL_CFG);

@@ -84,7 +84,7 @@ TEST_F(Sismo, ATotalHeightOtherThanTheSumOfTheStoreysIsQuestioned)
     EXPECT_NE(tela().find("Soma dos andares = 300.500 m"), std::string::npos) << tela();
 }
 
-TEST_F(Sismo, EscapePutsTheOldFileBack)
+TEST_F(Sismo, EscapeLeavesTheOldFile)
 {
     const std::vector<std::pair<const char *, std::string>> casos = {
         {"number of storeys", "{Esc}"},
@@ -96,7 +96,6 @@ TEST_F(Sismo, EscapePutsTheOldFileBack)
         poe("PORT.SIS", velho);
         EXPECT_TRUE(entra(keys)) << nome;
         EXPECT_EQ(le("PORT.SIS"), velho) << nome;
-        EXPECT_FALSE(existe("PORT.SIS.bak")) << nome;
     }
     fs::remove(data / "PORT.SIS");
     EXPECT_TRUE(entra("{Esc}"));

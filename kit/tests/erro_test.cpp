@@ -67,16 +67,19 @@ TEST_F(Erro, EachProgramHasItsOwnTable)
         {programa::vesnado, 1, "MAIN", "System Error: Fatal !"},
         {programa::vesnado, 13, "PORTICO", "Ficheiro .SOL Inexistente!"},
         {programa::vesnado, 0, "PORTICO", ""},
-        {programa::vesnado, 14, "PORTICO", ""},
+        {programa::vesnado, 14, "VESNADO", "Estrutura em uso por outro programa!"},
+        {programa::vesnado, 15, "PORTICO", ""},
         {programa::korvan, 11, "DAECON", ""},
         {programa::korvan, 2, "MAIN", "Ficheiro .DAT Inexistente!"},
         {programa::fendal, 2, "MAIN", "Out of Memory!"},
         {programa::fendal, 5, "MAIN", ""},
         {programa::quintaro, 3, "GAUTO", "GAUTO : Mal introdução dados!"},
-        {programa::quintaro, 12, "GAUTO", ""},
+        {programa::quintaro, 12, "C_INTSOL", "C_INTSOL : Estrutura em uso por outro programa!"},
+        {programa::quintaro, 13, "GAUTO", ""},
         {programa::orbexa, 2, "CALSISM", "CALSISM : Coeficiente Sísmico Incorrecto!"},
         {programa::orbexa, 4, "SISMO", "SISMO : Mal introdução dados!"},
-        {programa::orbexa, 8, "CALSISM", ""},
+        {programa::orbexa, 8, "ORBEXA", "ORBEXA : Estrutura em uso por outro programa!"},
+        {programa::orbexa, 9, "CALSISM", ""},
     };
     for (auto &t : cases) {
         start(t.p);

@@ -46,6 +46,15 @@ TEST_F(Commands, TheChildsStatusAndItsWordsComeBack)
     }
 }
 
+TEST_F(Commands, TheArgumentsReachTheProgramInUtf8)
+{
+    // The line is in code page 860, as the programs spell names; the
+    // program gets its arguments as the system's names are spelt.
+    make_program("esbovin", "for a in \"$@\"; do echo \"$a\"; done > args.txt");
+    EXPECT_EQ(dos_system("ESBOVIN.EXE ttt AÇÃO", &error), 0) << error;
+    EXPECT_EQ(read_file("args.txt"), reinterpret_cast<const char *>(u8"ttt\nAÇÃO\n"));
+}
+
 TEST_F(Commands, AProgramIsFoundOnThePathWhenNotHere)
 {
     std::filesystem::create_directory("bin");

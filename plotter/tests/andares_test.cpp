@@ -48,13 +48,8 @@ porticos gerado(int ntram, int nandr)
 
 std::vector<std::vector<int>> andares(const porticos &p, int nandr, int ntram)
 {
-    std::vector<int> t;
-    EXPECT_EQ(calc_andar(t, nandr, ntram, int(p.lnods.size() / 2), int(p.coord.size() / 2), p.lnods.data(),
-                         p.coord.data()),
-              0);
-    std::vector<std::vector<int>> r;
-    for (int s = 0; s < nandr; s++) r.push_back(vigas_de(t, s, ntram));
-    return r;
+    return calc_andar(nandr, ntram, int(p.lnods.size() / 2), int(p.coord.size() / 2), p.lnods.data(),
+                      p.coord.data());
 }
 
 using linhas = std::vector<std::vector<int>>;
@@ -94,7 +89,38 @@ TEST(Andares, LevelsAreTheNodesHigherThanAllBefore)
     const float coord[] = {0, 0, 5, 0, 0, 3, 5, 3, 0, 2, 0, 6, 5, 9};
     EXPECT_EQ(calc_no(coord, 7, 5), (std::vector<int>{2, 5, 6}));
     EXPECT_EQ(calc_no(coord, 7, 2), (std::vector<int>{2, 5}));
-    EXPECT_TRUE(calc_no(coord, 7, 0).empty());  // a typed frame has no storeys
+    EXPECT_TRUE(calc_no(coord, 7, 0).empty());
+}
+
+// A frame typed node by node (no storeys in its description) has a storey
+// at every level of its horizontal bars, as its generated twin has: the
+// same frame numbered anyhow gives the same beams, and a beam at the lowest
+// level (a continuous beam) is a storey too.
+TEST(Andares, ATypedFrameHasAStoreyAtEveryLevelOfItsBeams)
+{
+    porticos p = gerado(2, 3);
+    linhas geradas = andares(p, 3, 2);
+    EXPECT_EQ(andares(p, 0, 0), geradas);
+    // its bars typed in reverse order, each beam from its right end
+    porticos q = p;
+    int nelem = int(p.lnods.size() / 2);
+    for (int b = 0; b < nelem; b++) {
+        int n1 = p.lnods[2 * size_t(b)], n2 = p.lnods[2 * size_t(b) + 1];
+        bool viga = p.coord[2 * size_t(n1 - 1) + 1] == p.coord[2 * size_t(n2 - 1) + 1];
+        q.lnods[2 * size_t(nelem - 1 - b)] = viga ? n2 : n1;
+        q.lnods[2 * size_t(nelem - 1 - b) + 1] = viga ? n1 : n2;
+    }
+    linhas invertidas;
+    for (const auto &l : geradas) {
+        invertidas.emplace_back();
+        for (int b : l) invertidas.back().push_back(nelem - 1 - b);
+    }
+    EXPECT_EQ(andares(q, 0, 0), invertidas);
+    // three beams in line at the foot and an inclined bar: one storey
+    porticos viga;
+    viga.coord = {0, 0, 4, 0, 9, 0, 12, 2};
+    viga.lnods = {2, 3, 1, 2, 3, 4};
+    EXPECT_EQ(andares(viga, 0, 0), (linhas{{1, 0}}));
 }
 
 }  // namespace

@@ -123,7 +123,7 @@ TEST_F(Desenho, RigidZonesAreBoxesOfTheirLengthInPixels)
     EXPECT_EQ(at(103, 390), 0);  // no zone at the column's foot
 }
 
-TEST_F(Desenho, InclinedBarsOnlyInTheDeformedShapeAndAOnePixelBarWithoutZones)
+TEST_F(Desenho, InclinedBarsAreLeftOutAndAOnePixelBarHasNoZones)
 {
     const float coord[] = {0, 0, 3, 1, 5, 5, 5, 5};
     const int lnods[] = {1, 2, 3, 4};
@@ -132,10 +132,6 @@ TEST_F(Desenho, InclinedBarsOnlyInTheDeformedShapeAndAOnePixelBarWithoutZones)
     estrutura(2, lnods, coord, 15, X, Y, led);
     EXPECT_EQ(lit(), (std::set<std::pair<int, int>>{{50, 50}}));  // the bar on one pixel, no green
     EXPECT_EQ(at(50, 50), 15);
-    deformada(2, lnods, 14, X, Y);
-    EXPECT_EQ(at(100, 300), 14);
-    EXPECT_EQ(at(400, 200), 14);
-    EXPECT_EQ(at(250, 250), 14);  // the middle of the rafter
 }
 
 // The frame of both plotters, letters 8 px high: the drawing area framed
@@ -242,6 +238,7 @@ protected:
     void SetUp() override
     {
         Desenho::SetUp();
+        nelem = 0;  // the nodes alone: the deformed shape is that of the nodes
         npoin = 3;
         coord = {0, 0, 0, 4, 6, 4};
         deslx = {0, 0.0078125f, 0.0078125f};

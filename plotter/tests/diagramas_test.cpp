@@ -82,7 +82,7 @@ protected:
 // The bar view lays 4 m over Mcol - 90 = 477 pixels from column 40 of the
 // room (36, 63)-(603, 456): the axis is row 196 + 63, column 40 + 36; the
 // moment pl^2/8 = 20 at scale 5 lies 99 pixels (truncated from 99.9996 at
-// the pixel nearest mid-span) below it, labelled 20 pixels under the peak.
+// the pixel nearest mid-span) below it, labelled just under the peak.
 TEST_F(Diagramas, TheBarViewDrawsTheParabolaBelowTheAxisWithItsPeakLabelled)
 {
     barra({0, 0, 4, 0}, {0, 0}, UNIFORME);
@@ -90,39 +90,33 @@ TEST_F(Diagramas, TheBarViewDrawsTheParabolaBelowTheAxisWithItsPeakLabelled)
     EXPECT_EQ(at(76, 259), 2);
     EXPECT_EQ(at(76 + 477, 259), 2);
     barra_M(ACCAO, 5.0, 0, 0);
+    EXPECT_EQ(textos(), (std::vector<std::string>{"MOMENTOS", "20.000"}));
+    const rotulo_posto &r = rotulos()[1];
     int fundo = 0;
     for (auto [x, y] : acesos(15))
-        if (y < 370 && x > 70) fundo = std::max(fundo, y);
+        if (x > 70 && !(y >= r.y && y < r.y + r.altura)) fundo = std::max(fundo, y);
     EXPECT_EQ(fundo, 259 + 99);
-    for (int x = 70; x < 600; x++)
-        for (int y = 259 + 100; y < 259 + 99 + 20; y++) ASSERT_NE(at(x, y), 15) << x << " " << y;
-    bool rotulo = false;
-    for (int x = 70; x < 600; x++)
-        for (int y = 259 + 99 + 20; y < 259 + 99 + 28; y++) rotulo = rotulo || at(x, y) == 15;
-    EXPECT_TRUE(rotulo);
+    // centred under the peak, at pixel 238 of the bar (2 m)
+    EXPECT_GT(r.y, fundo);
+    EXPECT_LT(r.y, fundo + 10);
+    EXPECT_EQ(r.x + r.largura / 2, 76 + 238);
+    EXPECT_TRUE(rotulos_livres());
 }
 
-// The shear labels name the values at the first and the last point drawn,
-// at the faces of the rigid zones: on a 5 m bar with zones 0.5 and 0.3 under
-// 10 kN/m over the whole bar and T1 = 25, not T1 itself.
-TEST_F(Diagramas, TheShearLabelsAreTheValuesAtTheEndsOfTheFlexiblePart)
+// The shear labels name the values at the faces of the rigid zones: on a 5 m
+// bar with zones 0.5 and 0.3 under 10 kN/m over the whole bar and T1 = 25,
+// 20 and -22, not T1 itself nor the values a pixel inside the zones. T > 0
+// stands above the axis and its label above it; T < 0 below.
+TEST_F(Diagramas, TheShearLabelsAreTheValuesAtTheFaces)
 {
     barra({0, 0, 5, 0}, {0.5f, 0.3f}, UNIFORME);
     sfelem[2] = 25;
     barra_T(ACCAO, 1.0, 0, 0);
-    int n = int(5 * (477.0 / 5));
-    double d = 5.0 / n;
-    int le = int(0.5f / d), ld = int(0.3f / d);
-    double v1 = 25 - 10 * le * d, v2 = 25 - 10 * (n - ld) * d;
-    char t1[20], t2[20];
-    std::snprintf(t1, sizeof t1, "%6.3f", v1);
-    std::snprintf(t2, sizeof t2, "%6.3f", v2);
-    // T > 0 above the axis (row 196 of the room at (36, 63)), its label 20 higher;
-    // T < 0 below, its label 20 lower
-    int y1 = 196 - int(v1), y2 = 196 - int(v2);
-    std::vector<unsigned char> visto = ecra();
-    EXPECT_TRUE(escrito(visto, 36 + 40 + le - 15, 63 + y1 - 20, t1)) << t1;
-    EXPECT_TRUE(escrito(visto, 36 + 40 + n - ld - 15, 63 + y2 + 20, t2)) << t2;
+    EXPECT_EQ(textos(), (std::vector<std::string>{"ESF. TRANSVERSO", "20.000", "-22.000"}));
+    int eixo = 63 + 196;
+    EXPECT_LT(rotulos()[1].y + rotulos()[1].altura, eixo - 20);
+    EXPECT_GT(rotulos()[2].y, eixo + 22);
+    EXPECT_TRUE(rotulos_livres());
 }
 
 // The bar and storey views write their title at the corner of their room
@@ -137,11 +131,11 @@ TEST_F(Diagramas, TheBarAndStoreyTitlesStandInTheRoomBelowTheBoxes)
         {"MOMENTOS", [] { barra_M(ACCAO, 1.0, 0, 0); }},
         {"ESF. TRANSVERSO", [] { barra_T(ACCAO, 1.0, 0, 0); }},
         {"ESFORÇO AXIAL", [] { barra_N(ACCAO, 1.0, 0); }},
-        {"MOMENTOS", [] { andar_M(ACCAO, 1.0, {0}, 0); }},
-        {"ESFORÇO AXIAL", [] { andar_N(ACCAO, 1.0, {0}, 0); }},
+        {"MOMENTOS", [] { andar_M(ACCAO, 1.0, {0}); }},
+        {"ESFORÇO AXIAL", [] { andar_N(ACCAO, 1.0, {0}); }},
     };
     for (auto &v : vistas) {
-        gfx_clear();
+        limpa_ecra();
         v.desenha();
         std::vector<unsigned char> visto = ecra();
         EXPECT_TRUE(escrito(visto, 36 + 2, 63 + 1, v.titulo, 2)) << v.titulo;
@@ -163,25 +157,20 @@ TEST_F(Diagramas, TheStoreyEnvelopeOfNLabelsEachValueOnItsOwnLineAndNoZero)
                    {{0, 1, 1, 1}, {3, 1, 1, 1}}, {a1, a2}),
             "2\nA1\n0\nA2\n0\n0\n1\n2\nC1\n1.000000 0.000000 \nC2\n0.000000 1.000000 \n");
     abre_graficos();
-    andar_N(ENVOLVENTE, 1.0, {1}, 1);
-    std::vector<unsigned char> visto = ecra();
-    // 477 pixels for the beam from column 40 of the room at (36, 63), the
-    // axis at row 196; each label 15 above a value <= 0 and 15 below one > 0
-    int a = 36 + 40, b = 36 + 40 + 477, eixo = 63 + 196;
-    // the largest N2 = 6 lies on its own line, 6 pixels below the axis
-    EXPECT_TRUE(escrito(visto, a - 5, eixo - 16 - 15, "-16.00"));
-    EXPECT_TRUE(escrito(visto, b - 40, eixo + 6 + 15, "  6.00"));
-    EXPECT_TRUE(escrito(visto, b - 40, eixo - 10 - 15, "-10.00"));
-    // nothing where a label of the largest N1, 0, would stand (under the
-    // sloping line of the smallest values)
-    for (int y = eixo - 13; y < eixo - 6; y++)
-        for (int x = a + 5; x < a + 5 + 48; x++)
-            ASSERT_NE(visto[size_t(y * GFX_WIDTH + x)], 15) << x << " " << y;
+    andar_N(ENVOLVENTE, 1.0, {1});
+    // the smallest line from -16 to -10 above the axis, the largest from 0
+    // to 6 below it; each label beyond its own line
+    EXPECT_EQ(textos(), (std::vector<std::string>{"ESFORÇO AXIAL", "-16.00", "-10.00", "6.00"}));
+    int eixo = 63 + 196;
+    EXPECT_LT(rotulos()[1].y + rotulos()[1].altura, eixo - 16);
+    EXPECT_LT(rotulos()[2].y + rotulos()[2].altura, eixo - 10);
+    EXPECT_GT(rotulos()[3].y, eixo + 6);
+    EXPECT_TRUE(rotulos_livres());
 }
 
-// A label that would run past the right edge of the room (the last
-// column's) is moved left until it is whole.
-TEST_F(Diagramas, ASectionLabelAtTheRightEdgeIsWrittenWhole)
+// A section label that would run past the right edge of the room (the last
+// column's) stands whole on the column's left, at its middle.
+TEST_F(Diagramas, ASectionLabelAtTheRightEdgeStandsWholeLeftOfItsColumn)
 {
     // a portal 6 m wide and 4 m high; bar 3 its right column from the bottom
     carrega("S",
@@ -192,12 +181,16 @@ TEST_F(Diagramas, ASectionLabelAtTheRightEdgeIsWrittenWhole)
     X.assign(4, 0);
     Y.assign(4, 0);
     visuali_sec(X.data(), Y.data());
-    std::vector<unsigned char> visto = ecra();
     gfx_view v = mapa_das_vistas();
     const char *texto = "2.50E-01x5.00E-01";
-    int largura = v.right - v.left + 1, w = gfx_text_width(texto);
-    ASSERT_GT(X[3] + 10 + w, largura);  // where the rule would put it, it runs out
-    EXPECT_TRUE(escrito(visto, v.left + largura - w - 1, v.top + (Y[3] + Y[2]) / 2, texto));
+    int w = gfx_text_width(texto);
+    ASSERT_GT(X[3] + 10 + w, v.right - v.left);  // where the rule would put it, it runs out
+    auto r = std::find_if(rotulos().begin(), rotulos().end(),
+                          [&](const rotulo_posto &p) { return p.x + p.largura == v.left + X[3] - 10; });
+    ASSERT_NE(r, rotulos().end());
+    EXPECT_EQ(r->y, v.top + (Y[3] + Y[2]) / 2);
+    EXPECT_EQ(le_texto(r->x, r->y, 17), texto);
+    EXPECT_TRUE(rotulos_livres());
 }
 
 // A diagram whose loads cannot be read ends the program with status 1, but
@@ -353,7 +346,8 @@ TEST_F(Diagramas, ALoadOnABeamTypedFromItsRightEndStartsThere)
 }
 
 // Storey 1 of three 5 m bays numbered column line by column line: bars 3, 7
-// and 11 side by side, 5 x 477 / 15 = 159 pixels each from column 40.
+// and 11 side by side, 5 x 477 / 15 = 159 pixels each from column 40, their
+// numbers centred under them at the bottom of the room.
 TEST_F(Diagramas, TheStoreyViewLaysItsBeamsLeftToRight)
 {
     std::vector<float> coord;
@@ -369,21 +363,20 @@ TEST_F(Diagramas, TheStoreyViewLaysItsBeamsLeftToRight)
     carrega("L", des_de(coord, lnods, 2, 3, std::vector<float>(28, 0.0f), {{0, 1, 1, 1}}, {zero}),
             "1\nA\n0\n0\n0\n");
     abre_graficos();
-    std::vector<int> tabela;
-    ASSERT_EQ(calc_andar(tabela, nandr, ntram, nelem, npoin, lnods.data(), coord.data()), 0);
-    ini_andar(vigas_de(tabela, 0, ntram), 0);
-    std::vector<unsigned char> visto = ecra();
-
-    gfx_clear();
-    zoom(4, nullptr, nullptr, nullptr);
-    gfx_set_ink(2);
-    const int a[] = {40, 199, 358, 517}, numero[] = {3, 7, 11};
+    std::vector<std::vector<int>> andares =
+        calc_andar(nandr, ntram, nelem, npoin, lnods.data(), coord.data());
+    ASSERT_EQ(andares[0], (std::vector<int>{2, 6, 10}));
+    ini_andar(andares[0], 0);
+    const int a[] = {40, 199, 358, 517};
+    for (int x = 0; x < GFX_WIDTH; x++)
+        EXPECT_EQ(at(x, 63 + 196), x >= 36 + a[0] && x <= 36 + a[3] ? 2 : 0) << x;
+    EXPECT_EQ(textos(), (std::vector<std::string>{"3", "7", "11"}));
     for (int k = 0; k < 3; k++) {
-        gfx_draw_line(a[k], 196, a[k + 1], 196);
-        int x = (a[k] + a[k + 1]) / 2 - 8, y = 206;
-        gprintf(&x, &y, "%2d", numero[k]);
+        const rotulo_posto &r = rotulos()[size_t(k)];
+        EXPECT_LE(std::abs(r.x + r.largura / 2 - (36 + (a[k] + a[k + 1]) / 2)), 1) << k;
+        EXPECT_GT(r.y, 63 + 350);
     }
-    EXPECT_TRUE(visto == ecra());
+    EXPECT_TRUE(rotulos_livres());
 }
 
 }  // namespace
@@ -405,16 +398,21 @@ TEST_F(Diagramas, TheStoreyViewDrawsAReversedBeamFromItsNode1OnItsTensionSide)
                    std::vector<float>(8, 0.0f), {{0, 1, 1, 1}, {1, 1, 1, 1}}, {forcas}),
             "1\nA\n2\n1 1\n3\n1 10.000000\n4 1\n4 20.000000 1.000000\n0\n0\n");
     abre_graficos();
-    std::vector<int> tabela;
-    ASSERT_EQ(calc_andar(tabela, nandr, ntram, nelem, npoin, lnods.data(), coord.data()), 0);
-    ASSERT_EQ(vigas_de(tabela, 0, ntram), (std::vector<int>{2, 3}));
-    andar_M(ACCAO, 1.0, vigas_de(tabela, 0, ntram), 0);
+    std::vector<std::vector<int>> andares =
+        calc_andar(nandr, ntram, nelem, npoin, lnods.data(), coord.data());
+    ASSERT_EQ(andares[0], (std::vector<int>{2, 3}));
+    andar_M(ACCAO, 1.0, andares[0]);
     // 477 pixels for 10 m: 238 a beam, over columns 40..278 and 278..516 of
     // the room at (36, 63); the axis is row 196 + 63
     int eixo = 196 + 63, abaixo = 0, acima = 0, topo = eixo, de = GFX_WIDTH, ate = 0;
+    auto num_rotulo = [](int x, int y) {
+        for (const rotulo_posto &r : rotulos())
+            if (x >= r.x && x < r.x + r.largura && y >= r.y && y < r.y + r.altura) return true;
+        return false;
+    };
     for (int y = 0; y < GFX_HEIGHT; y++)
         for (int x = 0; x < GFX_WIDTH; x++) {
-            if (at(x, y) != 15 || y == eixo) continue;
+            if (at(x, y) != 15 || y == eixo || num_rotulo(x, y)) continue;
             bool primeira = x < 36 + 278;
             if (y > eixo) {
                 EXPECT_TRUE(primeira) << x << " " << y;
@@ -433,6 +431,33 @@ TEST_F(Diagramas, TheStoreyViewDrawsAReversedBeamFromItsNode1OnItsTensionSide)
     EXPECT_EQ(topo, eixo - 15);
     EXPECT_GE(de, 36 + 516 - 60);
     EXPECT_LE(ate, 36 + 516 - 44);
+}
+
+}  // namespace
+
+namespace {
+
+// Rigid zones that no drawing description the reader accepts has, put in
+// the model after the loading: below 0, or longer than the bar. Every view
+// of the bar draws without reading outside its values (the sanitizers'
+// run stops at the first read that does).
+TEST_F(Diagramas, ZonesOutsideTheBarReadNothingOutsideItsValues)
+{
+    barra({0, 0, 4, 0}, {0, 0}, UNIFORME);
+    const std::vector<float> zonas[] = {{-1e10f, 0}, {0, -1e10f}, {-1, -1}, {1e10f, 0}, {3, 3}, {0, 1e30f}};
+    for (const std::vector<float> &z : zonas) {
+        led = z;
+        gfx_clear();
+        ini_barra(0, 1);
+        barra_M(ACCAO, 5.0, 0, 1);
+        barra_T(ACCAO, 5.0, 0, 1);
+        barra_N(ACCAO, 5.0, 0);
+        visuali_M(5.0, X.data(), Y.data());
+        visuali_T(5.0, X.data(), Y.data());
+        visuali_N(5.0, X.data(), Y.data());
+        EXPECT_EQ(visuali_accoes(0, 0.5, X.data(), Y.data()), 0) << z[0] << " " << z[1];
+        estrutura(nelem, lnods.data(), coord.data(), 15, X.data(), Y.data(), led.data());
+    }
 }
 
 }  // namespace

@@ -41,13 +41,10 @@ TEST(Extensao, MinimaRoundedDownFromTheFirstNode)
 
 TEST(EscalaDeslocamentos, LargestMagnitudeDrawnTwoLettersLong)
 {
-    // The largest magnitude is the vertical -0.02 of node 2: 16 px / 0.02.
-    const float dx[] = {0.0f, 0.005f, -0.01f};
-    const float dy[] = {0.0f, -0.02f, 0.015f};
-    EXPECT_NEAR(calc_desl(3, dx, dy, 8), 800.0, 1e-3);
+    // A largest displacement of 0.02: 16 px / 0.02.
+    EXPECT_NEAR(calc_desl(0.02, 8), 800.0, 1e-9);
     // Nothing moves: scale 0, not a division by zero.
-    const float zero[] = {0, 0, 0};
-    EXPECT_EQ(calc_desl(3, zero, zero, 8), 0.0);
+    EXPECT_EQ(calc_desl(0, 8), 0.0);
 }
 
 TEST(Escalas, SmallerScaleInUseAndZeroExtentsTakeTheOther)

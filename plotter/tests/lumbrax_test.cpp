@@ -4,12 +4,16 @@
 #include <gtest/gtest.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 
+#include <algorithm>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 
 #include "kit/tests/ecra_teste.h"
+#include "model/tests/sol_danificados.h"
 #include "platform/files.h"
 #include "platform/graphics.h"
 #include "platform/progend.h"
@@ -85,6 +89,24 @@ protected:
         return status;
     }
     bool na_suite() const { return dos_getcwd() == std::filesystem::canonical(suite).string(); }
+    // DATA holds the shipped example as the built solver solves it, and the
+    // plotter draws it.
+    void exemplo_resolvido()
+    {
+        ASSERT_TRUE(resolve_exemplo());
+        ASSERT_EQ(corre("EXEMPLO{Enter} F "), 0) << "the example as solved";
+    }
+    // The example's files as they stand are refused with the report mostra
+    // and end the program with status 1 once it is answered.
+    void recusado(const char *mostra, const std::string &caso)
+    {
+        larga_aux();
+        ASSERT_EQ(corre("EXEMPLO{Enter}"), 2) << caso;
+        ASSERT_NE(ecra().find(mostra), std::string::npos) << caso << ecra();
+        larga_aux();
+        ASSERT_EQ(corre("EXEMPLO{Enter}{Enter}"), 1) << caso;
+        ASSERT_EQ(key_queued(), 0) << caso;
+    }
 };
 
 TEST_F(Lumbrax, EscapeAtTheNameEndsAtOnceWithStatus0)
@@ -148,7 +170,7 @@ TEST_F(Lumbrax, FailuresBeforeGraphicsEndWithStatus1)
              write_file("DATA/P.DES",
                         std::string(DES).substr(0, std::string(DES).find("0.000000 0.000000 \n0.001")));
          },
-         "P{Enter}", "{Enter}{Enter}", "LÊ_DES : System Error: Fatal !"},
+         "P{Enter}", "{Enter}", "LÊ_DES : System Error: Fatal !"},
         {"no FONTES folder", [] { std::filesystem::remove_all("FONTES"); }, "P{Enter}", "{Enter}",
          " LUMBRAX : File [        FONTES ]"},
     };
@@ -162,6 +184,69 @@ TEST_F(Lumbrax, FailuresBeforeGraphicsEndWithStatus1)
         EXPECT_EQ(key_queued(), 0) << c.what;
         EXPECT_TRUE(na_suite()) << c.what;
     }
+}
+
+// The shipped example solved by the built solver, its drawing description
+// damaged one token at a time (a value no record may hold: not a number, not
+// finite, beyond a 4-byte real, a partial integer, and in the records that
+// need it a node, bar, type or code out of range, a rigid zone below 0 or
+// longer than its bar) and cut after each of its lines: every copy ends the
+// program with status 1 after the one report of the damage.
+TEST_F(Lumbrax, EveryDamagedRecordOfTheSolvedExampleIsRefused)
+{
+    exemplo_resolvido();
+    const std::string des = read_file("DATA/EXEMPLO.DES");
+
+    std::vector<std::string> copias;
+    // Tokens by their line: record 7 (the bar types) and 9 (the supports)
+    // take targeted values too.
+    size_t linha = 0, inicio_tipos = 15 + 12 + 1 + 2 + 1, inicio_apoios = inicio_tipos + 14 + 1;
+    for (size_t i = 0; i < des.size();) {
+        if (des[i] == '\n') linha++;
+        if (des[i] == ' ' || des[i] == '\n') {
+            i++;
+            continue;
+        }
+        size_t j = des.find_first_of(" \n", i);
+        size_t campo = std::count(des.begin() + long(des.rfind('\n', i) + 1), des.begin() + long(i), ' ');
+        std::vector<std::string> maus = {"x", "nan", "1e39", "-inf", "0x10"};
+        if (des.compare(i, j - i, std::to_string(std::atoi(des.c_str() + i))) == 0) maus.push_back("2.5");
+        if (linha >= inicio_tipos && linha < inicio_tipos + 14) {
+            if (campo == 0) maus.push_back("14");
+            if (campo == 1) maus.push_back("5");
+            if (campo >= 2) maus.insert(maus.end(), {"-1e10", "-0.000001", "1e10", "5.000001"});
+        }
+        if (linha >= inicio_apoios && linha < inicio_apoios + 3) maus.push_back(campo == 0 ? "12" : "2");
+        if (linha < 15 && linha > 0) maus.insert(maus.end(), {"0", "13"});  // bar nodes
+        for (const std::string &m : maus) copias.push_back(des.substr(0, i) + m + des.substr(j));
+        i = j;
+    }
+    for (size_t p = des.find('\n'); p + 1 < des.size(); p = des.find('\n', p + 1))
+        copias.push_back(des.substr(0, p + 1));
+    copias.push_back("");
+    for (const std::string &c : copias) {
+        write_file("DATA/EXEMPLO.DES", c);
+        recusado("LÊ_DES : System Error: Fatal !", c);
+    }
+}
+
+// The damaged copies of the example's loads file that every program refuses:
+// the plotter reports each as the fatal read error of its loads reader.
+TEST_F(Lumbrax, EveryDamagedLoadsFileOfTheExampleIsRefused)
+{
+    exemplo_resolvido();
+    for (const sol_danificado &c : SOL_DANIFICADOS) {
+        write_file("DATA/EXEMPLO.SOL", sol_de(c));
+        recusado("FILE_D : System Error: Fatal !", c.caso);
+    }
+    // A settlement in a free direction, on the cantilever with its support
+    // made free to turn.
+    write_file("DATA/P.DES", std::string(DES).replace(std::string(DES).find("0 1 1 1"), 7, "0 0 1 1"));
+    write_file("DATA/P.SOL", std::string(SOL).replace(std::string(SOL).find("7 1\n3 3 -5.000000"), 17,
+                                                      "8 1\n1 1 0.100000"));
+    larga_aux();
+    ASSERT_EQ(corre("P{Enter}"), 2);
+    EXPECT_NE(ecra().find("FILE_D : System Error: Fatal !"), std::string::npos) << ecra();
 }
 
 TEST_F(Lumbrax, GraphicsThatCannotOpenEndWithStatus1)
@@ -191,11 +276,13 @@ TEST_F(Lumbrax, ResultsOlderThanTheLoadsAreToldAndStillDrawn)
 TEST_F(Lumbrax, ASecondPlotterOnTheSameDataEndsWithStatus1)
 {
     ASSERT_EQ(dos_chdir("DATA"), 0);
-    ASSERT_EQ(tranca_aux(), 0);  // held as by another run
+    pid_t outro = outro_plotter();
     ASSERT_EQ(dos_chdir(".."), 0);
-    // the lock is this process's: a second descriptor is refused all the same
+    ASSERT_GT(outro, 0);
     EXPECT_EQ(corre("P{Enter}{Enter}"), 1);
     EXPECT_EQ(key_queued(), 0);
+    kill(outro, SIGKILL);
+    waitpid(outro, nullptr, 0);
 }
 
 TEST_F(Lumbrax, ExtendedKeysInTheMenuAreDiscardedNotTakenForLetters)

@@ -1,18 +1,21 @@
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <sys/file.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <sstream>
 #include <string>
 
 #include "kit/programa.h"
 #include "platform/keyboard.h"
+#include "platform/progend.h"
 #include "platform/screen.h"
+#include "platform/tests/file_limit.h"
 #include "platform/tests/tempdir.h"
 #include "plotter/mdisk.h"
 #include "plotter/tests/portico_teste.h"
@@ -41,10 +44,6 @@ protected:
     void carrega()
     {
         ASSERT_EQ(ini_fich("P"), 0);
-        FILE *s;
-        ASSERT_EQ(file_draw("P", &s), 0);
-        ASSERT_NE(s, nullptr);
-        ASSERT_EQ(file_comb(s), 0);
         ASSERT_EQ(l_desenho("P"), 0);
     }
 };
@@ -129,11 +128,8 @@ TEST_F(Carga, RecordsOfAThousandBytesOrMoreAndTenActionsAreFetched)
     write_file("L.DES", des);
     write_file("L.SOL", sol);
     ASSERT_EQ(ini_fich("L"), 0);
-    FILE *s;
-    ASSERT_EQ(file_draw("L", &s), 0);
-    EXPECT_EQ(s, nullptr);
-    EXPECT_EQ(ncomb, 0);
     ASSERT_EQ(l_desenho("L"), 0);
+    EXPECT_EQ(ncomb, 0);
     ASSERT_EQ(get_accao(0, 11), 0);
     EXPECT_EQ(desly[5], 11.0f);
     EXPECT_EQ(deslx[5], 5.0f);
@@ -169,27 +165,74 @@ TEST_F(Carga, DamagedFilesAreRefused)
         write_file("P.DES", c.des);
         write_file("P.SOL", c.sol);
         key_push_notation("{Enter}{Enter}{Enter}");
-        bool refused = ini_fich("P") != 0;
-        FILE *s = nullptr;
-        refused = refused || file_draw("P", &s) != 0;
-        refused = refused || (s && file_comb(s) != 0);
-        refused = refused || l_desenho("P") != 0;
+        bool refused = ini_fich("P") != 0 || l_desenho("P") != 0;
         EXPECT_TRUE(refused) << c.what;
         key_queue_clear();
         liberta(0);
     }
 }
 
+// A disk that fills while a scratch file is copied: the file error names the
+// first file (aux_D, aux_CB, aux_S are written in that order) too large for
+// the limit, with the system's reason, and that file of an earlier run stays
+// whole beside no temporary.
+TEST_F(Carga, AFullDiskIsReportedAndLeavesTheEarlierScratchFile)
+{
+    carrega();
+    const struct {
+        const char *ficheiro, *relatorio;
+        long tamanho;
+    } ficheiros[] = {
+        {"aux_D", "FILE_D : File [         AUX_D ]", long(read_file("aux_D").size())},
+        {"aux_CB", "LUMBRAX : File [         AUX_C ]", long(read_file("aux_CB").size())},
+        {"aux_S", "FILE_DS : File [         AUX_S ]", long(read_file("aux_S").size())},
+    };
+    liberta(0);
+    std::vector<long> limites = {0};
+    for (const auto &f : ficheiros) {
+        limites.push_back(f.tamanho / 2);
+        limites.push_back(f.tamanho - 1);
+    }
+    for (long limite : limites) {
+        SCOPED_TRACE("limit " + std::to_string(limite));
+        int k = 0;
+        while (ficheiros[k].tamanho <= limite) k++;
+        const auto &c = ficheiros[k];
+        for (const auto &f : ficheiros) write_file(f.ficheiro, "an earlier run\n");
+        int r = with_file_limit(1L << 30, [&] {
+            if (ini_fich("P") != 0) return 10;
+            set_file_limit(limite);
+            key_queue_clear();
+            int r = 11;
+            try {
+                l_desenho("P");
+            } catch (const program_end &) {  // the keys ran out at the report
+                r = 0;
+            }
+            lift_file_limit();
+            write_file("ecra", screen_text());
+            return r;
+        });
+        EXPECT_EQ(r, 0);
+        std::string ecra = read_file("ecra");
+        EXPECT_NE(ecra.find(c.relatorio), std::string::npos) << ecra;
+        EXPECT_NE(ecra.find("ERRO : File too large"), std::string::npos) << ecra;
+        EXPECT_EQ(read_file(c.ficheiro), "an earlier run\n");
+        for (auto &e : std::filesystem::directory_iterator("."))
+            EXPECT_NE(e.path().filename().string()[0], '.');
+    }
+}
+
 TEST_F(Carga, ASecondPlotterOnTheSameDataIsRefused)
 {
-    ASSERT_EQ(tranca_aux(), 0);
-    int fd = open("aux_S", O_RDWR);
-    ASSERT_GE(fd, 0);
-    EXPECT_NE(flock(fd, LOCK_EX | LOCK_NB), 0) << "the lock is held";
-    close(fd);
+    pid_t outro = outro_plotter();
+    ASSERT_GT(outro, 0);
     key_push_notation("{Enter}");
     EXPECT_NE(tranca_aux(), 0);
     key_queue_clear();
+    kill(outro, SIGKILL);
+    waitpid(outro, nullptr, 0);
+    EXPECT_EQ(tranca_aux(), 0) << "free once the other run has ended, however it ended";
 }
 
 namespace {
@@ -215,20 +258,11 @@ std::vector<float> reais(const std::string &linha)
 // 1000 bytes each, hold their true sizes.
 TEST_F(Carga, TheShippedExampleSolvedByTheSolverLoadsWhole)
 {
-    std::filesystem::create_directory("DATA");
-    std::filesystem::copy_file(EXEMPLOS "/EXEMPLO.dat", "DATA/EXEMPLO.dat");
-    std::filesystem::copy_file(EXEMPLOS "/EXEMPLO.SOL", "DATA/EXEMPLO.SOL");
-    write_file("teclas", "EXEMPLO{Enter}{Esc}{Esc}");
-    std::string corre = "env -u KORVAN_TERMINAL -u KORVAN_CLOCK -u KORVAN_SCREEN KORVAN_KEYS=teclas " VESNADO
-                        " > /dev/null 2>&1";
-    ASSERT_EQ(std::system(corre.c_str()), 0);
+    ASSERT_TRUE(resolve_exemplo());
     ASSERT_EQ(chdir("DATA"), 0);
     ASSERT_EQ(ini_fich("EXEMPLO"), 0);
-    FILE *s;
-    ASSERT_EQ(file_draw("EXEMPLO", &s), 0);
-    ASSERT_NE(s, nullptr);  // the example has combinations
-    ASSERT_EQ(file_comb(s), 0);
     ASSERT_EQ(l_desenho("EXEMPLO"), 0);
+    ASSERT_NE(ncomb, 0);  // the example has combinations
     ASSERT_EQ(nelem, 14);
     ASSERT_EQ(npoin, 12);
     ASSERT_EQ(nacao, 3);

@@ -4,14 +4,18 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
 #include <vector>
 
+#include "kit/func.h"
 #include "kit/inimod.h"
 #include "kit/janelas.h"
 #include "platform/progend.h"
 #include "plotter/draw.h"
 #include "plotter/escalas.h"
 #include "plotter/mdisk.h"
+#include "plotter/mod3.h"
+#include "plotter/mod5.h"
 #include "plotter/mod7.h"
 #include "plotter/tests/solucao_teste.h"
 
@@ -59,7 +63,7 @@ TEST_F(Menus, EveryMenuOfTheActionsAndBackOut)
     com_teclas("OOTT"  // status flag and title, twice each
                "DV"
                "MTNU"
-               "E {Enter}{Enter}2{Enter}{Enter} {Enter}{Enter} "
+               "E {Enter}{Enter}2{Enter}{Enter} {Enter}{Enter}"
                "MTNOO"
                "CF"
                "B"
@@ -69,7 +73,7 @@ TEST_F(Menus, EveryMenuOfTheActionsAndBackOut)
                "-MTN"
                "++++++++++++++"
                "UU"
-               "E {Enter}{Enter}{Esc} {Enter}{Enter} "
+               "E {Enter}{Enter}{Esc} {Enter}{Enter}"
                "CF"
                "A"
                "MTNA"
@@ -81,7 +85,7 @@ TEST_F(Menus, EveryMenuOfTheActionsAndBackOut)
                "{Esc}"
                "V"
                "VS"
-               "E {Enter}  {Enter}1{Enter}{Enter} {Enter}{Enter} "
+               "E {Enter}  {Enter}1{Enter}{Enter} {Enter}{Enter}"
                "V"
                "TT"
                "C"
@@ -110,6 +114,12 @@ TEST_F(Menus, EveryMenuOfTheCombinationsAndBackOut)
                "--"
                "UU"
                "F"
+               "R"
+               "MTNA"
+               "MTN"
+               "+-"
+               "UU"
+               "F"
                "F",
                [&] { combinacoes(X.data(), Y.data()); });
 }
@@ -119,7 +129,7 @@ TEST_F(Menus, EveryMenuOfTheCombinationsAndBackOut)
 TEST_F(Menus, TheDialogTakesAnActionInRangeAndFetchesIt)
 {
     double escala_d = 0.05;
-    com_teclas(" {Enter}{Enter}0{Enter}4{Enter}3{Enter}{Enter} {Enter}{Enter} ",
+    com_teclas(" {Enter}{Enter}0{Enter}4{Enter}3{Enter}{Enter} {Enter}{Enter}",
                [&] { mudar_soli(&escala_d, X.data(), Y.data()); });
     EXPECT_EQ(sol, 3);
     EXPECT_STREQ(nome_accao, "VENTO ESQUERDA");
@@ -135,7 +145,7 @@ TEST_F(Menus, EscapeAfterAValueNotConfirmedLeavesTheActionAsItWas)
 {
     std::vector<float> antes = sfelem;
     double escala_d = 0.05;
-    com_teclas(" {Enter}{Enter}2{Enter} {Enter}{Esc} {Enter}{Enter} ",
+    com_teclas(" {Enter}{Enter}2{Enter} {Enter}{Esc} {Enter}{Enter}",
                [&] { mudar_soli(&escala_d, X.data(), Y.data()); });
     EXPECT_EQ(sol, 1);
     EXPECT_EQ(sfelem, antes);
@@ -147,12 +157,80 @@ TEST_F(Menus, TheDialogSetsTheScaleAndTheCombination)
     // a scale above 6000000 is asked again; combination 4 of 3 too
     com_teclas(" {Enter}  {Enter}7000000{Enter}2.5{Enter}{Enter}"
                "{Enter} {Enter}4{Enter}2{Enter}{Enter}"
-               " {Enter}{Enter} ",
-               [&] { mudar_soli(&escala_d, X.data(), Y.data()); });
+               " {Enter}{Enter}",
+               [&] { EXPECT_TRUE(mudar_soli(&escala_d, X.data(), Y.data())); });
     EXPECT_EQ(escala_d, 2.5);
     EXPECT_EQ(comb, 2);
     EXPECT_STREQ(nome_comb, "ELU2 1.35G+1.05Q+1.5W");
     EXPECT_EQ(facom, (std::vector<float>{1.35f, 1.05f, 1.5f}));
+}
+
+}  // namespace
+
+namespace {
+
+// The bar view from the actions menu on the keys, until they run out.
+class Vista : public Menus {
+protected:
+    void corre(const std::string &teclas)
+    {
+        key_queue_clear();
+        ASSERT_TRUE(key_push_notation(teclas));
+        try {
+            solicitacao(X.data(), Y.data());
+            ADD_FAILURE() << "the keys should run out in the view";
+        } catch (const program_end &e) {
+            EXPECT_EQ(e.status, 2);  // they ran out at a key wait of the view
+        }
+    }
+    // The text of the middle box: centred at column 301 of the screen, from
+    // row 22.
+    std::string caixa_meio_lida() { return le_texto(301 - 9 * GFX_GLYPH, 22, 18); }
+    // Lit pixels in the room of the bar view below its title.
+    int acesos_na_sala(int cor)
+    {
+        int n = 0;
+        for (int y = 63 + 12; y < 456; y++)
+            for (int x = 36; x < 604; x++) n += at(x, y) == cor;
+        return n;
+    }
+};
+
+// The bar view opens at the scale that shows bar 1's moment; the options
+// dialog sets another, the old scale report does not come back, and the first
+// M after it draws the diagram at that scale, which holds for the next bar.
+TEST_F(Vista, TheScaleOfTheBarViewAndOfItsDialog)
+{
+    corre("DB");
+    EXPECT_EQ(caixa_meio_lida(), formata("Esc. Diag.:%7.3f", escala_barra(ACCAO, MOMENTO, 0)));
+    corre("DBE {Enter}  {Enter}2.5{Enter}{Enter} {Enter}{Enter}M");
+    EXPECT_GT(acesos_na_sala(15), 100);
+    EXPECT_EQ(caixa_meio_lida(), "Esc. Diag.:  2.500");
+    corre("DBE {Enter}  {Enter}2.5{Enter}{Enter} {Enter}{Enter}+M");
+    EXPECT_EQ(caixa_meio_lida(), "Esc. Diag.:  2.500");
+    // T was not set: it opens at its own
+    corre("DBE {Enter}  {Enter}2.5{Enter}{Enter} {Enter}{Enter}+T");
+    EXPECT_EQ(caixa_meio_lida(), formata("Esc. Diag.:%7.3f", escala_barra(ACCAO, CORTANTE, 1)));
+}
+
+// Every view opens at the scale that shows its diagram: the box of the whole
+// structure, of a storey and of an envelope bar by bar.
+TEST_F(Vista, EveryViewShowsTheScaleItOpensAt)
+{
+    corre("DVT");
+    EXPECT_EQ(caixa_meio_lida(), formata("Esc. Diag.:%7.3f", escala_toda(CORTANTE, X.data(), Y.data())));
+    corre("DA+N");
+    std::vector<std::vector<int>> andares =
+        calc_andar(nandr, ntram, nelem, npoin, lnods.data(), coord.data());
+    EXPECT_EQ(caixa_meio_lida(), formata("Esc. Diag.:%7.3f", escala_andar(ACCAO, AXIAL, andares[1])));
+    key_queue_clear();
+    ASSERT_TRUE(key_push_notation("R++M"));
+    try {
+        combinacoes(X.data(), Y.data());
+    } catch (const program_end &) {
+    }
+    EXPECT_EQ(caixa_meio_lida(), formata("Esc. Diag.:%7.3f", escala_barra(ENVOLVENTE, MOMENTO, 2)));
+    EXPECT_GT(acesos_na_sala(15), 100);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -19,16 +20,21 @@
 #include "platform/tests/graphicsdir.h"
 #include "plotter/escalas.h"
 #include "plotter/mdisk.h"
+#include "plotter/mod3.h"
+#include "plotter/tests/portico_teste.h"
 
 namespace lumbrax {
 
-// The drawing description of a frame of one material with the given rigid
-// zones (two a bar), supports (node index, three codes) and, for each action,
-// the six end forces of every bar as the solver writes them (nothing moves).
+// The drawing description of a frame of one material (E 3e7, A 0.25, I 0.5)
+// with the given rigid zones (two a bar), supports (node index, three codes)
+// and, for each action, the six end forces of every bar as the solver writes
+// them and the displacements of the nodes (vertical, horizontal a node; none
+// given: nothing moves).
 inline std::string des_de(const std::vector<float> &coord, const std::vector<int> &lnods, int nandr,
                           int ntram, const std::vector<float> &led,
                           const std::vector<std::vector<int>> &apoios,
-                          const std::vector<std::vector<float>> &forcas)
+                          const std::vector<std::vector<float>> &forcas,
+                          const std::vector<std::vector<float>> &desl = {})
 {
     std::string s;
     auto linha = [&](const char *fmt, auto... v) {
@@ -46,8 +52,11 @@ inline std::string des_de(const std::vector<float> &coord, const std::vector<int
     for (int b = 0; b < nelem; b++) linha("%d 1 %f %f\n", b, led[2 * b], led[2 * b + 1]);
     linha("%d\n", int(apoios.size()));
     for (const auto &a : apoios) linha("%d %d %d %d \n", a[0], a[1], a[2], a[3]);
-    for (const auto &f : forcas) {
-        for (int n = 0; n < npoin; n++) s += "0.000000 0.000000 \n";
+    for (size_t a = 0; a < forcas.size(); a++) {
+        const std::vector<float> &f = forcas[a];
+        for (int n = 0; n < npoin; n++)
+            if (a < desl.size()) linha("%f %f \n", desl[a][2 * n], desl[a][2 * n + 1]);
+            else s += "0.000000 0.000000 \n";
         for (int b = 0; b < nelem; b++) {
             for (int k = 0; k < 6; k++) linha("%f ", f[6 * b + k]);
             s += "\n";
@@ -79,7 +88,8 @@ protected:
         GraphicsDir::TearDown();
     }
     // Graphics open in FONTES as the plotter opens them (or with the font
-    // of the current directory).
+    // of the current directory), the font's glyphs learnt for reading texts
+    // back from the raster.
     void abre_graficos()
     {
         open_graphics();
@@ -88,18 +98,88 @@ protected:
         MaxColors = gfx_max_colour() + 1;
         AspectRatio = 1.0;
         fampl = 1.0f;
+        aprende_glifos();
+        limpa_ecra();
     }
     static int at(int x, int y) { return gfx_pixels()[y * GFX_WIDTH + x]; }
+
+    // Each glyph of the font by its lit pixels, row by row.
+    std::map<unsigned long long, char> glifos;
+    static unsigned long long celula(int x, int y)
+    {
+        unsigned long long m = 0;
+        for (int r = 0; r < GFX_GLYPH; r++)
+            for (int c = 0; c < GFX_GLYPH; c++)
+                if (x + c < GFX_WIDTH && y + r < GFX_HEIGHT && at(x + c, y + r) != 0)
+                    m |= 1ull << (r * GFX_GLYPH + c);
+        return m;
+    }
+    void aprende_glifos()
+    {
+        gfx_clear();
+        gfx_set_viewport(0, 0, GFX_WIDTH - 1, GFX_HEIGHT - 1, true);
+        gfx_set_text_align(GFX_LEFT, GFX_TOP);
+        gfx_set_ink(15);
+        const int por_linha = GFX_WIDTH / GFX_GLYPH;
+        for (int c = 33; c < 256; c++) {
+            char t[2] = {char(c), 0};
+            gfx_write_text((c - 33) % por_linha * GFX_GLYPH, (c - 33) / por_linha * GFX_GLYPH, t);
+        }
+        for (int c = 33; c < 256; c++) {
+            unsigned long long m = celula((c - 33) % por_linha * GFX_GLYPH, (c - 33) / por_linha * GFX_GLYPH);
+            if (m != 0) glifos.emplace(m, char(c));
+        }
+        gfx_clear();
+    }
+    // The n characters at the absolute pixel (x, y) of the raster, read glyph
+    // by glyph ('?' for a cell that is no glyph), without the blanks around.
+    std::string le_texto(int x, int y, int n)
+    {
+        std::string t;
+        for (int i = 0; i < n; i++) {
+            unsigned long long m = celula(x + i * GFX_GLYPH, y);
+            auto g = glifos.find(m);
+            t += m == 0 ? ' ' : g == glifos.end() ? '?' : g->second;
+        }
+        size_t a = t.find_first_not_of(' '), b = t.find_last_not_of(' ');
+        return a == std::string::npos ? "" : t.substr(a, b - a + 1);
+    }
+    // The texts of the drawing, where the drawing code placed them, as the
+    // raster shows them.
+    std::vector<std::string> textos()
+    {
+        std::vector<std::string> r;
+        for (const rotulo_posto &p : rotulos()) r.push_back(le_texto(p.x, p.y, p.largura / GFX_GLYPH));
+        return r;
+    }
+    // No text's box meets another's, nor any line: once the texts' own
+    // pixels are wiped off the raster (which is lost), no box holds a lit
+    // pixel.
+    ::testing::AssertionResult rotulos_livres()
+    {
+        const std::vector<rotulo_posto> &r = rotulos();
+        for (size_t i = 0; i < r.size(); i++)
+            for (size_t j = i + 1; j < r.size(); j++)
+                if (r[i].x < r[j].x + r[j].largura && r[j].x < r[i].x + r[i].largura &&
+                    r[i].y < r[j].y + r[j].altura && r[j].y < r[i].y + r[i].altura)
+                    return ::testing::AssertionFailure()
+                           << "\"" << r[i].texto << "\" meets \"" << r[j].texto << "\"";
+        gfx_set_viewport(0, 0, GFX_WIDTH - 1, GFX_HEIGHT - 1, true);
+        gfx_set_text_align(GFX_LEFT, GFX_TOP);
+        gfx_set_ink(0);
+        for (const rotulo_posto &p : r) gfx_write_text(p.x, p.y, p.texto.c_str());
+        for (const rotulo_posto &p : r)
+            for (int y = p.y; y < p.y + p.altura; y++)
+                for (int x = p.x; x < p.x + p.largura; x++)
+                    if (at(x, y) != 0)
+                        return ::testing::AssertionFailure()
+                               << "a line crosses \"" << p.texto << "\" at " << x << ", " << y;
+        return ::testing::AssertionSuccess();
+    }
     // The shipped example solved by the built solver, then loaded.
     void carrega_exemplo()
     {
-        std::filesystem::copy_file(EXEMPLOS "/EXEMPLO.dat", "DATA/EXEMPLO.dat");
-        std::filesystem::copy_file(EXEMPLOS "/EXEMPLO.SOL", "DATA/EXEMPLO.SOL");
-        write_file("teclas", "EXEMPLO{Enter}{Esc}{Esc}");
-        ASSERT_EQ(
-            std::system("env -u KORVAN_TERMINAL -u KORVAN_CLOCK -u KORVAN_SCREEN KORVAN_KEYS=teclas " VESNADO
-                        " > /dev/null 2>&1"),
-            0);
+        ASSERT_TRUE(resolve_exemplo());
         carrega("EXEMPLO", read_file("DATA/EXEMPLO.DES"), read_file("DATA/EXEMPLO.SOL"));
     }
     // Loads structure nome of DATA and stands in FONTES.
@@ -109,11 +189,6 @@ protected:
         write_file("DATA/" + std::string(nome) + ".SOL", sol);
         ASSERT_EQ(chdir("DATA"), 0);
         ASSERT_EQ(ini_fich(nome), 0);
-        FILE *s;
-        ASSERT_EQ(file_draw(nome, &s), 0);
-        if (s) {
-            ASSERT_EQ(file_comb(s), 0);
-        }
         ASSERT_EQ(l_desenho(nome), 0);
         ASSERT_EQ(chdir("../FONTES"), 0);
     }

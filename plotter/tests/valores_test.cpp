@@ -79,33 +79,41 @@ TEST(Valores, EachLoadTypeAgainstBeamTheory)
 
 class Barra : public Solucao {};
 
-// Bar 2 of the cantilever: 4 m from (0, 3) to (4, 3), zones 0.2 and 0.1;
-// 40 pixels of 0.1 m, so le = 2 and ld = 1.
-constexpr int N = 40;
-constexpr double D = 0.1;
+// Bar 2 of the cantilever: 4 m from (0, 3) to (4, 3), zones 0.2 and 0.1.
 
-TEST_F(Barra, TheRowHoldsTheEndForcesAndTheLoadsOfTheActionOnTheBar)
+TEST_F(Barra, TheValuesHoldTheEndForcesAndTheLoadsOfTheActionOnTheBar)
 {
     carrega("P", DES, SOL);
     // action 1: M1 = 7, T1 = -9; 10 kN/m on the flexible part (0.2 m to
     // 3.9 m), 20 kN at 2.3 m of it (2.5 m from node 1); a node force first
-    std::vector<float> M(N + 1), T(N + 1);
-    ASSERT_EQ(valores_accao(MOMENTO, 1, M.data(), N, D, nome_accao), 0);
-    ASSERT_EQ(valores_accao(CORTANTE, 1, T.data(), N, D, nullptr), 0);
+    esforcos_barra e;
+    ASSERT_EQ(valores_accao(1, e, nome_accao), 0);
     EXPECT_STREQ(nome_accao, "PESO PROPRIO");
     auto s = [](double x) { return std::clamp(x - 0.2, 0.0, 3.7); };
     auto M_em = [&](double x) {
         return 7 - 9 * x - 10 * s(x) * (x - 0.2 - s(x) / 2) - (x >= 2.5 ? 20 * (x - 2.5) : 0);
     };
     auto T_em = [&](double x) { return -9 - 10 * s(x) - (x >= 2.5 ? 20 : 0); };
-    for (int j : {0, 1, 2, 20, 24, 26, 30, 39, 40}) {
-        EXPECT_NEAR(M[j], M_em(j * D), 1e-3) << j;
-        EXPECT_NEAR(T[j], T_em(j * D), 1e-3) << j;
+    for (double x : {0.0, 0.1, 0.2, 2.0, 2.4, 2.6, 3.0, 3.9, 4.0}) {
+        EXPECT_NEAR(valor(e, MOMENTO, 0, x), M_em(x), 1e-4) << x;
+        EXPECT_NEAR(valor(e, CORTANTE, 0, x), T_em(x), 1e-4) << x;
     }
+    // over 30 pixels the face of the zone at node 1 (0.2 m) falls in pixel 1
+    // (0.133 m) and that of node 2 (3.9 m) in the last: those entries hold
+    // the faces' values, the others their own point's
+    std::vector<float> M(31);
+    double d = 4.0 / 30;
+    int le = zona_px(0.2, d), ld = zona_px(0.1, d);
+    ASSERT_EQ(le, 1);
+    ASSERT_EQ(ld, 0);
+    linha_valores(e, MOMENTO, 0, M.data(), 30, d, le, ld);
+    EXPECT_NEAR(M[0], 7, 1e-5);
+    EXPECT_NEAR(M[1], M_em(0.2), 1e-4);
+    EXPECT_NEAR(M[15], M_em(15 * d), 1e-4);
+    EXPECT_NEAR(M[30], M_em(3.9), 1e-4);
     // bar 1 has none of them
-    std::vector<float> M1(31);
-    ASSERT_EQ(valores_accao(MOMENTO, 0, M1.data(), 30, D, nullptr), 0);
-    EXPECT_NEAR(M1[30], 1 - 3 * 3.0, 1e-4);
+    ASSERT_EQ(valores_accao(0, e, nullptr), 0);
+    EXPECT_NEAR(valor(e, MOMENTO, 0, 3.0), 1 - 3 * 3.0, 1e-4);
 }
 
 TEST_F(Barra, ACombinationIsTheFactorWeightedSumOfItsActions)
@@ -113,55 +121,51 @@ TEST_F(Barra, ACombinationIsTheFactorWeightedSumOfItsActions)
     carrega("P", DES, SOL);
     // action 2 on bar 2: M1 = 0.1, T1 = -0.3, no span loads
     const float f[] = {1.35f, 1.5f};
-    std::vector<float> M(N + 1), T(N + 1);
-    ASSERT_EQ(calc_cargatC(MOMENTO, M.data(), 1, N, D, f), 0);
-    ASSERT_EQ(calc_cargatC(CORTANTE, T.data(), 1, N, D, f), 0);
-    EXPECT_NEAR(M[30], 1.35 * (7 - 27 - 39.2 - 10) + 1.5 * (0.1 - 0.9), 1e-3);
-    EXPECT_NEAR(T[30], 1.35 * (-9 - 28 - 20) + 1.5 * -0.3, 1e-3);
-    EXPECT_NEAR(M[0], 1.35 * 7 + 1.5 * 0.1, 1e-4);
+    esforcos_barra e;
+    ASSERT_EQ(calc_cargatC(1, f, e), 0);
+    EXPECT_NEAR(valor(e, MOMENTO, 0, 3.0), 1.35 * (7 - 27 - 39.2 - 10) + 1.5 * (0.1 - 0.9), 1e-3);
+    EXPECT_NEAR(valor(e, CORTANTE, 0, 3.0), 1.35 * (-9 - 28 - 20) + 1.5 * -0.3, 1e-3);
+    EXPECT_NEAR(valor(e, MOMENTO, 0, 0), 1.35 * 7 + 1.5 * 0.1, 1e-4);
     // the current action is left as it was
     EXPECT_EQ(sfelem[6], 7.0f);
-    float N1, N2;
-    ASSERT_EQ(calc_N_C(&N1, &N2, 1, f), 0);
-    EXPECT_NEAR(N1, 1.35 * 11 + 1.5 * 0.5, 1e-4);
-    EXPECT_NEAR(N2, 1.35 * -12 + 1.5 * -0.6, 1e-4);
+    // N from its value at one face to its value at the other
+    EXPECT_NEAR(valor(e, AXIAL, 0, 0.2), 1.35 * 11 + 1.5 * 0.5, 1e-4);
+    EXPECT_NEAR(valor(e, AXIAL, 0, 3.9), 1.35 * -12 + 1.5 * -0.6, 1e-4);
+    EXPECT_NEAR(valor(e, AXIAL, 0, 2.05), (1.35 * -1 + 1.5 * -0.1) / 2, 1e-4);
 
     const float zero[] = {0, 0};
-    std::fill(M.begin(), M.end(), 99.0f);
-    ASSERT_EQ(calc_cargatC(MOMENTO, M.data(), 1, N, D, zero), 0);
-    for (float v : M) EXPECT_EQ(v, 0.0f);
+    ASSERT_EQ(calc_cargatC(1, zero, e), 0);
+    for (double x : {0.0, 2.0, 4.0}) EXPECT_EQ(valor(e, MOMENTO, 0, x), 0.0);
 }
 
 TEST_F(Barra, EnvelopesKeepEachSidePointByPointFromZero)
 {
     carrega("P", DES, SOL);
     // ELU_1 = 1.35 A1 + 1.5 A2, ELU_2 = A1
-    std::vector<float> pos(N + 1, 5), neg(N + 1, 5);
-    ASSERT_EQ(calc_EcargatC(MOMENTO, pos.data(), neg.data(), 1, N, D), 0);
+    esforcos_barra e;
+    ASSERT_EQ(calc_EcargatC(1, e), 0);
     // x = 3 m is negative in both: nothing on the positive side
-    EXPECT_EQ(pos[30], 0.0f);
-    EXPECT_NEAR(neg[30], 1.35 * -69.2 + 1.5 * -0.8, 1e-3);
+    EXPECT_EQ(valor(e, MOMENTO, 1, 3.0), 0.0);
+    EXPECT_NEAR(valor(e, MOMENTO, -1, 3.0), 1.35 * -69.2 + 1.5 * -0.8, 1e-3);
     // node 1 is positive in both: the larger
-    EXPECT_NEAR(pos[0], 1.35 * 7 + 1.5 * 0.1, 1e-4);
-    EXPECT_EQ(neg[0], 0.0f);
-
-    float maxN1, maxN2, minN1, minN2;
-    ASSERT_EQ(calc_E_N_C(&maxN1, &maxN2, &minN1, &minN2, 1), 0);
-    EXPECT_NEAR(maxN1, 15.6, 1e-4);
-    EXPECT_EQ(maxN2, 0.0f);  // N2 < 0 in both
-    EXPECT_EQ(minN1, 0.0f);  // N1 > 0 in both
-    EXPECT_NEAR(minN2, -17.1, 1e-4);
+    EXPECT_NEAR(valor(e, MOMENTO, 1, 0), 1.35 * 7 + 1.5 * 0.1, 1e-4);
+    EXPECT_EQ(valor(e, MOMENTO, -1, 0), 0.0);
+    // the axial force at the faces
+    EXPECT_NEAR(valor(e, AXIAL, 1, 0.2), 15.6, 1e-4);
+    EXPECT_EQ(valor(e, AXIAL, 1, 3.9), 0.0);   // N2 < 0 in both
+    EXPECT_EQ(valor(e, AXIAL, -1, 0.2), 0.0);  // N1 > 0 in both
+    EXPECT_NEAR(valor(e, AXIAL, -1, 3.9), -17.1, 1e-4);
 }
 
 TEST_F(Barra, AMissingScratchFileFailsTheValues)
 {
     carrega("P", DES, SOL);
     std::filesystem::remove("../DATA/aux_D");
-    std::vector<float> M(N + 1);
-    EXPECT_EQ(valores_accao(MOMENTO, 1, M.data(), N, D, nullptr), -1);
+    esforcos_barra e;
+    EXPECT_EQ(valores_accao(1, e, nullptr), -1);
     EXPECT_EQ(std::filesystem::current_path().filename(), "FONTES");
     const float f[] = {1, 0};
-    EXPECT_EQ(calc_cargatC(MOMENTO, M.data(), 1, N, D, f), -1);
+    EXPECT_EQ(calc_cargatC(1, f, e), -1);
 }
 
 // A scratch file cut short, as another program may leave it while the
@@ -209,16 +213,33 @@ TEST_F(Barra, TheExampleBar10ClosesAtItsEndForces)
     carrega_exemplo();
     sol = 2;
     ASSERT_EQ(get_accao(1, 1), 0);
-    const int b = 9, n = 500;
+    const int b = 9;
     ASSERT_EQ(led[2 * b], 0.2f);
-    std::vector<float> M(n + 1), T(n + 1);
-    ASSERT_EQ(valores_accao(MOMENTO, b, M.data(), n, 0.01, nome_accao), 0);
-    ASSERT_EQ(valores_accao(CORTANTE, b, T.data(), n, 0.01, nullptr), 0);
+    esforcos_barra e;
+    ASSERT_EQ(valores_accao(b, e, nome_accao), 0);
     EXPECT_STREQ(nome_accao, "SOBRECARGA");
     const float *sf = &sfelem[6 * b];
-    EXPECT_NEAR(M[n], sf[1], 1e-3);
-    EXPECT_NEAR(T[n], sf[3], 1e-3);
+    EXPECT_NEAR(valor(e, MOMENTO, 0, 5), sf[1], 1e-3);
+    EXPECT_NEAR(valor(e, CORTANTE, 0, 5), sf[3], 1e-3);
     EXPECT_NEAR(sf[1], -23.556, 1e-3);
+}
+
+}  // namespace
+
+namespace {
+
+// The code of a uniform load is any integer, as the solver takes it (2: on
+// the flexible part only); one beyond 16 bits is copied and fetched as it is.
+TEST_F(Barra, AUniformLoadsCodeBeyond16BitsIsFetchedAsItIs)
+{
+    carrega("P", DES,
+            std::string(SOL).replace(std::string(SOL).find("2\n2 10.000000"), 13, "2\n40000 10.000000"));
+    std::vector<carga> c;
+    ASSERT_EQ(le_cargas(0, c, nullptr), 0);
+    ASSERT_FALSE(c.empty());
+    EXPECT_EQ(c[0].tipo, 1);
+    EXPECT_EQ(c[0].barra, 2);
+    EXPECT_EQ(c[0].codigo, 40000);
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "platform/lock.h"
+#include "platform/tests/file_limit.h"
 #include "seismic/tests/orbexa_teste.h"
 
 using namespace orbexa;
@@ -325,7 +327,6 @@ TEST_F(Analise, MalformedFilesRefused)
         EXPECT_EQ(analisa(c.sis, c.janela ? "{Enter}{Enter}" : "{Enter}"), "");
         EXPECT_EQ(aparado(message_line()), "");
         EXPECT_EQ(relatorio(), anterior);
-        EXPECT_FALSE(std::filesystem::exists("P.RSI.part"));
     }
 }
 
@@ -354,4 +355,51 @@ TEST_F(Analise, ReportKeepsTheTablesWrittenSoFar)
         EXPECT_EQ(ls[ls.size() - 3], c.ultima);
         EXPECT_EQ(ls[ls.size() - 2] + "\n\n", L1);
     }
+}
+
+// A disk that fills at any step of the report, up to its last byte: the
+// failure is reported with the system's reason, nothing is said created, and
+// the earlier report stays whole beside no temporary.
+TEST_F(Analise, AFullDiskLeavesTheEarlierReport)
+{
+    const std::string sis = vento(9, iguais(3, 3), 12, 10, 'A', 1), anterior = "an earlier report\n";
+    EXPECT_EQ(analisa(sis, "{Enter}"), CRIADO);
+    const long tamanho = long(relatorio().size());
+    for (long limite : {0L, 1L, tamanho / 3, tamanho / 2, tamanho - 1}) {
+        SCOPED_TRACE(limite);
+        write_file("P.RSI", anterior);
+        EXPECT_EQ(with_file_limit(limite,
+                                  [&] {
+                                      // The keys run out at the file error window.
+                                      key_push_notation("{Enter}");
+                                      try {
+                                          calc_orbexa("P");
+                                      } catch (const program_end &) {
+                                      }
+                                      lift_file_limit();
+                                      write_file("ecra", screen_text());
+                                      return 0;
+                                  }),
+                  0);
+        std::string ecra = read_file("ecra");
+        EXPECT_NE(ecra.find("ORBEXA : File [         P.RSI ]"), std::string::npos) << ecra;
+        EXPECT_NE(ecra.find("ERRO : File too large"), std::string::npos) << ecra;
+        EXPECT_EQ(ecra.find("SUCESS"), std::string::npos) << ecra;
+        EXPECT_EQ(relatorio(), anterior);
+        for (auto &e : std::filesystem::directory_iterator("."))
+            EXPECT_NE(e.path().filename().string()[0], '.');
+    }
+}
+
+// While another program writes the structure, the analysis waits a short
+// while, then is refused with its own error and writes nothing.
+TEST_F(Analise, AStructureInUseIsRefused)
+{
+    const std::string anterior = "an earlier report\n";
+    write_file("P.RSI", anterior);
+    dos_lock outro;
+    ASSERT_EQ(dos_lock_take(outro, "p", 0), 0);
+    EXPECT_EQ(analisa(vento(9, iguais(3, 3), 12, 10, 'A', 1), ""),
+              "ORBEXA : Estrutura em uso por outro programa!");
+    EXPECT_EQ(relatorio(), anterior);
 }

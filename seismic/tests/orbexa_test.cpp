@@ -104,12 +104,14 @@ TEST_F(Programa, ShippedExample)
 // the report's name, no success notice, and no part of it left behind.
 TEST_F(Programa, ReportThatCannotBeCreated)
 {
+    // Refused before the analysis: the keys run out at the report.
     fs::create_directory("DATA/PORT3.RSI");
-    EXPECT_EQ(corre("{Enter}PORT3{Enter}{Enter}"), 2);
+    EXPECT_EQ(corre("{Enter}PORT3{Enter}"), 2);
     EXPECT_TRUE(no_ecra("ORBEXA : File [     PORT3.RSI ]")) << screen_text();
+    EXPECT_TRUE(no_ecra("ERRO : Is a directory")) << screen_text();
     EXPECT_FALSE(no_ecra("SUCESS"));
     EXPECT_TRUE(fs::is_directory(dir + "/DATA/PORT3.RSI"));
-    EXPECT_FALSE(fs::exists(dir + "/DATA/PORT3.RSI.part"));
+    for (auto &e : fs::directory_iterator(dir + "/DATA")) EXPECT_NE(e.path().filename().string()[0], '.');
 }
 
 // An earlier report spelled in small letters is the one replaced: one report

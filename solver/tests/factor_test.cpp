@@ -109,15 +109,17 @@ protected:
         std::string res = nome + ".RES";
         FILE *g = std::fopen(res.c_str(), "w");
         EXPECT_EQ(daecon(n, g), 0);
-        EXPECT_EQ(geom_des(coord, lnods, nelem, npoin, nandr, ntram, n), 0);
-        FILE *des =
-            Apoio(Mseccao(eleng, tipo_barra, matno, props, nelem, nprop, nmats, n), nboun, ifpre, nores);
+        FILE *des = std::fopen((nome + ".DES").c_str(), "w");
+        geom_des(des, coord, lnods, nelem, npoin, nandr, ntram);
+        Mseccao(des, eleng, tipo_barra, matno, props, nelem, nprop, nmats);
+        Apoio(des, nboun, ifpre, nores);
         EXPECT_EQ(intsol(g, n), 0);
-        std::fclose(g);
         EXPECT_EQ(mariec(n), 0);
         fim_1();
         EXPECT_EQ(analise(n), 0);
-        EXPECT_EQ(comsol(res.c_str(), des), 0);
+        EXPECT_EQ(comsol(g, des), 0);
+        std::fclose(g);
+        std::fclose(des);
         c.desl.assign(fqact, fqact + size_t(nacao) * npoin * 3);
         c.reac.assign(setno, setno + size_t(nacao) * nboun * 3);
         c.esf.assign(ffact, ffact + size_t(nacao) * nelem * 6);
@@ -152,9 +154,9 @@ TEST_F(Fator, ResultsListingAndDrawingAgreeWithTheBandElimination)
 {
     // FATOR: two bays, two storeys, bars with rigid zones and hinges, three
     // actions (span loads; settlements of 10 mm, 0.002 rad and -5 mm; wind
-    // and temperature), two combinations, and a support whose rotation has
-    // code 2. EXEMPLO: the shipped example, whose column 13 has a free top
-    // and no load: its end forces are round-off either way.
+    // and temperature), two combinations, and a pinned support. EXEMPLO: the
+    // shipped example, whose column 13 has a free top and no load: its end
+    // forces are round-off either way.
     const fs::path aqui = fs::path(__FILE__).parent_path();
     struct {
         fs::path pasta;
@@ -204,12 +206,12 @@ TEST_F(Fator, ThreadsGiveTheOneThreadListingByteForByte)
     }
 }
 
-TEST_F(Fator, SettlementsAndCodeTwoComeOutAsPrescribed)
+TEST_F(Fator, SettlementsComeOutAsPrescribed)
 {
     // The comparison above is only as good as the run it compares: the
     // settled supports of FATOR move by exactly what the loads file says,
-    // the code-2 rotation stays 0 without a reaction, and the settlements
-    // alone strain the frame.
+    // the pinned support's free rotation has no reaction, and the
+    // settlements alone strain the frame.
     corrida c = corre(fs::path(__FILE__).parent_path() / "data_factor", "FATOR", comput);
     ASSERT_FALSE(HasFailure());
     auto d = [&](int accao, int no, int k) { return c.desl[(size_t(accao) * 9 + no - 1) * 3 + k]; };
@@ -217,10 +219,7 @@ TEST_F(Fator, SettlementsAndCodeTwoComeOutAsPrescribed)
     EXPECT_EQ(d(1, 2, 1), 0.01f);
     EXPECT_EQ(d(1, 3, 0), 0.002f);
     EXPECT_EQ(d(1, 3, 2), -0.005f);
-    for (int a = 0; a < 3; a++) {
-        EXPECT_EQ(d(a, 2, 0), 0) << a;
-        EXPECT_EQ(r(a, 1, 0), 0) << a;
-    }
+    for (int a = 0; a < 3; a++) EXPECT_EQ(r(a, 1, 0), 0) << a;
     // No load in action 2: the reactions of the settlements are in balance.
     double v = 0, h = 0;
     for (int s = 0; s < 3; s++) {

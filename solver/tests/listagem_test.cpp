@@ -82,11 +82,13 @@ protected:
         escreve("LISTA.SOL", LISTA_SOL);
         le_cargas("LISTA");
         inicio = std::ftell(lista);
-        std::fclose(lista);
-        lista = nullptr;
         resultados_a_mao();
         noutp = n;
-        EXPECT_EQ(comsol("VIGA.RES", std::fopen("LISTA.DES", "w")), 0);
+        FILE *des = std::fopen("LISTA.DES", "w");
+        EXPECT_EQ(comsol(lista, des), 0);
+        std::fclose(des);
+        std::fclose(lista);
+        lista = nullptr;
         return conteudo("VIGA.RES").substr(inicio);
     }
 };
@@ -176,9 +178,11 @@ TEST_F(Listagem, CombinacoesDeUmaAnaliseCompleta)
     // the second only zeros.
     resolve("VIGA");
     long inicio = std::ftell(lista);
+    FILE *des = std::fopen("VIGA.DES", "w");
+    ASSERT_EQ(comsol(lista, des), 0);
+    std::fclose(des);
     std::fclose(lista);
     lista = nullptr;
-    ASSERT_EQ(comsol("VIGA.RES", std::fopen("VIGA.DES", "w")), 0);
     std::string t = conteudo("VIGA.RES").substr(inicio);
     auto bloco = [&](const std::string &de, const std::string &ate) {
         size_t a = t.find(de), b = t.find(ate, a);

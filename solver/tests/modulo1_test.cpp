@@ -3,64 +3,13 @@
 #include <cstdio>
 #include <string>
 
+#include "model/tests/linha_teste.h"
 #include "solver/modulo1.h"
 #include "solver/tests/modelo_teste.h"
 
 using namespace vesnado;
 
 namespace {
-
-std::string vezes(int n, const char *s)
-{
-    std::string r;
-    for (int k = 0; k < n; k++) r += s;
-    return r;
-}
-
-// Frame lines as their table gives them: left, runs of "═", junction, end.
-std::string moldura(const char *esq, int runs, int comp, const char *juncao, const char *fim)
-{
-    std::string r = esq;
-    for (int k = 0; k < runs; k++) r += (k ? std::string(juncao) : "") + vezes(comp, "═");
-    return r + fim;
-}
-
-std::string escrito(void (*f)(FILE *))
-{
-    char *buf = nullptr;
-    size_t n = 0;
-    FILE *m = open_memstream(&buf, &n);
-    f(m);
-    std::fclose(m);
-    std::string s(buf, n);
-    free(buf);
-    return s;
-}
-
-TEST(Linha, NineKindsOfFrameLine)
-{
-    const std::string esperadas[10] = {
-        "",
-        moldura("╚", 1, 77, "", "╝\n\n"),
-        moldura("╠", 1, 77, "", "╣\n"),
-        moldura("╔", 1, 77, "", "╗\n"),
-        moldura("╔", 2, 38, "╦", "╗\n"),
-        moldura("╔", 3, 25, "╦", "╗\n"),
-        moldura("╚", 2, 38, "╩", "╝\n\n"),
-        moldura("╚", 3, 25, "╩", "╝\n\n"),
-        moldura("╠", 2, 38, "╬", "╣\n"),
-        moldura("╠", 3, 25, "╬", "╣\n"),
-    };
-    static int tipo;
-    for (tipo = 0; tipo <= 10; tipo++) {
-        std::string s = escrito([](FILE *f) { linha(f, tipo); });
-        EXPECT_EQ(s, tipo >= 1 && tipo <= 9 ? esperadas[tipo] : "") << tipo;
-        if (tipo >= 1 && tipo <= 9) {
-            EXPECT_EQ(s.find('\n'), 79u) << tipo;  // one byte a character in code page 860
-        }
-    }
-    EXPECT_EQ(escrito([](FILE *f) { linha(f, -1); }), "");
-}
 
 class Tabelas : public Modelo {};
 

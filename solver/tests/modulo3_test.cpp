@@ -13,16 +13,15 @@ TEST_F(Desenho, ConsolaDeUmaBarraComDuasAccoes)
     // moment 8: rotation ML/EI = 0.015625 and deflection ML^2/(2EI) = 0.015625,
     // end moments -8 and +8. Every value is exact in binary.
     le_estrutura("UMABARRA");
-    ASSERT_EQ(geom_des(coord, lnods, nelem, npoin, nandr, ntram, "UMABARRA"), 0);
-    FILE *des = Mseccao(eleng, tipo_barra, matno, props, nelem, nprop, nmats, "UMABARRA");
-    ASSERT_NE(des, nullptr);
+    FILE *des = std::fopen("UMABARRA.DES", "w");
+    geom_des(des, coord, lnods, nelem, npoin, nandr, ntram);
+    Mseccao(des, eleng, tipo_barra, matno, props, nelem, nprop, nmats);
     Apoio(des, nboun, ifpre, nores);
     le_cargas("UMABARRA");
-    std::fclose(lista);
-    lista = nullptr;
     ASSERT_EQ(mariec("UMABARRA"), 0);
     ASSERT_EQ(comput("UMABARRA"), 0);
-    ASSERT_EQ(comsol("UMABARRA.RES", des), 0);
+    ASSERT_EQ(comsol(lista, des), 0);
+    std::fclose(des);
     EXPECT_EQ(conteudo("UMABARRA.DES"), "1 2 0 0\n"
                                         "1 2\n"
                                         "0.000000 0.000000\n"
@@ -47,9 +46,9 @@ TEST_F(Desenho, GeometriaGeradaETiposDeBarra)
     le_estrutura("CARGAS");
     nandr = 3;
     ntram = 2;
-    ASSERT_EQ(geom_des(coord, lnods, nelem, npoin, nandr, ntram, "CARGAS"), 0);
-    FILE *des = Mseccao(eleng, tipo_barra, matno, props, nelem, nprop, nmats, "CARGAS");
-    ASSERT_NE(des, nullptr);
+    FILE *des = std::fopen("CARGAS.DES", "w");
+    geom_des(des, coord, lnods, nelem, npoin, nandr, ntram);
+    Mseccao(des, eleng, tipo_barra, matno, props, nelem, nprop, nmats);
     std::fclose(Apoio(des, nboun, ifpre, nores));
     EXPECT_EQ(conteudo("CARGAS.DES"), "2 3 3 2\n"
                                       "1 2\n"

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "model/tests/estruturas_teste.h"
 #include "solver/tests/modelo_teste.h"
 
 using namespace vesnado;
@@ -152,6 +153,51 @@ TEST_F(Leitura, ImpossibleEntriesAreRefused)
         SCOPED_TRACE(c.caso);
         recusa(c.texto, c.esperado);
     }
+}
+
+TEST_F(Leitura, DamagedStructuresGetTheReadersNumberedError)
+{
+    // The table every program that reads a structure runs: the solver shows
+    // the error of the routine that found the fault, and nothing is kept,
+    // not even of the structure read before.
+    for (const estrutura_danificada &c : estruturas_danificadas()) {
+        SCOPED_TRACE(c.caso);
+        ASSERT_EQ(le(PORTAL_TESTE), 0);
+        EXPECT_EQ(relato_de([&] { le(c.texto); }), (relato{c.rotina, mensagem_erro(c.codigo)}));
+        EXPECT_EQ(coord, nullptr);
+        EXPECT_EQ(lnods, nullptr);
+        EXPECT_EQ(npoin, 0);
+        TearDown();
+        SetUp();
+    }
+    for (const auto &[caso, texto] : estruturas_validas()) {
+        EXPECT_EQ(le(texto), 0) << caso;
+        TearDown();
+        SetUp();
+    }
+}
+
+TEST_F(Leitura, TheListingEchoesWhatWasRead)
+{
+    // The portal's tables, worked by hand from its records: counts, the two
+    // materials, three bars a line, nodes, the type-1 beam alone among the
+    // bar types (its shear area as read, its flexible length), the supports.
+    ASSERT_EQ(le(PORTAL_TESTE), 0);
+    const std::string l = listagem();
+    for (const char *linha : {
+             " Nº de Nós             =    4      Nº de Barras                   =    3\n",
+             " Nº de Apoios          =    2      Nº de materiais                =    2\n",
+             " Coeficiente de Poisson   ( Barras de Extremidades Rígidas )   =    0.200  \n",
+             "║   2      2.00000E+07      1.20000E-01      1.60000E-03      1.20000E-05     ║\n",
+             "║     1      1   2    1   ║     2      2   3    2   ║     3      3   4    1   ║\n",
+             "║   3      4.000     3.000║\n║   4      4.000     0.000║                         ║             "
+             "     "
+             "       ║\n",
+             "║     2          1        ║    0.200      0.300     ║    1.000E-01      3.500  ║\n",
+             "║       1               1    1    1    ║       4                1    1    0   ║\n",
+         })
+        EXPECT_NE(l.find(linha), std::string::npos) << linha;
+    EXPECT_EQ(l.find("║     3          0"), std::string::npos) << "a plain bar is not a bar type";
 }
 
 TEST_F(Leitura, EveryTruncationIsRefused)

@@ -6,6 +6,7 @@
 #include <climits>
 #include <string>
 
+#include "model/tests/sol_danificados.h"
 #include "solver/tests/estrutura_teste.h"
 
 using namespace vesnado;
@@ -145,6 +146,22 @@ TEST_F(Recusa, EveryBadFileGetsANumberedError)
         if (c.mesma_listagem) {
             EXPECT_EQ(conteudo("E.RES"), listagem);
         }
+        TearDown();
+        SetUp();
+    }
+}
+
+// The damaged copies of the example's loads file that every program refuses,
+// each with the solver's message for what is wrong with it.
+TEST_F(Recusa, EveryDamagedLoadsFileOfTheExampleIsRefused)
+{
+    const std::string dat = exemplo("dat");
+    ASSERT_EQ(le_caso(dat, exemplo("SOL")), LIDO);
+    for (const sol_danificado &c : SOL_DANIFICADOS) {
+        SCOPED_TRACE(c.caso);
+        std::string sol = sol_de(c);
+        ASSERT_NE(sol, "");
+        EXPECT_EQ(le_caso(dat, sol), c.codigo == 8 ? CARGA : SOL_MAL);
         TearDown();
         SetUp();
     }

@@ -225,24 +225,6 @@ TEST_F(Solucao, SingularStructuresStopAtThePivotTest)
     }
 }
 
-TEST_F(Solucao, CodeTwoIsNeitherFreeNorHeld)
-{
-    // The hinge between two propped bars: its rotation, of code 2, is not a
-    // pivot and stays 0 without a reaction; the node sinks by P/(2.3EI/l^3).
-    ASSERT_EQ(le(estrutura({{0, 0}, {2, 0}, {4, 0}}, {{1, 2, 2, 0, 0, 1e6f}, {2, 3, 3, 0, 0, 1e6f}},
-                           {{1, 1, 1, 1}, {2, 2, 0, 0}, {3, 1, 1, 1}})),
-              0);
-    std::vector<double> F(9);
-    F[gl(2, 1)] = 6;
-    F[gl(2, 0)] = 5;  // a moment on the code-2 component goes nowhere
-    solucao s = resolve(F);
-    EXPECT_EQ(s.x[gl(2, 0)], 0);
-    EXPECT_EQ(s.r[gl(2, 0)], 0);
-    perto(s.x[gl(2, 1)], 6 * 8 / (6 * EI), 1e-5);
-    perto(s.r[gl(1, 1)], -3, 1e-5);
-    perto(s.r[gl(3, 1)], -3, 1e-5);
-}
-
 TEST_F(Solucao, StoredEntriesHoldSixDecimals)
 {
     // At 45 degrees T holds 0.707107, not the float nearest 1/sqrt(2). A bar

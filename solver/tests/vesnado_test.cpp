@@ -1,12 +1,16 @@
 // The whole solver program driven by scripted keys on the headless screen,
 // in a suite folder of the test's own whose DATA holds the structure files.
 #include <sys/stat.h>
+#include <sys/wait.h>
 
 #include <set>
+#include <thread>
 #include <vector>
 
 #include "kit/inimod.h"
 #include "kit/relogio.h"
+#include "platform/lock.h"
+#include "platform/tests/file_limit.h"
 #include "platform/tick.h"
 #include "solver/tests/estrutura_teste.h"
 #include "solver/vesnado.h"
@@ -409,4 +413,124 @@ TEST_F(Vesnado, FalhaAntesDaAnaliseTerminaComEstado1)
             EXPECT_EQ(ficheiros(), (std::set<std::string>{"EXEMPLO.dat", "EXEMPLO.SOL", "EXEMPLO.RES"}));
         else EXPECT_FALSE(fs::exists(data));
     }
+}
+
+namespace {
+
+// The listing and drawing description of a single run on the example.
+struct resultados {
+    std::string res, des;
+};
+
+}  // namespace
+
+// A disk that fills at any step of the run, from the data echo to the last
+// byte of either file: the failure is reported, the run ends with status 1
+// and never says created, and the earlier listing and drawing description
+// stay whole beside no temporary.
+TEST_F(Vesnado, AFullDiskLeavesTheEarlierResults)
+{
+    poe(exemplos(), "EXEMPLO.dat");
+    poe(exemplos(), "EXEMPLO.SOL");
+    ASSERT_EQ(corre("EXEMPLO{Enter}{Enter}"), 0);
+    const long res = long(fs::file_size(data / "EXEMPLO.RES")),
+               des = long(fs::file_size(data / "EXEMPLO.DES"));
+    for (long limite : {0L, 1L, des / 2, des - 1, res / 2, res - 1}) {
+        SCOPED_TRACE(limite);
+        escreve(data / "EXEMPLO.RES", "an earlier listing\n");
+        escreve(data / "EXEMPLO.DES", "an earlier description\n");
+        // Every report answered.
+        int estado = with_file_limit(limite, [&] {
+            int r = corre("EXEMPLO{Enter}{Enter}{Enter}{Enter}");
+            lift_file_limit();
+            escreve(pasta / "ecra", screen_text());
+            return r;
+        });
+        EXPECT_EQ(estado, 1);
+        std::string ecra = conteudo(pasta / "ecra");
+        EXPECT_EQ(ecra.find("SUCESS"), std::string::npos) << ecra;
+        EXPECT_EQ(conteudo(data / "EXEMPLO.RES"), "an earlier listing\n");
+        EXPECT_EQ(conteudo(data / "EXEMPLO.DES"), "an earlier description\n");
+        EXPECT_EQ(ficheiros(),
+                  (std::set<std::string>{"EXEMPLO.dat", "EXEMPLO.SOL", "EXEMPLO.RES", "EXEMPLO.DES"}));
+    }
+}
+
+// The reason is the system's, shown in turn with the file that failed.
+TEST_F(Vesnado, AFullDiskIsReportedWithItsReason)
+{
+    poe(exemplos(), "EXEMPLO.dat");
+    poe(exemplos(), "EXEMPLO.SOL");
+    with_file_limit(100, [&] {
+        corre("EXEMPLO{Enter}");  // the keys run out at the file error report
+        lift_file_limit();
+        escreve(pasta / "mensagem", mensagem());
+        return 0;
+    });
+    std::string m = conteudo(pasta / "mensagem");
+    EXPECT_NE(m.find("ERRO : File too large"), std::string::npos) << m;
+}
+
+// Two solvers started together on one structure, as programs of their own:
+// one waits for the other, and the files are those of a single run, byte
+// for byte, every time.
+TEST_F(Vesnado, TwoSolversAtOnceLeaveTheFilesOfOneRun)
+{
+    poe(exemplos(), "EXEMPLO.dat");
+    poe(exemplos(), "EXEMPLO.SOL");
+    escreve(pasta / "resolve.keys", "EXEMPLO{Enter}{Enter}");
+    auto corre_solver = [&] {
+        std::string cmd =
+            "cd '" + pasta.string() + "' && KORVAN_KEYS=resolve.keys " VESNADO_EXE " >/dev/null 2>&1";
+        int r = std::system(cmd.c_str());
+        return WIFEXITED(r) ? WEXITSTATUS(r) : -1;
+    };
+    ASSERT_EQ(corre_solver(), 0);
+    const resultados um = {conteudo(data / "EXEMPLO.RES"), conteudo(data / "EXEMPLO.DES")};
+    for (int par = 0; par < 30; par++) {
+        SCOPED_TRACE(par);
+        fs::remove(data / "EXEMPLO.RES");
+        fs::remove(data / "EXEMPLO.DES");
+        int a = -1, b = -1;
+        std::thread ta([&] { a = corre_solver(); });
+        std::thread tb([&] { b = corre_solver(); });
+        ta.join();
+        tb.join();
+        EXPECT_EQ(a, 0);
+        EXPECT_EQ(b, 0);
+        EXPECT_EQ(conteudo(data / "EXEMPLO.RES"), um.res);
+        EXPECT_EQ(conteudo(data / "EXEMPLO.DES"), um.des);
+        EXPECT_EQ(ficheiros(),
+                  (std::set<std::string>{"EXEMPLO.dat", "EXEMPLO.SOL", "EXEMPLO.RES", "EXEMPLO.DES"}));
+    }
+}
+
+// While another program holds the structure, the solver waits a short
+// while, then is refused with its numbered error and writes nothing.
+TEST_F(Vesnado, AStructureInUseIsRefused)
+{
+    poe(exemplos(), "EXEMPLO.dat");
+    poe(exemplos(), "EXEMPLO.SOL");
+    fs::current_path(data);
+    dos_lock outro;
+    ASSERT_EQ(dos_lock_take(outro, "EXEMPLO", 0), 0);
+    EXPECT_EQ(corre("EXEMPLO{Enter}"), 2);  // the keys run out at the report
+    EXPECT_NE(mensagem().find(" Estrutura em uso por outro programa!"), std::string::npos) << mensagem();
+    EXPECT_NE(mensagem().find("VESNADO"), std::string::npos) << mensagem();
+    dos_lock_release(outro);
+    EXPECT_EQ(ficheiros(), (std::set<std::string>{"EXEMPLO.dat", "EXEMPLO.SOL"}));
+}
+
+// What a run killed outright left of its temporaries goes at the next run
+// on that structure; another structure's stays for its own.
+TEST_F(Vesnado, TemporariesOfAKilledRunAreClearedByTheNext)
+{
+    poe(exemplos(), "EXEMPLO.dat");
+    poe(exemplos(), "EXEMPLO.SOL");
+    escreve(data / ".EXEMPLO.RES.tmp-aB3dE5", "half a listing");
+    escreve(data / ".exemplo.DES.tmp-Zz0Yy1", "half a description");
+    escreve(data / ".OUTRA.RES.tmp-aB3dE5", "another structure's");
+    EXPECT_EQ(corre("EXEMPLO{Enter}{Enter}"), 0);
+    EXPECT_EQ(ficheiros(), (std::set<std::string>{"EXEMPLO.dat", "EXEMPLO.SOL", "EXEMPLO.RES", "EXEMPLO.DES",
+                                                  ".OUTRA.RES.tmp-aB3dE5"}));
 }

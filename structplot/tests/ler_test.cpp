@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "model/tests/estruturas_teste.h"
 #include "structplot/tests/esbovin_teste.h"
 
 using namespace esbovin;
@@ -120,6 +121,38 @@ TEST_F(Esbovin, MalformedGeometryRefused)
         EXPECT_EQ(std::filesystem::current_path(), dir) << c.nome;
         EXPECT_TRUE(coord.empty() && lnods.empty() && X.empty()) << c.nome;
     }
+}
+
+// The table every program that reads a structure runs: a whole file is
+// checked whole, as the solver checks it, even for the geometry alone.
+TEST_F(Esbovin, DamagedStructuresEndWithOneValidOnesAreRead)
+{
+    for (const estrutura_danificada &c : estruturas_danificadas()) {
+        poe("MAU.dat", c.texto);
+        EXPECT_EQ(le("ttt", "MAU"), 1) << c.caso;
+        EXPECT_TRUE(coord.empty()) << c.caso;
+    }
+    for (const auto &[caso, texto] : estruturas_validas()) {
+        poe("BOM.dat", texto);
+        ASSERT_EQ(le("ttt", "BOM"), 0) << caso;
+        EXPECT_EQ(X.size(), size_t(npoin)) << caso;
+        EXPECT_EQ(npoin, caso == std::string("generated") ? 7 : 4) << caso;
+    }
+}
+
+// The name on the command line is UTF-8, as a shell passes it: an accented
+// name finds its file in any case, and a missing one is named in the file
+// error as typed.
+TEST_F(Esbovin, AnAccentedNameFindsItsFile)
+{
+    auto u8 = [](const char8_t *s) { return std::string(reinterpret_cast<const char *>(s)); };
+    poe(u8(u8"AÇÃO.dat"), PORTAL);
+    setenv("KORVAN_GRAPHICS", "none", 1);
+    EXPECT_EQ(plotter({"ttt", u8(u8"ação")}, "F"), 0);
+    unsetenv("KORVAN_GRAPHICS");
+    EXPECT_EQ(plotter({"ttt", u8(u8"ções")}), 2);
+    EXPECT_NE(screen_text().find(u8(u8"QUINTARO : File [      ções.dat ]")), std::string::npos)
+        << screen_text();
 }
 
 TEST_F(Esbovin, MissingFileShowsTheFileErrorAndEndsWithOne)

@@ -3,8 +3,9 @@
 # platform uses nothing of ours; the kit uses the platform; model/ and plot/
 # use the kit and the platform; a program uses those and its own folder, never
 # another program's. A test folder may use its layer's fixtures and those of
-# the platform's and kit's tests. Prints every include that crosses a layer
-# the wrong way and fails if there is one.
+# the platform's and kit's tests, and above the kit those of the model's.
+# Prints every include that crosses a layer the wrong way and fails if there
+# is one.
 set -u
 top=${1:-$(cd "$(dirname "$0")/../.." && pwd)}
 cd "$top" || exit 2
@@ -28,6 +29,8 @@ while IFS= read -r file; do
     case $file in
     */tests/*) layers="$layers platform/tests kit/tests $dir/tests" ;;
     esac
+    # Every program's tests read the model's table of structure files.
+    [[ $file == */tests/* && " $layers " == *" model "* ]] && layers="$layers model/tests"
     # The viewer's tests solve the example with the solver's library.
     [[ $file == viewer/tests/* ]] && layers="$layers solver"
     # The solver's tests solve the benchmark's generated frames.

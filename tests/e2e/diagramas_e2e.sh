@@ -7,8 +7,10 @@
 #               menu comes back
 #   golden      scripted runs compared pixel for pixel with the golden
 #               pictures in plotter/tests/data: bar 10 under SOBRECARGA with
-#               its moment and dimensions, storey 1 of PESO_PROPRIO, and the
-#               moment envelope of storey 1
+#               its moment and dimensions, storey 1 of PESO_PROPRIO, the
+#               moment envelope of storey 1, each at a scale set in the
+#               options dialog, and the moment envelope of bar 10 with its
+#               dimensions at the scale the view opens at
 #   regenerate  writes those golden pictures anew (by hand, on purpose only)
 # Usage: diagramas_e2e.sh PATH-TO-korvan PATH-TO-vesnado PATH-TO-lumbrax MODE
 # Exit 77 (skipped) when a tool it needs is missing.
@@ -21,10 +23,10 @@ png=$work/png
 golden_dir=$top/plotter/tests/data
 
 # The keys of the options dialog: action n when given, then the diagram
-# scale s, each confirmed; then FIM and a key at the scale report.
+# scale s, each confirmed; then FIM.
 opcoes() {
     if [ -n "$1" ]; then printf 'E {Enter}{Enter}%s{Enter}{Enter}{Enter}' "$1"; else printf 'E {Enter}'; fi
-    printf '  {Enter}%s{Enter}{Enter} {Enter}{Enter} ' "$2"
+    printf '  {Enter}%s{Enter}{Enter} {Enter}{Enter}' "$2"
 }
 
 # The plotter scripted on the keys; they run out at the picture wanted
@@ -42,12 +44,13 @@ goldens=(
     "barra10_sobrecarga SDB$(opcoes 2 3)+++++++++AM"
     "andar1_peso SDA$(opcoes "" 3)AM"
     "envolvente_andar1 IE$(opcoes "" 1)AM"
+    "envolvente_barra10 IR+++++++++AM"
 )
 
 case $mode in
 tmux)
     # each key draws: a menu's frame, a diagram, a view left
-    plotter_from_launcher Space S D V M T N F B M T N + M F A M T N + M F Escape V V S F Escape I B M F A M F E M F F F
+    plotter_from_launcher Space S D V M T N F B M T N + M F A M T N + M F Escape V V S F Escape I B M F A M F E M F R M F F F
     ;;
 golden)
     need compare

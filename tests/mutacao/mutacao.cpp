@@ -16,7 +16,8 @@
 // as for a program that goes back to its menu either way, a success is a run
 // that wrote a file and a refusal one that wrote none); EXTENSIONS (comma
 // separated) the files that are damaged. The runs go on for SECONDS, from
-// the random SEED; the last line says how many ran and how many faulted.
+// the random SEED; the last line says how many ran and how many faulted. A
+// program that needs its FONTES folder gets a copy of MUTACAO_FONTES.
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -103,15 +104,20 @@ struct fim {
     ficheiros saida;
 };
 
-// Runs the program in a fresh suite folder whose DATA holds the files.
+// Runs the program in a fresh suite folder whose DATA holds the files, all
+// of one time (none looks changed after another), and whose FONTES is a copy
+// of the folder MUTACAO_FONTES names, when it names one.
 fim corre(const std::string &programa, const std::string &teclas, const fs::path &pasta, const ficheiros &f)
 {
     fs::remove_all(pasta);
     fs::create_directories(pasta / "DATA");
+    if (const char *fontes = std::getenv("MUTACAO_FONTES")) fs::copy(fontes, pasta / "FONTES");
     std::map<std::string, fs::file_time_type> escritos;
+    fs::file_time_type agora = fs::file_time_type::clock::now();
     for (auto &[nome, texto] : f) {
         escreve(pasta / "DATA" / nome, texto);
-        escritos[nome] = fs::last_write_time(pasta / "DATA" / nome);
+        fs::last_write_time(pasta / "DATA" / nome, agora);
+        escritos[nome] = agora;
     }
     escreve(pasta / "teclas", teclas);
     sigset_t chld;

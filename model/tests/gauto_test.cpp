@@ -8,16 +8,28 @@
 #include <vector>
 
 #include "model/gauto.h"
-#include "solver/tests/modelo_teste.h"
-
-using namespace vesnado;
+#include "model/tests/estruturas_teste.h"
+#include "platform/tests/memfile.h"
 
 namespace {
 
 using par = std::pair<int, int>;
 
+// A refusal as its code and label, for comparing with tables.
+struct relato {
+    int codigo;
+    std::string rotina;
+    bool operator==(const relato &) const = default;
+};
+
+std::ostream &operator<<(std::ostream &o, const relato &r) { return o << r.codigo << " " << r.rotina; }
+
+relato relato_de(const recusa &r) { return {r.codigo, r.rotina ? r.rotina : ""}; }
+
 struct frame {
     int r = -1, npoin = 0, nelem = 0;
+    relato falha;
+    descricao d;
     std::vector<float> coord;
     std::vector<int> lnods;
     par barra(int n) const { return {lnods[2 * (n - 1)], lnods[2 * (n - 1) + 1]}; }
@@ -35,9 +47,11 @@ frame expande(std::string t, const grelha &g)
     frame fr;
     fr.coord.assign(2 * grelha_nos(g), -1);
     fr.lnods.assign(2 * grelha_barras(g), -1);
-    FILE *f = fmemopen(t.data(), t.size(), "r");
-    fr.r = gauto(f, fr.coord.data(), fr.lnods.data(), &fr.nelem, &fr.npoin, g);
-    std::fclose(f);
+    fr.d.g = g;
+    recusa r = read_from(
+        t, [&](FILE *f) { return gauto(f, fr.d, fr.coord.data(), fr.lnods.data(), &fr.nelem, &fr.npoin); });
+    fr.r = r.codigo;
+    fr.falha = relato_de(r);
     return fr;
 }
 
@@ -48,10 +62,11 @@ frame gera(int ntram, int nandr, const std::string &mudancas = "", int neles = 0
 {
     std::string t = std::to_string(ntram) + " 1.0\n";
     for (int k = 0; k < ntram; k++) t += "5.0 ";
-    t += "\n" + std::to_string(nandr) + " 2.0\n";
+    t += "\n";
+    t += std::to_string(nandr) + " 2.0\n";
     for (int k = 0; k < nandr; k++) t += "3.0 ";
-    t += "\n" + std::to_string(neles) + " " + std::to_string(nnoin) + " " + std::to_string(nelei) + "\n" +
-         mudancas;
+    t += "\n";
+    t += std::to_string(neles) + " " + std::to_string(nnoin) + " " + std::to_string(nelei) + "\n" + mudancas;
     return expande(t, {ntram, nandr, neles, nnoin, nelei});
 }
 
@@ -124,9 +139,7 @@ void igual(const frame &f, const frame &esperado)
     for (int k = 0; k < 2 * f.npoin; k++) ASSERT_EQ(f.coord[k], esperado.coord[k]) << k;
 }
 
-class Gauto : public Modelo {};
-
-TEST_F(Gauto, RemovalsAndCleanUpFollowTheRuleStepByStep)
+TEST(Gauto, RemovalsAndCleanUpFollowTheRuleStepByStep)
 {
     // Random grids up to 6 x 6 with spans and heights of 0, 1 or 2 m (equal
     // coordinates put bars in line that meet at a corner), random sides
@@ -166,10 +179,7 @@ TEST_F(Gauto, RemovalsAndCleanUpFollowTheRuleStepByStep)
         }
         frame esperado = gera_vaos(vaos, alturas, "", 0);
         if (!remove_e_limpa(esperado, notas)) {
-            EXPECT_EQ(relato_de([&] { gera_vaos(vaos, alturas, mudancas, neles); }),
-                      (relato{"GAUGE 2", "Barra fict. incorrecta!"}));
-            TearDown();
-            SetUp();
+            EXPECT_EQ(gera_vaos(vaos, alturas, mudancas, neles).falha, (relato{5, "GAUGE 2"}));
             continue;
         }
         frame f = gera_vaos(vaos, alturas, mudancas, neles);
@@ -177,7 +187,7 @@ TEST_F(Gauto, RemovalsAndCleanUpFollowTheRuleStepByStep)
     }
 }
 
-TEST_F(Gauto, ALargeGridIsCleanedUpInOnePass)
+TEST(Gauto, ALargeGridIsCleanedUpInOnePass)
 {
     // 722 x 722 (1 043 290 bars) without the first column: its foot node 1
     // is left bare and removed, and nothing else changes.
@@ -188,7 +198,7 @@ TEST_F(Gauto, ALargeGridIsCleanedUpInOnePass)
     EXPECT_EQ(f.barra(1), (par{1, 724}));  // the second column, its foot renumbered
 }
 
-TEST_F(Gauto, WideGridIsNumberedColumnLineByColumnLine)
+TEST(Gauto, WideGridIsNumberedColumnLineByColumnLine)
 {
     frame f = gera(3, 2);
     ASSERT_EQ(f.r, 0);
@@ -206,7 +216,7 @@ TEST_F(Gauto, WideGridIsNumberedColumnLineByColumnLine)
     for (int n = 1; n <= 14; n++) EXPECT_EQ(f.barra(n), bars[n - 1]) << n;
 }
 
-TEST_F(Gauto, TallAndSquareGridsAreNumberedLevelByLevel)
+TEST(Gauto, TallAndSquareGridsAreNumberedLevelByLevel)
 {
     frame f = gera(2, 3);
     ASSERT_EQ(f.r, 0);
@@ -223,7 +233,7 @@ TEST_F(Gauto, TallAndSquareGridsAreNumberedLevelByLevel)
     EXPECT_EQ(q.coord[2], 6);          // node 2 is on the base, on column line 1
 }
 
-TEST_F(Gauto, CellSidesNameTheirBars)
+TEST(Gauto, CellSidesNameTheirBars)
 {
     // Cell of bay 2, storey 2 in the 3 x 2 grid (nodes c.3 + r + 1) and in
     // the 2 x 3 grid (nodes r.3 + c + 1). A removed side whose end is left
@@ -250,7 +260,7 @@ TEST_F(Gauto, CellSidesNameTheirBars)
     }
 }
 
-TEST_F(Gauto, BareFootNodeIsRemovedAndTheNodesAfterItRenumbered)
+TEST(Gauto, BareFootNodeIsRemovedAndTheNodesAfterItRenumbered)
 {
     // 2 x 2: the right side of bay 1, storey 1 is bar 2, the middle column;
     // its foot, node 2, is left bare.
@@ -264,7 +274,7 @@ TEST_F(Gauto, BareFootNodeIsRemovedAndTheNodesAfterItRenumbered)
     EXPECT_EQ(f.coord[2 * 1 + 1], 2);
 }
 
-TEST_F(Gauto, CleanUpGoesOnPastCorners)
+TEST(Gauto, CleanUpGoesOnPastCorners)
 {
     // Both bars at the top right node of the 2 x 2 grid removed: that node,
     // after the top left corner, is removed too.
@@ -282,7 +292,7 @@ TEST_F(Gauto, CleanUpGoesOnPastCorners)
     EXPECT_EQ(f.coord[2 * 7], 11);
 }
 
-TEST_F(Gauto, SideNamedTwiceRemovesTheBarBelowTheSecondTime)
+TEST(Gauto, SideNamedTwiceRemovesTheBarBelowTheSecondTime)
 {
     // 2 x 2, top of bay 2 storey 2 (bar 10, 8-9) twice: the second record,
     // lowered by one, removes bar 9 (7-8); every top node keeps its column.
@@ -293,7 +303,7 @@ TEST_F(Gauto, SideNamedTwiceRemovesTheBarBelowTheSecondTime)
     EXPECT_EQ(f.nelem, 8);
 }
 
-TEST_F(Gauto, InsertedNodesAndBars)
+TEST(Gauto, InsertedNodesAndBars)
 {
     // A node inserted as number 1 moves every other up; one appended after the
     // last; a bar appended between them and one inserted as bar 1.
@@ -308,7 +318,7 @@ TEST_F(Gauto, InsertedNodesAndBars)
     for (int n = 1; n <= 5; n++) EXPECT_EQ(f.barra(n), bars[n - 1]) << n;
 }
 
-TEST_F(Gauto, InsertionsFollowTheRuleStepByStep)
+TEST(Gauto, InsertionsFollowTheRuleStepByStep)
 {
     // Random grids up to 5 x 5 and runs of insertions at random places,
     // first and last included: each record inserted one at a time into the
@@ -342,7 +352,7 @@ TEST_F(Gauto, InsertionsFollowTheRuleStepByStep)
     }
 }
 
-TEST_F(Gauto, RefusedDescriptions)
+TEST(Gauto, RefusedDescriptions)
 {
     struct {
         const char *caso;
@@ -351,50 +361,80 @@ TEST_F(Gauto, RefusedDescriptions)
         int neles, nnoin, nelei;
         relato esperado;
     } casos[] = {
-        {"base has no beam", 2, 2, "1 1 3\n", 1, 0, 0, {"GAUGE 2", "Barra fict. incorrecta!"}},
-        {"bay outside", 2, 2, "3 1 1\n", 1, 0, 0, {"GAUGE 2", "Barra fict. incorrecta!"}},
-        {"storey outside", 2, 2, "1 3 1\n", 1, 0, 0, {"GAUGE 2", "Barra fict. incorrecta!"}},
-        {"side outside", 2, 2, "1 1 5\n", 1, 0, 0, {"GAUGE 2", "Barra fict. incorrecta!"}},
-        {"first bar twice", 1, 1, "1 1 4\n1 1 4\n", 2, 0, 0, {"GAUGE 2", "Barra fict. incorrecta!"}},
-        {"node two past the end", 1, 1, "5 0 0\n", 0, 1, 0, {"GAUGE 3", "Ponto incorrecto!"}},
-        {"bar to a missing node", 1, 1, "3 1 5\n", 0, 0, 1, {"GAUGE 4", "Nó incorrecto!"}},
-        {"bar two past the end", 1, 1, "4 1 2\n", 0, 0, 1, {"GAUGE 4", "Barra incorrecta!"}},
-        {"removal cut short", 2, 2, "1 1\n", 1, 0, 0, {"GAUGE 2", "Mal introdução dados!"}},
+        // 5 " Barra fict. incorrecta!", 6 " Ponto incorrecto!", 7 " Nó
+        // incorrecto!", 4 " Barra incorrecta!", 3 " Mal introdução dados!".
+        {"base has no beam", 2, 2, "1 1 3\n", 1, 0, 0, {5, "GAUGE 2"}},
+        {"bay outside", 2, 2, "3 1 1\n", 1, 0, 0, {5, "GAUGE 2"}},
+        {"storey outside", 2, 2, "1 3 1\n", 1, 0, 0, {5, "GAUGE 2"}},
+        {"side outside", 2, 2, "1 1 5\n", 1, 0, 0, {5, "GAUGE 2"}},
+        {"first bar twice", 1, 1, "1 1 4\n1 1 4\n", 2, 0, 0, {5, "GAUGE 2"}},
+        {"node two past the end", 1, 1, "5 0 0\n", 0, 1, 0, {6, "GAUGE 3"}},
+        {"bar to a missing node", 1, 1, "3 1 5\n", 0, 0, 1, {7, "GAUGE 4"}},
+        {"bar two past the end", 1, 1, "4 1 2\n", 0, 0, 1, {4, "GAUGE 4"}},
+        {"removal cut short", 2, 2, "1 1\n", 1, 0, 0, {3, "GAUGE 2"}},
     };
     for (auto &c : casos) {
         SCOPED_TRACE(c.caso);
-        EXPECT_EQ(relato_de([&] { gera(c.ntram, c.nandr, c.mudancas, c.neles, c.nnoin, c.nelei); }),
-                  c.esperado);
-        TearDown();
-        SetUp();
+        frame f = gera(c.ntram, c.nandr, c.mudancas, c.neles, c.nnoin, c.nelei);
+        EXPECT_EQ(f.falha, c.esperado);
+        EXPECT_TRUE(do_gerador(recusa{f.falha.codigo, f.falha.rotina.c_str()}));
     }
 }
 
-TEST_F(Gauto, RepeatedCountsMustAgree)
+TEST(Gauto, RepeatedCountsMustAgree)
 {
     struct {
         const char *texto;
         relato esperado;
     } casos[] = {
-        {"3 1.0\n5 5\n1 2.0\n3\n0 0 0\n", {"GAUGE 1", "Mal introdução dados!"}},
-        {"2 1.0\n5 5\n2 2.0\n3\n0 0 0\n", {"GAUGE 1", "Mal introdução dados!"}},
-        {"2 1.0\n5 5\n1 2.0\n3\n1 0 0\n", {"GAUTO", "Mal introdução dados!"}},
-        {"2 1.0\n5 5\n1 2.0\n3\n", {"GAUTO", "Mal introdução dados!"}},
-        {"2 1.0\n5 5\n1 2.0\n", {"GAUGE 1", "Mal introdução dados!"}},
+        {"3 1.0\n5 5\n1 2.0\n3\n0 0 0\n", {3, "GAUGE 1"}}, {"2 1.0\n5 5\n2 2.0\n3\n0 0 0\n", {3, "GAUGE 1"}},
+        {"2 1.0\n5 5\n1 2.0\n3\n1 0 0\n", {3, "GAUTO"}},   {"2 1.0\n5 5\n1 2.0\n3\n", {3, "GAUTO"}},
+        {"2 1.0\n5 5\n1 2.0\n", {3, "GAUGE 1"}},
     };
     for (auto &c : casos) {
         SCOPED_TRACE(c.texto);
-        grelha g{2, 1, 0, 0, 0};
-        std::vector<float> coord(2 * grelha_nos(g));
-        std::vector<int> lnods(2 * grelha_barras(g));
-        int nelem = 5, npoin = 6;
-        std::string t = c.texto;
-        FILE *f = fmemopen(t.data(), t.size(), "r");
-        EXPECT_EQ(relato_de([&] { gauto(f, coord.data(), lnods.data(), &nelem, &npoin, g); }), c.esperado);
-        std::fclose(f);
-        TearDown();
-        SetUp();
+        EXPECT_EQ(expande(c.texto, {2, 1, 0, 0, 0}).falha, c.esperado);
     }
+}
+
+// The description is kept as read, and written with the writers of its
+// lines it reads back the same: one module knows the lines both ways.
+TEST(Gauto, DescriptionIsKeptAsReadAndItsWritersGiveItBack)
+{
+    descricao d;
+    d.g = {2, 3, 1, 1, 1};
+    d.x0 = 1.5f;
+    d.vaos = {5, 4.25f};
+    d.y0 = -2;
+    d.alturas = {3, 3, 2.5f};
+    d.retiradas = {{2, 3, 1}};
+    d.nos = {{12, 7.5f, 9.5f}};
+    d.barras = {{14, 12, 13}};
+    std::string escrito = written_by([&](FILE *f) { escreve_descricao_teste(f, d); });
+    EXPECT_EQ(escrito, "2 1.500000\n5.000000 4.250000 \n3 -2.000000\n3.000000 3.000000 2.500000 \n1 1 1\n"
+                       "2 3 1\n12 7.500000 9.500000\n14 12 13\n");
+    frame lido = expande(escrito, d.g);
+    ASSERT_EQ(lido.r, 0);
+    // The top beam of bay 2 leaves 14 of the 15 grid bars, its right end still
+    // on its column; node 13 and bar 15 from node 12 to it are appended.
+    EXPECT_EQ(lido.npoin, 13);
+    EXPECT_EQ(lido.nelem, 15);
+    EXPECT_EQ(lido.barra(15), par(12, 13));
+    const descricao &l = lido.d;
+    EXPECT_EQ(l.x0, d.x0);
+    EXPECT_EQ(l.y0, d.y0);
+    EXPECT_EQ(l.vaos, d.vaos);
+    EXPECT_EQ(l.alturas, d.alturas);
+    ASSERT_EQ(l.retiradas.size(), 1u);
+    EXPECT_EQ(l.retiradas[0].tramo, 2);
+    EXPECT_EQ(l.retiradas[0].andar, 3);
+    EXPECT_EQ(l.retiradas[0].lado, 1);
+    ASSERT_EQ(l.nos.size(), 1u);
+    EXPECT_EQ(l.nos[0].j, 12);
+    EXPECT_EQ(l.nos[0].y, 9.5f);
+    ASSERT_EQ(l.barras.size(), 1u);
+    EXPECT_EQ(l.barras[0].k, 14);
+    EXPECT_EQ(l.barras[0].d, 13);
 }
 
 }  // namespace

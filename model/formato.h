@@ -4,8 +4,6 @@
 // FORMATO_MAX characters, and gives the end of the text (not terminated).
 #pragma once
 
-namespace vesnado {
-
 // The longest text of either format, that of the largest double.
 constexpr int FORMATO_MAX = 330;
 
@@ -15,5 +13,3 @@ constexpr int FORMATO_MAX = 330;
 char *fixo(char *p, double v, int casas, bool espaco = false, int largura = 0);
 // "%+.3E" of v (also what "%+2.3E" writes: the text is always wider).
 char *cientifico(char *p, double v);
-
-}  // namespace vesnado

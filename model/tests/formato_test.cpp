@@ -1,5 +1,5 @@
 // The fast formatting of reals against the C library's, byte for byte.
-#include "solver/formato.h"
+#include "model/formato.h"
 
 #include <gtest/gtest.h>
 
@@ -10,8 +10,6 @@
 #include <random>
 #include <string>
 #include <vector>
-
-using namespace vesnado;
 
 namespace {
 

@@ -3,14 +3,12 @@
 // power of ten is formed exactly in 128-bit integers and rounded there.
 // Values outside the range where that fits, and non-finite ones, go through
 // snprintf itself.
-#include "solver/formato.h"
+#include "model/formato.h"
 
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
-
-namespace vesnado {
 
 namespace {
 
@@ -138,5 +136,3 @@ char *cientifico(char *p, double v)
     *p++ = x < 0 ? '-' : '+';
     return digitos(p, uint64_t(x < 0 ? -x : x), 2);
 }
-
-}  // namespace vesnado
