@@ -80,12 +80,15 @@ void forcas_fixas(FILE *f, int w, const limites_cargas &lim)
         escreve(w, 0, 1, "Outras Forças Aplicadas nas Barras :");
         entrada_carga e;
         e.numero = pede_barra(w, 1, lim, "Nº barra =");
+        // The fixed-end forces in the local order of the bar's two ends.
+        SendMess(" Forças (1..6) locais: M, T e N no nó esq., M, T e N no nó dir.");
         for (int k = 0; k < 6; k++) {
             int y = 2 + k / 2, x = k % 2 ? 24 : 0;
             wgotoxy(w, (unsigned char)y, (unsigned char)(x + 1));
             wprintf(w, "Força (%d) =", k + 1);
             e.v[k] = pede_real(w, y, x + 12, qualquer);
         }
+        SendMess("");
         if (verify() == 0) {
             sol_entrada(f, 6, e);
             return;
@@ -99,7 +102,11 @@ int janela_cargas(int tipo)
 {
     // Rows of fields of each type, heading included.
     static const int linhas[11] = {0, 3, 4, 3, 3, 6, 5, 4, 6, 3, 2};
-    return open_window(15, 3, (unsigned char)(linhas[tipo] + 2), 50, 15, 1, " CARGAS ", 3, nullptr);
+    int altura = linhas[tipo] + 2;
+    // At row 15, or higher where the window and its shadow would reach the
+    // status lines (row 22), whose Message line tells what a field wants.
+    int y = altura + 15 < 22 ? 15 : 21 - altura;
+    return open_window((unsigned char)y, 3, (unsigned char)altura, 50, 15, 1, " CARGAS ", 3, nullptr);
 }
 
 int pede_barra(int w, int y, const limites_cargas &lim, const char *label)

@@ -1,5 +1,7 @@
 #include "editor/cgauto.h"
 
+#include <cstdlib>
+#include <memory>
 #include <set>
 #include <utility>
 #include <vector>
@@ -10,7 +12,9 @@
 #include "editor/quintaro.h"
 #include "editor/vizualiz.h"
 #include "kit/erro.h"
+#include "kit/func.h"
 #include "kit/janelas.h"
+#include "kit/mess.h"
 #include "kit/verify.h"
 #include "model/estrutura.h"
 #include "model/gauto.h"
@@ -150,7 +154,7 @@ int lado()
     return j;
 }
 
-void retiradas(int w, FILE *f, const grelha &g)
+void retiradas(int w, FILE *f, const grelha &g, std::vector<retirada> &feitas_por_ordem)
 {
     std::set<std::pair<int, long>> feitas;
     for (int k = 0; k < g.neles;) {
@@ -168,20 +172,60 @@ void retiradas(int w, FILE *f, const grelha &g)
         }
         if (verify() != 0) continue;
         feitas.insert(barra_do_lado(g, b, s, iside));
-        escreve_retirada(f, {b, s, iside});
+        feitas_por_ordem.push_back({b, s, iside});
+        escreve_retirada(f, feitas_por_ordem.back());
         k++;
     }
 }
 
+// The nodes and bars the generator keeps of the grid once the bars are
+// removed (nodes left bare go, bars in line are joined): the numbers the
+// added nodes and bars are put among. False after the generator's refusal.
+bool depois_retiradas(const portico &p, const std::vector<retirada> &feitas, int *nos, int *barras)
+{
+    char *texto = nullptr;
+    size_t tamanho = 0;
+    FILE *m = open_memstream(&texto, &tamanho);
+    if (!m) return erro(11, "C_GAUTO"), false;
+    descricao d;
+    d.g = {p.g.ntram, p.g.nandr, p.g.neles, 0, 0};
+    escreve_vaos(m, d.g.ntram, p.x0, p.vaos);
+    escreve_vaos(m, d.g.nandr, p.y0, p.alturas);
+    escreve_alteracoes(m, d.g);
+    for (const retirada &r : feitas) escreve_retirada(m, r);
+    std::fclose(m);
+    std::unique_ptr<char, decltype(&std::free)> guarda(texto, &std::free);
+    FILE *l = fmemopen(texto, tamanho, "r");
+    if (!l) return erro(11, "C_GAUTO"), false;
+    std::vector<float> c(2 * grelha_nos(d.g));
+    std::vector<int> b(2 * grelha_barras(d.g));
+    recusa falha = gauto(l, d, c.data(), b.data(), barras, nos);
+    std::fclose(l);
+    if (falha) relata(falha, "C_GAUTO", 4);
+    return !falha;
+}
+
+// A number of an added node or bar, from lo to hi, which the Message line
+// tells while it is asked.
+void numero(int w, int y, const char *label, const char *nome, int lo, int hi, int *v)
+{
+    SendMess(lo == hi ? formata(" %s : %d", nome, lo).c_str()
+                      : formata(" %s : de %d a %d", nome, lo, hi).c_str());
+    campo_int(w, y, 1, label, lo, hi, false, v);
+    SendMess("");
+}
+
 // Added nodes and bars in increasing order of their numbers, so that each
-// takes the number typed; each leaves room for the numbers of those after it.
-void exteriores(int w, FILE *f, const grelha &g)
+// takes the number typed: the k-th (from 0) goes after the nodes (bars) of
+// the grid the generator keeps and the k added before it, so at most one
+// past them, and above the one added before.
+void exteriores(int w, FILE *f, const grelha &g, int nos, int barras)
 {
     for (int k = 0, ultimo = 0; k < g.nnoin;) {
         titulo_registo(w, "Nó exterior a introduzir :");
         int n;
         float x, y;
-        campo_int(w, 1, 1, "Nº do Nó :", ultimo + 1, npoin - (g.nnoin - 1 - k), false, &n);
+        numero(w, 1, "Nº do Nó :", "Nº do Nó", ultimo + 1, nos + k + 1, &n);
         campo_real(w, 2, 1, "Coord. x =", qualquer, false, &x);
         campo_real(w, 3, 1, "Coord y =", qualquer, false, &y);
         if (verify() != 0) continue;
@@ -189,12 +233,13 @@ void exteriores(int w, FILE *f, const grelha &g)
         ultimo = n;
         k++;
     }
+    int todos = nos + g.nnoin;
     for (int k = 0, ultimo = 0; k < g.nelei;) {
         titulo_registo(w, "Barra exterior a introduzir :");
         int n, e, d;
-        campo_int(w, 1, 1, "Nº da barra :", ultimo + 1, nelem - (g.nelei - 1 - k), false, &n);
-        campo_int(w, 2, 1, "Nó esq. :", 1, npoin, false, &e);
-        campo_int(w, 3, 1, "Nó dir :", 1, npoin, false, &d);
+        numero(w, 1, "Nº da barra :", "Nº da barra", ultimo + 1, barras + k + 1, &n);
+        numero(w, 2, "Nó esq. :", "Nó esq.", 1, todos, &e);
+        numero(w, 3, "Nó dir :", "Nó dir", 1, todos, &d);
         if (e == d) {
             erro(7, "C_GAUTO");
             continue;
@@ -238,12 +283,11 @@ int alteracoes(FILE *f, const char *ficheiro, portico &p)
     for (;;) {
         contagens(p);
         if (escreve_cabeca(f, ficheiro, p) != 0) return -1;
-        // The counts the records are checked against.
-        npoin = (int)grelha_nos(p.g);
-        nelem = (int)(grelha_barras(p.g) - p.g.neles);
         int w = open_window(15, 3, 6, 50, 15, 1, " C. GAUGE ", 3, nullptr);
-        retiradas(w, f, p.g);
-        exteriores(w, f, p.g);
+        std::vector<retirada> feitas;
+        retiradas(w, f, p.g, feitas);
+        int nos, barras;
+        if (depois_retiradas(p, feitas, &nos, &barras)) exteriores(w, f, p.g, nos, barras);
         close_window(w);
         if (falhou(f, ficheiro)) return -1;
         int r = expande(ficheiro);

@@ -16,6 +16,7 @@
 #include "kit/verify.h"
 #include "kit/winout.h"
 #include "model/fich_sol.h"
+#include "platform/cp860.h"
 #include "platform/files.h"
 
 namespace quintaro {
@@ -70,8 +71,8 @@ bool nome_accao(FILE *f)
         if (verify() == 0) break;
     }
     close_window(w);
-    for (char *c = nome; *c; c++)
-        if (*c >= 'a' && *c <= 'z') *c = (char)(*c - 'a' + 'A');
+    // Accented letters too: "peso próprio" is PESO_PRÓPRIO.
+    for (char *c = nome; *c; c++) *c = (char)cp860_upper((unsigned char)*c);
     sol_nome(f, nome);
     return true;
 }
@@ -269,7 +270,10 @@ bool combinacoes(FILE *f, const char *fich, int nacao)
     do {
         wcls(w);
         escreve(w, 0, 0, " Nº de combinações =");
-        ncomb = pede_int(w, 0, 21, 1, 32767);
+        // At least one: "N" to the question above gives a file without any.
+        while ((ncomb = pede_int(w, 0, 21, -32768, 32767)) < 1)
+            SendMess(" Nº de combinações: pelo menos 1 (nenhuma: N à pergunta anterior)");
+        SendMess("");
     } while (verify() != 0);
     close_window(w);
     sol_contagem(f, ncomb);

@@ -29,8 +29,8 @@ int contagens(FILE *f, const char *ficheiro)
     return falhou(f, ficheiro) ? -1 : 0;
 }
 
-// The bars in the order typed; a number given twice or a bar whose two ends
-// are one node is refused and asked again.
+// The bars in the order typed; a number given twice is refused as soon as it
+// is typed, a bar whose two ends are one node once they are.
 int barras(FILE *f, const char *ficheiro)
 {
     lnods.assign(2 * nelem, 0);
@@ -38,14 +38,14 @@ int barras(FILE *f, const char *ficheiro)
     for (int k = 0; k < nelem;) {
         wcls(w);
         int b, e, d;
-        if (!campo_int(w, 0, 1, "BARRA nº = ", 1, nelem, true, &b) ||
-            !campo_int(w, 1, 1, "Nó esq. = ", 1, npoin, true, &e) ||
-            !campo_int(w, 1, 20, "Nó dir. = ", 1, npoin, true, &d))
-            return sai_janela(w);
+        if (!campo_int(w, 0, 1, "BARRA nº = ", 1, nelem, true, &b)) return sai_janela(w);
         if (lnods[2 * (b - 1)] != 0) {
             erro(4, "MAUTO");
             continue;
         }
+        if (!campo_int(w, 1, 1, "Nó esq. = ", 1, npoin, true, &e) ||
+            !campo_int(w, 1, 20, "Nó dir. = ", 1, npoin, true, &d))
+            return sai_janela(w);
         if (e == d) {
             erro(7, "MAUTO");
             continue;
@@ -61,8 +61,8 @@ int barras(FILE *f, const char *ficheiro)
     return 0;
 }
 
-// The nodes in the order typed; a number given twice or a node on the place
-// of another is refused and asked again.
+// The nodes in the order typed; a number given twice is refused as soon as
+// it is typed, a node on the place of another once its place is.
 int nos(FILE *f, const char *ficheiro)
 {
     coord.assign(2 * npoin, 0.0f);
@@ -72,14 +72,14 @@ int nos(FILE *f, const char *ficheiro)
         wcls(w);
         int n;
         float x, y;
-        if (!campo_int(w, 0, 1, "Nó nº  = ", 1, npoin, true, &n) ||
-            !campo_real(w, 1, 1, "Coord. x.= ", qualquer, true, &x) ||
-            !campo_real(w, 1, 24, "Coord. y.= ", qualquer, true, &y))
-            return sai_janela(w);
+        if (!campo_int(w, 0, 1, "Nó nº  = ", 1, npoin, true, &n)) return sai_janela(w);
         if (dado[n - 1]) {
             erro(6, "MAUTO");
             continue;
         }
+        if (!campo_real(w, 1, 1, "Coord. x.= ", qualquer, true, &x) ||
+            !campo_real(w, 1, 24, "Coord. y.= ", qualquer, true, &y))
+            return sai_janela(w);
         // Compared as the file will hold them.
         float xl = real_lido(x), yl = real_lido(y);
         bool coincide = false;

@@ -42,6 +42,7 @@ int menu(char *nome, bool *com_nome)
     int op;
     while ((op = select(w)) < 0) {
     }
+    SendMess("");  // what the last entry told stays until the next choice
     *com_nome = false;
     if (op <= SISMO) {
         cursor_on();

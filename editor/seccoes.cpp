@@ -9,6 +9,7 @@
 #include "editor/modulo2.h"
 #include "kit/erro.h"
 #include "kit/janelas.h"
+#include "kit/mess.h"
 #include "kit/verify.h"
 #include "kit/winout.h"
 #include "model/estrutura.h"
@@ -30,46 +31,71 @@ const classe BETOES[] = {{"B15", 8.0f, 2.60e7f},  {"B20", 10.7f, 2.75e7f}, {"B25
                          {"B45", 26.7f, 3.50e7f}, {"B50", 30.0f, 3.60e7f}, {"B55", 33.3f, 3.70e7f}};
 const classe ACOS[] = {{"A235", 204.0f, 0}, {"A400", 348.0f, 0}, {"A500", 435.0f, 0}};
 
-// The class a text names exactly, in any letter case; null for any other text.
-template <size_t N> const classe *reconhece(const char *texto, const classe (&tabela)[N])
+// The class a text names, read as the engineer may type it: its first letter
+// in either case (B concrete, A steel), then the digits from the second
+// character, or from the third after a blank. Concrete: 1 is B15 whatever
+// follows; 2 to 5 the class ending in 0 when a 0 follows, otherwise the one
+// ending in 5. Steel: 2, 4 and 5 are A235, A400 and A500, the rest unread.
+// Null for any other text.
+const classe *classe_betao(const char *texto)
 {
-    for (const classe &c : tabela) {
-        size_t n = std::strlen(c.nome);
-        if (std::strlen(texto) != n) continue;
-        size_t i = 0;
-        while (i < n && std::toupper((unsigned char)texto[i]) == c.nome[i]) i++;
-        if (i == n) return &c;
-    }
-    return nullptr;
+    if (std::toupper((unsigned char)texto[0]) != 'B') return nullptr;
+    const char *d = texto + (texto[1] == ' ' ? 2 : 1);
+    if (d[0] == '1') return &BETOES[0];
+    if (d[0] < '2' || d[0] > '5') return nullptr;
+    return &BETOES[2 * (d[0] - '2') + (d[1] == '0' ? 1 : 2)];
 }
 
-// A class typed in its window and confirmed; null after Escape.
-template <size_t N>
-const classe *le_classe(const char *titulo, const char *prompt, const classe (&tabela)[N], bool betao)
+const classe *classe_aco(const char *texto)
 {
-    int w = open_window(20, 12, 3, 50, 15, 1, titulo, 3, nullptr);
+    if (std::toupper((unsigned char)texto[0]) != 'A') return nullptr;
+    const char *d = texto + (texto[1] == ' ' ? 2 : 1);
+    const char *primeiros = "245";
+    const char *at = d[0] ? std::strchr(primeiros, d[0]) : nullptr;
+    return at ? &ACOS[at - primeiros] : nullptr;
+}
+
+// The class windows and what each reads; the Message line says what a
+// refused text should look like.
+struct leitura {
+    const char *titulo, *prompt, *recusa;
+    const classe *(*le)(const char *texto);
+    bool betao;
+};
+const leitura BETAO = {" Betão ", " Classe de Betão : ",
+                       " Classe de betão: B15, B20, B25, B30, B35, B40, B45, B50 ou B55", classe_betao, true};
+const leitura ACO = {" Aço ", " Classe de Aço : ", " Classe de aço: A235, A400 ou A500", classe_aco, false};
+
+// A class typed in its window and confirmed; null after Escape. The window
+// stands above the status lines, which tell what a refused text should be.
+const classe *le_classe(const leitura &l)
+{
+    int w = open_window(18, 12, 3, 50, 15, 1, l.titulo, 3, nullptr);
+    const classe *c = nullptr;
     for (;;) {
         wcls(w);
         wgotoxy(w, 0, 0);
-        wprintf(w, "%s", prompt);
+        wprintf(w, "%s", l.prompt);
         char texto[6];  // four characters, the Enter code and the terminator
         int dig;
-        if (wgstring(w, 0, (int)std::strlen(prompt), texto, &dig, sizeof texto) != 0) {
-            close_window(w);
-            return nullptr;
-        }
+        if (wgstring(w, 0, (int)std::strlen(l.prompt), texto, &dig, sizeof texto) != 0) break;
         texto[dig] = 0;
-        const classe *c = reconhece(texto, tabela);
-        if (!c) continue;
+        if (dig == 0) continue;
+        if (!(c = l.le(texto))) {
+            SendMess(l.recusa);
+            continue;
+        }
+        SendMess("");
         wcls(w);
         wgotoxy(w, 0, 0);
-        if (betao) wprintf(w, "%s%s   E=%3.1e", prompt, c->nome, c->E);
-        else wprintf(w, "%s%s   Fsyd=%4.1f", prompt, c->nome, c->valor);
-        if (verify() == 0) {
-            close_window(w);
-            return c;
-        }
+        if (l.betao) wprintf(w, "%s%s   E=%3.1e", l.prompt, c->nome, c->E);
+        else wprintf(w, "%s%s   Fsyd=%4.1f", l.prompt, c->nome, c->valor);
+        if (verify() == 0) break;
+        c = nullptr;
     }
+    SendMess("");
+    close_window(w);
+    return c;
 }
 
 int get_seccao(int wj)
@@ -128,9 +154,9 @@ int tipo_seccao(int w, int j, FILE *f, FILE *s, const char *dat, const char *sec
     seccao sc;
     sc.indice = j - 1;
     sc.forma = get_seccao(w);
-    const classe *betao = le_classe(" Betão ", " Classe de Betão : ", BETOES, true);
+    const classe *betao = le_classe(BETAO);
     if (!betao) return -1;
-    const classe *aco = le_classe(" Aço ", " Classe de Aço : ", ACOS, false);
+    const classe *aco = le_classe(ACO);
     if (!aco) return -1;
     sc.fcd = betao->valor;
     sc.fsyd = aco->valor;

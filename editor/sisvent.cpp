@@ -262,7 +262,8 @@ void c_sismoE(FILE *f, int nandr)
         tipo = escolhe(15, 48, 5, 19, " TIPO EST. ", 3, estruturas, 3) + 1;
         wprintf(w, "Tipo %d", tipo);
         if (tipo == 3) {
-            int l = janela(18, 28, 3, 50);
+            // Left of the confirmation window, which would hide the value.
+            int l = janela(18, 12, 3, 50);
             do {
                 wcls(l);
                 escreve(l, 0, 1, "Largura Andar Nesta Direccao : ");

@@ -88,19 +88,25 @@ void erro(int a, const char *nome_f)
     if (f.func) cursor_on();
 }
 
-void erro_fich(const char *a_name, const char *name_f)
+void erro_fich(const char *a_name, const char *name_f) { erro_fich(a_name, name_f, nullptr); }
+
+void erro_fich(const char *a_name, const char *name_f, const char *nota)
 {
     const formas_programa &f = formas();
     std::string text = error_text();
     if (f.fich == modo_fich::janela) {
-        int w = open_error_window(FILE_WINDOW);
+        forma_janela j = FILE_WINDOW;
+        if (nota) j.y2++;
+        int w = open_error_window(j);
         write_at(w, 0, formata(f.fich_fmt1, name_f, a_name));
         write_at(w, 1, formata(f.fich_fmt2, text.c_str()));
+        if (nota) write_at(w, 2, formata("    %s", nota));
         key_read_code();
         if (f.fich_larga) free_window(w);
         else close_window(w);
         return;
     }
+    if (nota) text += formata("; %s", nota);
     SendFunc(name_f);
     if (f.fich == modo_fich::alterna) {
         alternate(f, a_name, text);

@@ -64,6 +64,9 @@ void suces(const char *file)
     SendMess(texto);
     if (programa_atual() == programa::orbexa) speaker_bell();
     else beep();
+    // The editor goes back to its menu: the notice stays there, and the next
+    // key is the menu's.
+    if (!formas().suces_tecla) return;
     key_read_code();
     SendMess("");
 }

@@ -9,8 +9,9 @@ void beep();
 // Every blank of s becomes '_' / every '_' a blank, in place.
 void retira_esp(char *s);
 void poe_esp(char *s);
-// Reports on the Message line that file was created, signals, waits for a
-// key and blanks the line. The seismic program knows it as SUCESS.
+// Reports on the Message line that file was created and signals; then waits
+// for a key and blanks the line, except in the editor, which goes back to
+// its menu with the notice shown. The seismic program knows it as SUCESS.
 void suces(const char *file);
 inline void SUCESS(const char *file) { suces(file); }
 // printf into a string of any length; typed text goes in as an argument,

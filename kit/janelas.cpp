@@ -371,6 +371,16 @@ bool wplace(int num, int *row, int *col)
     return true;
 }
 
+void wfooter(int num, const char *text)
+{
+    win *w = slot(num);
+    if (!w || hidden(w)) return;
+    int n = (int)std::strlen(text), row = w->y1 + w->y2 - 1, first = w->x1 + w->x2 - 2 - n;
+    for (int i = 0; i < n; i++)
+        if (first + i > w->x1)
+            if (cell_info *p = at(row, first + i)) p->chr = (unsigned char)text[i];
+}
+
 int wgety(int num)
 {
     win *w = slot(num);

@@ -46,6 +46,9 @@ int wgetx(int num);
 // there is no such window.
 bool wplace(int num, int *row, int *col);
 int wgety(int num);
+// Writes text into the bottom frame line of visible window num, ending one
+// frame cell before its right corner; the frame keeps its attribute.
+void wfooter(int num, const char *text);
 void wputch(int num, int ch);
 void wputs(int num, const char *str);
 void wprintf(int num, const char *fmt, ...) __attribute__((format(printf, 2, 3)));

@@ -60,27 +60,30 @@ constexpr int EM_USO_VESNADO = 14, EM_USO_QUINTARO = 12, EM_USO_ORBEXA = 8;
 constexpr formas_programa tabela[] = {
     // korvan
     {true, MESS_CORTADA, true, true, true, modo_erro::linhas, erros_korvan, count(erros_korvan), 0,
-     aviso::tom, sem_janela, modo_fich::linha, "ERRO: %20s in File [ %13.13s ] ", nullptr, aviso::tom, false},
+     aviso::tom, sem_janela, modo_fich::linha, "ERRO: %20s in File [ %13.13s ] ", nullptr, aviso::tom, false,
+     true},
     // quintaro
     {true, MESS_LIVRE, false, false, false, modo_erro::linhas, erros_quintaro, count(erros_quintaro),
-     EM_USO_QUINTARO, aviso::sino, sem_janela, modo_fich::janela, FICH_JANELA, FICH_ERRO, aviso::nenhum,
-     true},
+     EM_USO_QUINTARO, aviso::sino, sem_janela, modo_fich::janela, FICH_JANELA, FICH_ERRO, aviso::nenhum, true,
+     false},
     // vesnado
     {true, MESS_CORTADA, true, true, false, modo_erro::linhas, erros_vesnado, count(erros_vesnado),
      EM_USO_VESNADO, aviso::sino, sem_janela, modo_fich::alterna, FICH_FICHEIRO, FICH_ERRO, aviso::nenhum,
-     false},
+     false, true},
     // orbexa
     {true, MESS_LIVRE, false, false, false, modo_erro::linhas, erros_orbexa, count(erros_orbexa),
-     EM_USO_ORBEXA, aviso::sino, sem_janela, modo_fich::janela, FICH_JANELA, FICH_ERRO, aviso::nenhum, false},
+     EM_USO_ORBEXA, aviso::sino, sem_janela, modo_fich::janela, FICH_JANELA, FICH_ERRO, aviso::nenhum, false,
+     true},
     // fendal
     {true, MESS_CORTADA, true, true, false, modo_erro::linhas, erros_fendal, count(erros_fendal), 0,
-     aviso::tom, sem_janela, modo_fich::linha, "ERRO: %25s , FILE: [ %s ]", nullptr, aviso::nenhum, false},
+     aviso::tom, sem_janela, modo_fich::linha, "ERRO: %25s , FILE: [ %s ]", nullptr, aviso::nenhum, false,
+     true},
     // lumbrax
     {false, MESS_CORTADA, true, false, false, modo_erro::janela, erros_lumbrax, count(erros_lumbrax), 0,
-     aviso::nenhum, janela_erro, modo_fich::janela, FICH_JANELA_LIVRE, FICH_ERRO, aviso::nenhum, false},
+     aviso::nenhum, janela_erro, modo_fich::janela, FICH_JANELA_LIVRE, FICH_ERRO, aviso::nenhum, false, true},
     // esbovin
     {true, MESS_LIVRE, true, false, false, modo_erro::nenhum, nullptr, 0, 0, aviso::nenhum, sem_janela,
-     modo_fich::janela, FICH_JANELA_LIVRE, FICH_ERRO, aviso::nenhum, false},
+     modo_fich::janela, FICH_JANELA_LIVRE, FICH_ERRO, aviso::nenhum, false, true},
 };
 static_assert(sizeof tabela / sizeof tabela[0] == (int)programa::esbovin + 1);
 static_assert(count(erros_vesnado) == EM_USO_VESNADO && count(erros_quintaro) == EM_USO_QUINTARO &&

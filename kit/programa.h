@@ -37,6 +37,8 @@ struct formas_programa {
     const char *fich_fmt2;  // alterna, janela: (error text)
     aviso fich_som;
     bool fich_larga;  // the window is released, its picture left on the screen
+
+    bool suces_tecla;  // suces waits for a key and blanks its notice after it
 };
 
 const formas_programa &formas();

@@ -39,7 +39,11 @@ int verify()
 {
     const forma_verify &f = forma();
     if (f.cursor == cursor_verify::antes_janela) cursor_off();
-    int w = open_window(20, 60, 4, 13, 15, 4, " VERIFY ", 19, nullptr);
+    // Above the status lines where a program has them, so that the Message
+    // line stays whole while the question is asked; at the PC's place
+    // (row 20, column 60) where there are none.
+    bool linhas = formas().linhas;
+    int w = open_window(linhas ? 17 : 20, linhas ? 64 : 60, 4, 13, 15, 4, " VERIFY ", 19, nullptr);
     wgotoxy(w, 0, 0);
     wprintf(w, "%s", "    Sim    ");
     wprintf(w, "%s", "    Não    ");

@@ -6,18 +6,22 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "kit/func.h"
 #include "kit/janelas.h"
+#include "kit/mess.h"
 #include "kit/programa.h"
+#include "platform/cp860.h"
 #include "platform/keyboard.h"
+#include "platform/speaker.h"
 
 namespace {
 
-// Which key bytes the text field takes.
+// Which plain key bytes the text field takes. Extended keys never type: the
+// arrows, Home, End and Delete edit the text, the others do nothing.
 enum class filtro {
-    imprimiveis,  // only 33-126; the second byte of an extended key types its letter
-    com_brancos,  // the same and the blank
-    navegacao,    // every byte, except the six navigation keys as a whole
-    nenhum,       // every byte
+    letras,          // 33-126 and the accented letters of the code page
+    letras_brancos,  // the same and the blank
+    todos,           // every byte but those that end, leave or edit the field
 };
 
 struct forma_campos {
@@ -26,40 +30,92 @@ struct forma_campos {
     int real_max;  // longest real text accepted, ending code included
 };
 
+// The Message line when a key finds a text field full ("%d": its room).
+constexpr const char *CHEIO = " Campo cheio: no máximo %d caracteres";
 constexpr int INT_CELULAS = 6;  // cells the integer field blanks at least
 constexpr int INT_TEXTO = 6;    // longest integer text: 5 characters and the ending code
 
 const forma_campos &forma()
 {
-    static const forma_campos editor{filtro::imprimiveis, 12, 12};
-    static const forma_campos solver{filtro::navegacao, 12, 12};
-    static const forma_campos plotter{filtro::nenhum, 10, 10};
-    static const forma_campos structplot{filtro::nenhum, 12, 12};
+    static const forma_campos editor{filtro::letras, 12, 12};
+    static const forma_campos solver{filtro::todos, 12, 12};
+    static const forma_campos plotter{filtro::todos, 10, 10};
     switch (programa_atual()) {
     case programa::vesnado:
-    case programa::orbexa: return solver;
+    case programa::orbexa:
+    case programa::esbovin: return solver;
     case programa::lumbrax: return plotter;
-    case programa::esbovin: return structplot;
     default: return editor;
     }
 }
 
-bool navegacao(int scan)
+bool aceita(filtro f, int c)
 {
-    for (int k : {SCAN_HOME, SCAN_UP, SCAN_PGUP, SCAN_END, SCAN_DOWN, SCAN_PGDN})
-        if (scan == k) return true;
-    return false;
+    if (f == filtro::todos) return c != 0;
+    if (c == ' ') return f == filtro::letras_brancos;
+    return (c > ' ' && c <= 126) || cp860_accented_letter((unsigned char)c);
 }
 
-// Stores and echoes one byte while the buffer keeps room for the ending code
-// and the zero.
-void guarda(int num, int y, int *x, char *str, int *i, int size, int c)
+// The text being typed in place: cap characters at most, n of them typed,
+// the next one going in at i; character k shows at (y, x + k).
+struct linha {
+    int num, y, x;
+    char *str;
+    int cap, n, i;
+    bool avisou;  // the Message line tells that the field is full
+};
+
+// Shows the characters from k on, then apagar blanks where characters were,
+// and puts both cursors where the next character goes.
+void mostra(linha &l, int k, int apagar)
 {
-    if (*i >= size - 2) return;
-    str[(*i)++] = (char)c;
-    wgoto_XY(num, (unsigned char)y, (unsigned char)*x);
-    wputch(num, c);
-    ++*x;
+    for (; k < l.n + apagar; k++) {
+        wgoto_XY(l.num, (unsigned char)l.y, (unsigned char)(l.x + k));
+        wputch(l.num, k < l.n ? (unsigned char)l.str[k] : ' ');
+    }
+    wgoto_XY(l.num, (unsigned char)l.y, (unsigned char)(l.x + l.i));
+}
+
+void insere(linha &l, int c, const char *cheio)
+{
+    if (l.n >= l.cap) {
+        speaker_bell();
+        if (cheio && !l.avisou) SendMess(formata(cheio, l.cap).c_str());
+        l.avisou = l.avisou || cheio;
+        return;
+    }
+    std::memmove(l.str + l.i + 1, l.str + l.i, size_t(l.n - l.i));
+    l.str[l.i] = (char)c;
+    l.n++;
+    l.i++;
+    mostra(l, l.i - 1, 0);
+}
+
+// Takes out the character at k, when there is one.
+void apaga(linha &l, int k)
+{
+    if (k < 0 || k >= l.n) return;
+    std::memmove(l.str + k, l.str + k + 1, size_t(l.n - k - 1));
+    l.n--;
+    l.i = k;
+    mostra(l, k, 1);
+}
+
+void edita(linha &l, int scan)
+{
+    switch (scan) {
+    case SCAN_LEFT:
+        if (l.i > 0) l.i--;
+        break;
+    case SCAN_RIGHT:
+        if (l.i < l.n) l.i++;
+        break;
+    case SCAN_HOME: l.i = 0; break;
+    case SCAN_END: l.i = l.n; break;
+    case SCAN_DEL: apaga(l, l.i); return;
+    default: return;
+    }
+    wgoto_XY(l.num, (unsigned char)l.y, (unsigned char)(l.x + l.i));
 }
 
 // Conversions of a number text: false when the text is not accepted.
@@ -113,6 +169,30 @@ bool real(const char *texto, double *v)
     return f != 0 || std::strcmp(texto, "0\r") == 0 || std::strcmp(texto, "0.0\r") == 0;
 }
 
+// The field as a line editor over str (size bytes: room for the ending code
+// and the zero). cheio: the Message line's text when a key finds the field
+// full, or null for the bell alone.
+int le_texto(filtro f, int num, int y, int x, char *str, int *dig, int size, const char *cheio)
+{
+    linha l{num, y, x, str, size - 2, 0, 0, false};
+    str[0] = 0;
+    wgoto_XY(num, (unsigned char)y, (unsigned char)x);
+    for (;;) {
+        int c = key_read();
+        if (c == 13 || c == 10 || c == 27) {
+            str[l.n] = (char)c;
+            str[l.n + 1] = 0;
+            if (l.avisou) SendMess("");
+            if (c == 27) return -1;
+            *dig = l.n;
+            return 0;
+        }
+        if (c == 0) edita(l, key_read());
+        else if (c == 8) apaga(l, l.i - 1);
+        else if (aceita(f, c)) insere(l, c, cheio);
+    }
+}
+
 // Blanks the field and reads it again until converte accepts the text;
 // false after Escape. buf holds one character more than the longest accepted
 // text, so an over-long entry is seen and rejected.
@@ -123,7 +203,7 @@ bool le_numero(int jan, int yy, int xx, int *erro, int minimo, int maximo, conve
     *erro = 0;
     for (;;) {
         wlinha(jan, yy, xx, l, minimo);
-        if (wgstring(jan, yy, xx, buf, &l, maximo + 2) == -1) {
+        if (le_texto(forma().texto, jan, yy, xx, buf, &l, maximo + 2, nullptr) == -1) {
             *erro = -1;
             return false;
         }
@@ -132,51 +212,16 @@ bool le_numero(int jan, int yy, int xx, int *erro, int minimo, int maximo, conve
     }
 }
 
-int le_texto(filtro f, int num, int y, int x, char *str, int *dig, int size)
-{
-    int i = 0;
-    str[0] = 0;
-    wgoto_XY(num, (unsigned char)y, (unsigned char)x);
-    for (;;) {
-        int c = key_read();
-        if (c == 13 || c == 10 || c == 27) {
-            str[i] = (char)c;
-            str[i + 1] = 0;
-            if (c == 27) return -1;
-            *dig = i;
-            return 0;
-        }
-        if (c == 8) {
-            if (i == 0) continue;
-            str[--i] = ' ';
-            x--;
-            wgoto_XY(num, (unsigned char)y, (unsigned char)x);
-            wputch(num, ' ');
-            wgoto_XY(num, (unsigned char)y, (unsigned char)x);
-        } else if (f == filtro::imprimiveis || f == filtro::com_brancos) {
-            int menor = f == filtro::com_brancos ? 32 : 33;
-            if (c >= menor && c <= 126) guarda(num, y, &x, str, &i, size, c);
-        } else if (c == 0 && f == filtro::navegacao) {
-            int scan = key_read();
-            if (navegacao(scan)) continue;
-            guarda(num, y, &x, str, &i, size, 0);
-            guarda(num, y, &x, str, &i, size, scan);
-        } else {
-            guarda(num, y, &x, str, &i, size, c);
-        }
-    }
-}
-
 }  // namespace
 
 int wgstring(int num, int y, int x, char *str, int *dig, int size)
 {
-    return le_texto(forma().texto, num, y, x, str, dig, size);
+    return le_texto(forma().texto, num, y, x, str, dig, size, CHEIO);
 }
 
 int wgstring_esp(int num, int y, int x, char *str, int *dig, int size)
 {
-    return le_texto(filtro::com_brancos, num, y, x, str, dig, size);
+    return le_texto(filtro::letras_brancos, num, y, x, str, dig, size, CHEIO);
 }
 
 void wlinha(int jan, int y, int x, int dig, int min)

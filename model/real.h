@@ -6,7 +6,8 @@
 #include <cstdio>
 #include <string>
 
-// The token of v in a record ("%f": six decimals).
+// The token of v in a record: "%f" (six decimals) where that keeps the value
+// to 7 significant digits, else the value to 7 significant digits ("%.7g").
 std::string real_texto(float v);
 // The value a reader gets back from real_texto(v).
 float real_lido(float v);

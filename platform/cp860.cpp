@@ -85,15 +85,36 @@ bool utf8_to_cp860(const std::string &text, std::string *out)
     return true;
 }
 
+namespace {
+
+// The letters of the code page that have both cases, in the same order
+// (the sources are compiled to code page 860: one byte a letter).
+const char UPPER[] = "ÇÜÉÂÃÀÁÊÈÍÔÌÕÒÚÙÓÑΣΦ";
+const char LOWER[] = "çüéâãàáêèíôìõòúùóñσφ";
+static_assert(sizeof UPPER == sizeof LOWER);
+
+// The byte of c in the other list, or c.
+unsigned char other_case(unsigned char c, const char *from, const char *to)
+{
+    const char *at = c >= 0x80 ? std::strchr(from, (char)c) : nullptr;
+    return at ? (unsigned char)to[at - from] : c;
+}
+
+}  // namespace
+
 unsigned char cp860_lower(unsigned char c)
 {
-    // The letters of the code page that have both cases, in the same order
-    // (the sources are compiled to code page 860: one byte a letter).
-    static const char upper[] = "ÇÜÉÂÃÀÁÊÈÍÔÌÕÒÚÙÓÑΣΦ";
-    static const char lower[] = "çüéâãàáêèíôìõòúùóñσφ";
-    static_assert(sizeof upper == sizeof lower);
     if (c >= 'A' && c <= 'Z') return (unsigned char)(c - 'A' + 'a');
-    if (const char *at = c >= 0x80 ? std::strchr(upper, (char)c) : nullptr)
-        return (unsigned char)lower[at - upper];
-    return c;
+    return other_case(c, UPPER, LOWER);
+}
+
+unsigned char cp860_upper(unsigned char c)
+{
+    if (c >= 'a' && c <= 'z') return (unsigned char)(c - 'a' + 'A');
+    return other_case(c, LOWER, UPPER);
+}
+
+bool cp860_accented_letter(unsigned char c)
+{
+    return (c >= 128 && c <= 154) || c == 157 || c == 159 || (c >= 160 && c <= 167) || c == 169;
 }

@@ -21,3 +21,9 @@ bool utf8_to_cp860(const std::string &text, std::string *out);
 // The lower-case letter of a code page 860 byte (accented letters too); any
 // other byte as it is. Names are compared through it.
 unsigned char cp860_lower(unsigned char c);
+// The capital of a code page 860 byte (accented letters too); any other byte
+// as it is.
+unsigned char cp860_upper(unsigned char c);
+// A letter of code page 860 above 127: the accented vowels, ç and Ç, ñ and Ñ,
+// ª and º. The other bytes above 127 are frame lines, symbols and Greek.
+bool cp860_accented_letter(unsigned char c);

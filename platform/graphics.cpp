@@ -52,16 +52,31 @@ int last_png_number(const std::string &folder)
     return last;
 }
 
-// The folder of KORVAN_PNG, made when it does not exist; false when it
-// cannot be written to.
+// What KORVAN_GRAPHICS asks for: auto (also when unset), sixel, sdl, png or
+// none; empty for anything else.
+std::string wanted_display()
+{
+    const char *setting = std::getenv("KORVAN_GRAPHICS");
+    std::string want = setting && *setting ? setting : "auto";
+    for (const char *known : {"auto", "sixel", "sdl", "png", "none"})
+        if (want == known) return want;
+    return "";
+}
+
+// The folder of KORVAN_PNG, made when it does not exist; false with the
+// error state set when it cannot be written to, or when PNG files are the
+// only way of showing asked for and there is no folder for them.
 bool choose_png_folder()
 {
     png_folder.clear();
     const char *setting = std::getenv("KORVAN_PNG");
-    if (!setting || !*setting) return true;
+    if (!setting || !*setting) {
+        if (wanted_display() == "png") return gfx_fail(GFX_NO_PNG_FOLDER), false;
+        return true;
+    }
     std::string folder = setting[0] == '/' ? setting : start_dir + "/" + setting;
     mkdir(folder.c_str(), 0777);
-    if (access(folder.c_str(), W_OK | X_OK) != 0) return false;
+    if (access(folder.c_str(), W_OK | X_OK) != 0) return gfx_fail(GFX_PNG_NOT_WRITTEN), false;
     png_folder = folder;
     png_number = last_png_number(folder);
     return true;
@@ -114,12 +129,8 @@ void hide_picture()
 // The display KORVAN_GRAPHICS asks for, or false with the error state set.
 bool choose_display()
 {
-    const char *setting = std::getenv("KORVAN_GRAPHICS");
-    std::string want = setting && *setting ? setting : "auto";
+    std::string want = wanted_display();
     shown_by = display::none;
-    if (want != "auto" && want != "sixel" && want != "sdl" && want != "png" && want != "none")
-        return gfx_fail(GFX_NO_DISPLAY), false;
-    if (want == "png" && png_folder.empty()) return gfx_fail(GFX_NO_DISPLAY), false;
     // Headless and scripted runs show nothing; their pictures go to PNG files.
     if (screen_headless() || want == "none" || want == "png") return true;
     if (want == "sixel" || want == "auto") {
@@ -142,6 +153,12 @@ bool choose_display()
 
 void gfx_fail(gfx_status code) { error_state = code; }
 
+bool gfx_check_settings()
+{
+    if (wanted_display().empty()) return gfx_fail(GFX_BAD_SETTING), false;
+    return choose_png_folder();
+}
+
 bool gfx_ready()
 {
     if (!is_open) gfx_fail(GFX_NOT_OPEN);
@@ -163,6 +180,9 @@ const char *gfx_error_text(gfx_status code)
     case GFX_NO_DISPLAY:
         // Short enough for the callers' message line, whole.
         return "No graphics display (no sixel terminal, no window): set KORVAN_GRAPHICS or KORVAN_PNG=FOLDER";
+    case GFX_BAD_SETTING: return "KORVAN_GRAPHICS must be auto, sixel, sdl, png or none";
+    case GFX_NO_PNG_FOLDER: return "KORVAN_GRAPHICS=png needs KORVAN_PNG=FOLDER, the folder for the pictures";
+    case GFX_PNG_NOT_WRITTEN: return "The folder of KORVAN_PNG cannot be made or written to";
     case GFX_FONT_MISSING: return "Font file LAT15-VGA8.PSF not found";
     case GFX_FONT_BAD: return "Font file LAT15-VGA8.PSF is not an 8 x 8 PSF font";
     case GFX_NO_MEMORY: return "Not enough memory for the graphics";
@@ -175,9 +195,9 @@ const char *gfx_error_text(gfx_status code)
 bool gfx_open()
 {
     if (is_open) return true;
+    if (!gfx_check_settings()) return false;
     gfx_status font = font_load(GFX_FONT_FILE);
     if (font != GFX_OK) return gfx_fail(font), false;
-    if (!choose_png_folder()) return gfx_fail(GFX_NO_DISPLAY), false;
     if (!choose_display()) return false;
     is_open = true;
     in_text = false;

@@ -8,6 +8,7 @@
 // the right and y downwards; both ends of every span are inclusive. Drawing is
 // clipped to the viewport (or, with clipping off, to the screen) pixel by pixel.
 #pragma once
+#include "platform/palette.h"
 
 constexpr int GFX_WIDTH = 640, GFX_HEIGHT = 480, GFX_COLOURS = 16;
 constexpr int GFX_GLYPH = 8;  // the font's cell, in pixels at size 1
@@ -17,12 +18,15 @@ constexpr int GFX_MAX_TEXT_SIZE = 10;
 constexpr char GFX_FONT_FILE[] = "LAT15-VGA8.PSF";
 
 // The standard PC palette, red, green, blue.
-extern const unsigned char gfx_palette[GFX_COLOURS][3];
+inline constexpr const unsigned char (&gfx_palette)[GFX_COLOURS][3] = pc_palette;
 
 enum gfx_status {
     GFX_OK,
-    GFX_NOT_OPEN,    // an operation before opening or after closing
-    GFX_NO_DISPLAY,  // no presenter can show a picture here
+    GFX_NOT_OPEN,         // an operation before opening or after closing
+    GFX_NO_DISPLAY,       // no presenter can show a picture here
+    GFX_BAD_SETTING,      // KORVAN_GRAPHICS names no way of showing
+    GFX_NO_PNG_FOLDER,    // KORVAN_GRAPHICS=png without KORVAN_PNG
+    GFX_PNG_NOT_WRITTEN,  // the folder of KORVAN_PNG cannot be made or written to
     GFX_FONT_MISSING,
     GFX_FONT_BAD,
     GFX_NO_MEMORY,
@@ -30,7 +34,12 @@ enum gfx_status {
     GFX_BAD_PARAMETER,   // a colour, viewport, style or alignment out of range
 };
 
-// Opens the graphics screen: chooses the presenter, loads the font, and
+// The settings KORVAN_GRAPHICS and KORVAN_PNG as they stand, before any
+// drawing is asked for: false, with the error state telling which setting
+// is wrong or missing, for a setting that no way of showing could use. The
+// folder of KORVAN_PNG is made when it does not exist.
+bool gfx_check_settings();
+// Opens the graphics screen: checks the settings, chooses the presenter, loads the font, and
 // enters graphics mode with the opening state (below). False when that fails,
 // with the error state telling why; nothing is left open then.
 bool gfx_open();

@@ -15,12 +15,6 @@ bool raster_changed;
 // Until graphics open, text is measured at size 1.
 raster_state raster = {{0, 0, GFX_WIDTH - 1, GFX_HEIGHT - 1, true}, 15, 15, 1, GFX_LEFT, GFX_TOP, 0, 0};
 
-const unsigned char gfx_palette[GFX_COLOURS][3] = {
-    {0, 0, 0},     {0, 0, 170},     {0, 170, 0},    {0, 170, 170},   {170, 0, 0},   {170, 0, 170},
-    {170, 85, 0},  {170, 170, 170}, {85, 85, 85},   {85, 85, 255},   {85, 255, 85}, {85, 255, 255},
-    {255, 85, 85}, {255, 85, 255},  {255, 255, 85}, {255, 255, 255},
-};
-
 namespace {
 
 bool valid_colour(int c) { return c >= 0 && c < GFX_COLOURS; }

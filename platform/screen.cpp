@@ -16,6 +16,7 @@
 
 #include "platform/cp860.h"
 #include "platform/keyboard.h"
+#include "platform/palette.h"
 #include "platform/progend.h"
 #include "platform/terminal.h"
 #include "platform/tick.h"
@@ -29,6 +30,10 @@ const char ALT_MARK[] = "KORVAN_TERMINAL";
 // Attributes, cursor shape and visibility back to the terminal's defaults.
 const char MODE_RESET[] = "\x1b[0m\x1b[0 q\x1b[?25h";
 const char LEAVE_ALT_SCREEN[] = "\x1b[?1049l";
+// The terminal's own 16 colours back (OSC 104).
+const char PALETTE_RESET[] = "\x1b]104\x1b\\";
+// PC colour order to the terminal's (ANSI) order.
+constexpr int ANSI_ORDER[8] = {0, 4, 2, 6, 1, 5, 3, 7};
 
 // The array belongs to the program's thread, which alone reads and writes it
 // (the kit does so without the lock). Cells written from another thread (the
@@ -56,6 +61,7 @@ struct terminal {
     bool active;      // raw mode, output ours
     bool open;        // started and not stopped (also while a child runs)
     bool alt_screen;  // this program entered the alternate screen
+    bool palette;     // and set the PC colours in the terminal's palette
     bool repaint;     // the next render sends every cell
     bool too_small;   // the notice is showing instead of the screen
     int rows, cols;   // the terminal's size at the last render
@@ -215,9 +221,34 @@ void render_locked()
     write_all(term.out_fd, out.data(), out.size());
 }
 
+// The terminal's colours 0-15 set to the PC's 16 (OSC 4), so that light grey
+// is the PC's #AAAAAA and not a terminal's near-white: white and yellow ink on
+// it stay readable. The Linux console's own palette is already the PC's; and
+// its older versions may not skip the sequence, so it is left alone there.
+bool palette_wanted()
+{
+    const char *name = std::getenv("TERM");
+    std::string t = name ? name : "";
+    return !t.empty() && t != "dumb" && t.rfind("linux", 0) != 0 && t.rfind("con", 0) != 0;
+}
+
+std::string palette_set()
+{
+    std::string s;
+    for (int pc = 0; pc < 16; pc++) {
+        const unsigned char *rgb = pc_palette[pc];
+        char entry[40];
+        std::snprintf(entry, sizeof entry, "\x1b]4;%d;rgb:%02x/%02x/%02x\x1b\\",
+                      ANSI_ORDER[pc % 8] + pc / 8 * 8, rgb[0], rgb[1], rgb[2]);
+        s += entry;
+    }
+    return s;
+}
+
 void set_restore_bytes()
 {
     std::string s = MODE_RESET;
+    if (term.palette) s += PALETTE_RESET;
     if (term.alt_screen) s += LEAVE_ALT_SCREEN;
     std::memcpy(term.restore_bytes, s.data(), s.size());
     term.restore_len = s.size();
@@ -267,10 +298,9 @@ std::string text_of(const cell_info *screen)
 
 std::string attr_sgr(unsigned char color)
 {
-    static const int ansi[8] = {0, 4, 2, 6, 1, 5, 3, 7};  // PC colour order to ANSI
     int ink = color & 15, paper = (color >> 4) & 7;
-    std::string s = "\x1b[0;" + std::to_string(ink < 8 ? 30 + ansi[ink] : 90 + ansi[ink - 8]) + ";" +
-                    std::to_string(40 + ansi[paper]);
+    std::string s = "\x1b[0;" + std::to_string(ink < 8 ? 30 + ANSI_ORDER[ink] : 90 + ANSI_ORDER[ink - 8]) +
+                    ";" + std::to_string(40 + ANSI_ORDER[paper]);
     if (color & 0x80) s += ";5";
     return s + "m";
 }
@@ -329,6 +359,7 @@ bool screen_start_terminal(int in_fd, int out_fd, std::string *error)
     term.raw.c_cc[VTIME] = 0;
     term.alt_screen = std::getenv(ALT_MARK) == nullptr;
     if (term.alt_screen) setenv(ALT_MARK, "1", 1);
+    term.palette = term.alt_screen && palette_wanted();
     set_restore_bytes();
     term.open = term.active = term.repaint = true;
     term.too_small = false;
@@ -338,6 +369,10 @@ bool screen_start_terminal(int in_fd, int out_fd, std::string *error)
     if (!exit_registered) exit_registered = std::atexit(stop_terminal) == 0;
     tcsetattr(in_fd, TCSANOW, &term.raw);  // keys typed ahead stay queued
     if (term.alt_screen) write_all(out_fd, "\x1b[?1049h", 8);
+    if (term.palette) {
+        std::string colours = palette_set();
+        write_all(out_fd, colours.data(), colours.size());
+    }
     blank_screen();
     have_waited = false;
     started = true;

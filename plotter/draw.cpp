@@ -75,6 +75,23 @@ void corta_enter(char *nome)
     if (n > 0 && (nome[n - 1] == 13 || nome[n - 1] == 10)) nome[n - 1] = 0;
 }
 
+// A graphics setting that could show nothing is told before the name is
+// asked, in a window over the title screen, and ends the program with
+// status 1 after a key; the line is written again once the terminal is back.
+[[noreturn]] void sem_graficos(gfx_status code)
+{
+    int w = open_window(15, 1, 4, 78, 15, 4, " ERRO! ", 19, nullptr);
+    wgotoxy(w, 0, 0);
+    wputs(w, " Graphics System Error:");
+    wgotoxy(w, 1, 0);
+    wputs(w, formata(" %s", gfx_error_text(code)).c_str());
+    if (key_read() == 0) key_read();
+    close_window(w);
+    fecha_moldura();
+    fim_text();
+    end_program(1, linha_erro_grafico(code));
+}
+
 // Results older than the data they came from are drawn, but the user is told.
 void aviso_resultados(const char *nome)
 {
@@ -245,6 +262,7 @@ int lumbrax(int, char **)
     ini_text();
     relogio_aberto = erro_clock == 0;
     if (vornela != 0) erro(1, "LUMBRAX");
+    if (!gfx_check_settings()) sem_graficos(gfx_error_take());
     char nome[TAM_ESTRUTURA + 2];
     for (;;) {
         if (ler_fich(nome, sizeof nome) == -1) {

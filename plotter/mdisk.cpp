@@ -161,8 +161,16 @@ void larga_aux() { dos_lock_release(tranca); }
 
 int ini_fich(const char *nome)
 {
-    FILE *f = abre_fich(nome, "DES", "r", "INI_FICH");
-    if (!f) return -1;
+    std::string des = nome_fich(nome, "DES");
+    FILE *f = dos_open(des.c_str(), "r");
+    if (!f) {
+        // A structure that is there but was never solved has no drawing
+        // description yet: the report says what to do.
+        bool por_resolver = !dos_exists(des.c_str()) && dos_exists(nome_fich(nome, "dat").c_str());
+        erro_fich(des.c_str(), "INI_FICH",
+                  por_resolver ? "Resolva primeiro a estrutura: RESOLVER ESTRUTURA" : nullptr);
+        return -1;
+    }
     modelo_des m;
     recusa r = le_des_contagens(f, m);
     std::fclose(f);

@@ -23,23 +23,26 @@ namespace {
 const char *const TITULO = "KORVAN   Ver. 3.02       1993 ";
 const char *const TECLAS = "[E]strutura     [N]ós     [B]arras     [Z]oom     [C]ls     [F]im";
 
-[[noreturn]] void falha_grafica(bool em_fontes, const char *linha)
+// " Graphics System Error: " and why, shown until a key is pressed and
+// written again once the terminal is back; status 1.
+[[noreturn]] void falha_grafica(bool em_fontes)
 {
+    const char *linha = linha_erro_grafico(gfx_error_take());
+    consola_espera(linha);
     if (em_fontes) dos_chdir("..");
     liberta();
-    end_program(1, linha);
+    end_program(1, consola(linha));
 }
 
 }  // namespace
 
 void Initialize()
 {
-    if (dos_chdir("FONTES") != 0) falha_grafica(false, nullptr);
-    if (!gfx_open()) {
-        const char *linha = linha_erro_grafico(gfx_error_take());
-        consola_espera(linha);
-        falha_grafica(true, consola(linha));
+    if (dos_chdir("FONTES") != 0) {
+        liberta();
+        end_program(1);
     }
+    if (!gfx_open()) falha_grafica(true);
     maxColors = gfx_max_colour() + 1;
     maxX = gfx_max_x();
     maxY = gfx_max_y();
@@ -78,6 +81,8 @@ int esbovin(int argc, char **argv)
     std::string nome;
     if (!utf8_to_cp860(argv[2], &nome)) nome = argv[2];
     if (!dos_name_safe(nome.c_str())) return 1;
+    // A setting that could show nothing is told before the structure is read.
+    if (!gfx_check_settings()) falha_grafica(false);
     l_desenho(argv[1], nome.c_str());
     Initialize();
     gfx_clear();

@@ -9,8 +9,10 @@
 #include "kit/mess.h"
 #include "kit/programa.h"
 #include "kit/verify.h"
+#include "platform/cp860.h"
 #include "platform/files.h"
 #include "viewer/cardlib.h"
+#include "viewer/definicoes.h"
 #include "viewer/mlists.h"
 #include "viewer/visuali.h"
 #include "viewer/winstr.h"
@@ -47,7 +49,10 @@ unsigned char Directo()
     int done = CardRead();
     CloseCard();
     cut_spaces(Dir);
-    if (done && Dir[0] && dos_chdir(Dir) == 0) return 1;
+    if (done && Dir[0] && dos_chdir(Dir) == 0) {
+        guarda_directoria(DirH);  // the next run starts here; a suite that cannot be written starts at home
+        return 1;
+    }
     if (done && Dir[0]) erro_fich(Dir, "DIRECTO");
     std::memcpy(Dir, old, sizeof Dir);
     return 1;
@@ -97,11 +102,26 @@ int GetFile(std::string &FileN)
     return 0;
 }
 
+namespace {
+
+// Starts in the directory the last run chose, when it can still be entered;
+// the VIEW card shows it, or the last part of a longer one.
+void entra_guardada()
+{
+    std::string d = directoria_guardada(DirH), cp860;
+    if (d.empty() || dos_chdir(d.c_str()) != 0 || d == "." || !utf8_to_cp860(d, &cp860)) return;
+    if (cp860.size() >= sizeof Dir) cp860 = cp860.substr(cp860.rfind('/') + 1);
+    std::snprintf(Dir, sizeof Dir, "%s", cp860.c_str());
+}
+
+}  // namespace
+
 int fendal(int, char **)
 {
     programa_set(programa::fendal);
     DirH = dos_getcwd();
     Dir[0] = 0;
+    entra_guardada();
     Set = 0;
     MenuInit();
     ini_text();

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <string>
 
+#include "kit/func.h"
 #include "kit/janelas.h"
 #include "platform/keyboard.h"
 #include "platform/speaker.h"
@@ -40,6 +41,13 @@ int DspLineVClass(int Win, long start, int shift)
     return widest;
 }
 
+// The page shown and how many there are, on the window's bottom frame line.
+void mostra_pagina(int Win, size_t e, size_t n)
+{
+    std::string total = std::to_string(n);
+    wfooter(Win, formata(" Pág. %*zu de %s ", (int)total.size(), e + 1, total.c_str()).c_str());
+}
+
 }  // namespace
 
 std::vector<long> CalcPages(int rows)
@@ -69,6 +77,7 @@ void View(int Win)
     size_t last = pages.size() - 1, e = 0;
     int shift = 0;
     int widest = DspLineVClass(Win, pages[e], shift);
+    mostra_pagina(Win, e, pages.size());
     for (;;) {
         int key = std::toupper(key_read());
         size_t was_e = e;
@@ -92,6 +101,7 @@ void View(int Win)
         }
         if (e != was_e || shift != was_shift || key == SCAN_HOME)
             widest = DspLineVClass(Win, pages[e], shift);
+        mostra_pagina(Win, e, pages.size());
     }
 }
 

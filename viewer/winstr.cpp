@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "kit/janelas.h"
+#include "platform/cp860.h"
 #include "platform/keyboard.h"
 #include "platform/speaker.h"
 
@@ -30,7 +31,11 @@ format parse_format(const char *fmt)
 
 void beep() { speaker_tone(2000, 50); }
 
-// Every character of text fits: in "c" any from 32 to 154; in "d" a minus
+// A character a "c" field takes: any from 32 to 154, and the accented
+// letters of the code page above it (á, í, ó, ú, ñ, ª, º, Ó, Ò, Ù).
+bool de_texto(unsigned char ch) { return (ch >= 32 && ch <= 154) || cp860_accented_letter(ch); }
+
+// Every character of text fits: in "c" those of de_texto; in "d" a minus
 // only first, digits, and one point with at most M digits after it.
 bool frmOk(const format &f, const char *text)
 {
@@ -38,7 +43,7 @@ bool frmOk(const format &f, const char *text)
     for (int i = 0; text[i]; i++) {
         unsigned char ch = (unsigned char)text[i];
         if (f.kind == 'c') {
-            if (ch < 32 || ch > 154) return false;
+            if (!de_texto(ch)) return false;
         } else if (ch == '.') {
             if (point >= 0 || f.dec <= 0) return false;
             point = i;
@@ -167,7 +172,7 @@ int wgetstr(int win, char *str, int xpos, int ypos, const char *fmt, unsigned ch
                 redraw();
                 break;
             }
-        } else if (ch >= 32 && ch <= 154) {
+        } else if (de_texto(ch)) {
             if (f.kind == 'd' && was_first) {
                 text[0] = 0;
                 len = pos = 0;

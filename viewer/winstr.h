@@ -1,7 +1,8 @@
 // The field editor: one field's text edited in place in a window, under a
 // format that fixes its length and the characters it takes. "cN": N
-// characters from 32 to 154. "dN" or "dN.M": a number of N positions with at
-// most M decimals (an optional minus sign, digits, one point).
+// characters from 32 to 154 and the accented letters of the code page. "dN"
+// or "dN.M": a number of N positions with at most M decimals (an optional
+// minus sign, digits, one point).
 #pragma once
 
 namespace fendal {

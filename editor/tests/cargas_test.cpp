@@ -33,11 +33,10 @@ struct Cargas : Entrada {
     std::string listagem(const std::string &nome) { return resolve(nome) == 0 ? le(nome + ".RES") : ""; }
 };
 
-// One action named A with one group, no selection, no combinations; the
-// created notice takes the last key.
+// One action named A with one group, no selection, no combinations.
 std::string uma_accao(const std::string &grupo)
 {
-    return n("1") + SIM + n("a") + SIM + n("1") + SIM + grupo + SIM + SIM + "NN{Enter}";
+    return n("1") + SIM + n("a") + SIM + n("1") + SIM + grupo + SIM + SIM + "NN";
 }
 std::string ficheiro_uma(const std::string &linhas) { return "1\nA\n1\n" + linhas + "0\n0\n"; }
 
@@ -63,7 +62,7 @@ std::string exemplo_cargas()
     k += n("ELU1 1.35G+1.5Q") + n("1.35") + SIM + n("1.5") + SIM + n("0") + SIM + SIM;
     k += n("ELU2_1.35G+1.05Q+1.5W") + n("1.35") + SIM + n("1.05") + SIM + n("1.5") + SIM + SIM;
     k += n("ELU3 1.0G+1.5W") + n("1") + SIM + n("0") + SIM + n("1.5") + SIM + SIM;
-    return k + "{Enter}";
+    return k;
 }
 
 // The example's loads typed for its shipped structure: the shipped loads
@@ -120,6 +119,16 @@ TEST_F(Cargas, ValuesTheSolverWouldRefuseOrMisreadAreAskedAgain)
     }
 }
 
+// Action and combination names keep their accented letters; an action's are
+// capitals too, like the others.
+TEST_F(Cargas, NamesKeepTheirAccentedLetters)
+{
+    std::string keys = n("1") + SIM + n("peso próprio ç") + SIM + n("1") + SIM + opcao(2) + SIM + n("0") +
+                       SIM + SIM + "NS" + n("1") + SIM + n("combinação 1ª") + n("1.35") + SIM + SIM;
+    ASSERT_TRUE(entra("VIGA", keys));
+    EXPECT_EQ(le("VIGA.SOL"), "1\nPESO_PRÓPRIO_Ç\n1\n3 0\n0\n1\n1\ncombinação_1ª\n1.350000 \n");
+}
+
 TEST_F(Cargas, TemperatureLoadsNeedAThermalCoefficient)
 {
     std::string sem = VIGA;
@@ -131,11 +140,17 @@ TEST_F(Cargas, TemperatureLoadsNeedAThermalCoefficient)
     EXPECT_EQ(le("FRIO.SOL"), ficheiro_uma("1 1\n1\n0 2.000000\n"));
 }
 
+// 0 or fewer combinations are refused at once, the Message line saying how
+// to have none.
 TEST_F(Cargas, AtLeastOneCombination)
 {
-    std::string keys = n("1") + SIM + n("a") + SIM + n("1") + SIM + opcao(2) + SIM + n("0") + SIM + SIM +
-                       "N" + "S" + n("-2") + n("0") + n("1") + SIM + n("c") + n("2") + SIM + SIM + "{Enter}";
-    ASSERT_TRUE(entra("VIGA", keys));
+    std::string ate =
+        n("1") + SIM + n("a") + SIM + n("1") + SIM + opcao(2) + SIM + n("0") + SIM + SIM + "N" + "S";
+    EXPECT_EQ(corre(solicitacoes("VIGA") + ate + n("0")), 2);  // the keys run out at the count asked again
+    const std::string nota = "  Nº de combinações: pelo menos 1 (nenhuma: N à pergunta anterior)";
+    EXPECT_EQ(mensagem().substr(0, nota.size()), nota);
+    fs::remove(data / "VIGA.SOL");
+    ASSERT_TRUE(entra("VIGA", ate + n("-2") + n("0") + n("1") + SIM + n("c") + n("2") + SIM + SIM));
     EXPECT_EQ(le("VIGA.SOL"), "1\nA\n1\n3 0\n0\n1\n1\nc\n2.000000 \n");
 }
 
@@ -176,7 +191,7 @@ TEST_F(Cargas, RejectedBlocksLeaveNothingBehind)
     std::string grupo2 = opcao(2) + SIM + n("2") + n("1") + n("1000") + SIM + n("2") + n("1000") + SIM;
     std::string keys = n("1") + SIM + n("alongada") + SIM + n("1") + SIM + grupo2 + NAO + opcao(2) + SIM +
                        n("0") + SIM + NAO + n("b") + SIM + n("1") + SIM + opcao(2) + SIM + n("0") + SIM +
-                       SIM + "NN{Enter}";
+                       SIM + "NN";
     ASSERT_TRUE(entra("VIGA", keys));
     EXPECT_EQ(le("VIGA.SOL"), "1\nB\n1\n3 0\n0\n0\n");
 }
@@ -239,15 +254,41 @@ TEST_F(Cargas, EntryWindowsHoldTheirFields)
     std::string keys = n("1") + SIM + n("a") + SIM + n("1") + SIM + opcao(5) + SIM + n("1") + n("1");
     for (const char *v : {"1", "2", "3", "4", "5"}) keys += n(v);
     EXPECT_EQ(corre(solicitacoes("VIGA") + keys), 2);
-    // Window at row 15, 7 rows: its interior rows 16 to 20, bottom frame 21.
+    // Window of 7 rows at row 14, so that its shadow (row 21) stays above the
+    // status lines: its interior rows 15 to 19, bottom frame 20.
     auto linha = [](int r) {
         std::string s;
         for (int c = 3; c < 53; c++) s += (char)screen_cells()[r * SCREEN_COLS + c].chr;
         return s;
     };
-    EXPECT_NE(linha(20).find("Força (5) ="), std::string::npos) << linha(20);
-    EXPECT_NE(linha(20).find("Força (6) ="), std::string::npos) << linha(20);
-    EXPECT_EQ(linha(21).find("Força"), std::string::npos);
+    EXPECT_NE(linha(14).find(" CARGAS "), std::string::npos) << linha(14);
+    EXPECT_NE(linha(19).find("Força (5) ="), std::string::npos) << linha(19);
+    EXPECT_NE(linha(19).find("Força (6) ="), std::string::npos) << linha(19);
+    EXPECT_EQ(linha(20).find("Força"), std::string::npos);
+    EXPECT_EQ(screen_cells()[22 * SCREEN_COLS + 5].color, 0x1F)
+        << "the Message line's frame is not in shadow";
+    // The order of the six forces, while they are asked.
+    EXPECT_EQ(mensagem().substr(0, 64), "  Forças (1..6) locais: M, T e N no nó esq., M, T e N no nó dir.");
+}
+
+// The entry windows of every height keep above the status lines, their
+// shadow included: a window of 8 rows (moments on bars, settlements) opens
+// at row 13, one of 6 or fewer at row 15.
+TEST_F(Cargas, EntryWindowsKeepAboveTheStatusLines)
+{
+    struct {
+        int opcao, linha;
+    } casos[] = {{4, 13}, {7, 13}, {1, 15}, {0, 15}};
+    for (const auto &c : casos) {
+        fs::remove(data / "VIGA.SOL");
+        std::string keys = n("1") + SIM + n("a") + SIM + n("1") + SIM + opcao(c.opcao) + SIM + n("1");
+        EXPECT_EQ(corre(solicitacoes("VIGA") + keys), 2) << c.opcao;
+        std::string titulo;
+        for (int col = 24; col < 32; col++) titulo += (char)screen_cells()[c.linha * SCREEN_COLS + col].chr;
+        EXPECT_EQ(titulo, " CARGAS ") << c.opcao << "\n" << tela();
+        for (int col = 0; col < SCREEN_COLS; col++)
+            ASSERT_EQ(screen_cells()[22 * SCREEN_COLS + col].color, 0x1F) << c.opcao << " column " << col;
+    }
 }
 
 // The Message line shows its notes whole, from their first character, also
@@ -321,9 +362,7 @@ TEST_F(Cargas, TheTenLoadTypesAreWrittenAsTheSolverReadsThem)
     k += opcao(8) + SIM + n("1") + n("1") + n("10") + SIM + SIM;
     k += opcao(9) + SIM + n("5") + SIM + SIM + SIM;
     k += n("dilatacao") + SIM + n("1") + SIM + opcao(9) + SIM + n("10") + SIM + SIM + SIM;
-    k += "N"
-         "N"
-         "{Enter}";
+    k += "NN";
     ASSERT_TRUE(entra("VIGA", k));
     EXPECT_EQ(le("VIGA.SOL"), "2\nTODAS\n10\n"
                               "1 1\n2\n2 10.000000\n"

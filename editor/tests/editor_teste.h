@@ -118,7 +118,7 @@ inline std::vector<passo> portal_passos(const std::string &nome)
         {"tipos", sim("0")},
         {"apoio1", n("1") + n("1") + n("1") + sim("1")},
         {"apoio2", n("4") + n("1") + n("1") + sim("1")},
-        {"fim", SIM},
+        {"fim", ""},  // the editor's menu again, the "created" notice on its Message line
     };
 }
 // The keys of the steps, with extra keys before the step named antes, or

@@ -53,7 +53,7 @@ std::string exemplo_resto(const variante &v)
 std::string exemplo_teclas(const variante &v = {})
 {
     return exemplo_grelha(v) + v.oferta_grelha + sim("1") + n("0") + sim("0") + n("2") + n("3") + sim("1") +
-           v.oferta_geometria + exemplo_resto(v) + SIM + SAIR;
+           v.oferta_geometria + exemplo_resto(v) + SAIR;
 }
 
 }  // namespace

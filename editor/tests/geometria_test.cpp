@@ -66,7 +66,7 @@ std::vector<passo> semcol_passos()
         {"oferta", "N"},
         {"dados", n("2") + n("1") + NAO + "{Down}{Down}{Enter}" + n("0.2") + SIM},
         {"seccao", SIM + sim("B30") + sim("A500") + n("0.3") + n("0.3") + n("0.03") + SIM + sim("0")},
-        {"apoios", n("1") + n("1") + n("1") + sim("1") + n("2") + n("1") + n("1") + sim("1") + SIM},
+        {"apoios", n("1") + n("1") + n("1") + sim("1") + n("2") + n("1") + n("1") + sim("1")},
     };
 }
 const char *const SEMCOL_DAT =
@@ -88,6 +88,38 @@ TEST_F(Editor, TypedPortalIsWrittenAndSolved)
     auto [v, h] = soma_reaccoes(le("PORTAL.RES"));
     EXPECT_NEAR(h, -10.0, 0.002);
     EXPECT_NEAR(v, 0.0, 0.002);
+}
+
+// A title longer than its 41 characters: the bell, and the Message line says
+// so; the title keeps its accented letters.
+TEST_F(Editor, ATitleTooLongIsSignalled)
+{
+    const std::string titulo = "Pórtico de ação com um título de mais de 41 letras";
+    EXPECT_EQ(corre(geometria("PORTAL") + titulo), 2);
+    EXPECT_NE(mensagem().find(" Campo cheio: no máximo 41 caracteres"), std::string::npos) << mensagem();
+    fs::remove_all(data);
+    fs::create_directory(data);
+    ASSERT_EQ(corre(chaves(portal_passos("PORTAL2"), "", "", {{"titulo", sim(titulo) + "N"}}) + SAIR), 0)
+        << mensagem();
+    std::string esperado = titulo.substr(0, 41);
+    for (char &c : esperado)
+        if (c == ' ') c = '_';
+    EXPECT_EQ(le("PORTAL2.dat").substr(0, 42), esperado + "\n");
+    EXPECT_EQ(le("PORTAL2.cfg").substr(0, 42), esperado + "\n");
+}
+
+// A completed entry goes back to the menu at once, the "created" notice on
+// the Message line; the next key chooses in the menu, and blanks the notice.
+TEST_F(Editor, TheCreatedNoticeShowsWithTheMenu)
+{
+    EXPECT_EQ(corre(portal()), 2);  // the keys run out in the menu
+    EXPECT_NE(mensagem().find("   SUCESS!!  : File <    PORTAL.dat > Created! "), std::string::npos)
+        << mensagem();
+    EXPECT_NE(utf8_linha(12).find(" QUINTARO "), std::string::npos) << tela();
+    fs::remove_all(data);
+    fs::create_directory(data);
+    EXPECT_EQ(corre(portal() + "{Up}{Enter}"), 2);  // EXIT, its question waiting
+    EXPECT_EQ(mensagem(), std::string(66, ' '));
 }
 
 TEST_F(Editor, RemovalThatLeavesABareNodeTakesTheGeneratorsCounts)
@@ -112,15 +144,15 @@ TEST_F(Editor, RefusedValuesAreAskedAgain)
         std::string extra;
     } portal_casos[] = {
         {"no nodes", "contagens", n("0") + n("-4")},
-        {"bar number given twice", "barra2", n("1") + n("2") + n("3") + AVISO},
+        {"bar number given twice", "barra2", n("1") + AVISO},  // refused before its nodes
         {"bar on one node", "barra2", n("2") + n("3") + n("3") + AVISO},
-        {"node number given twice", "no2", n("1") + n("0") + n("3") + AVISO},
+        {"node number given twice", "no2", n("1") + AVISO},  // refused before its x and y
         {"node on another", "no2", n("2") + n("0") + n("0") + AVISO},
         {"supports outside 1..npoin", "nboun", n("0") + n("5")},
         {"materials outside 1..20", "nmats", n("0") + n("21")},
         {"Poisson's ratio outside [0, 0.5)", "poisson", n("0.5") + n("-1")},
-        {"concrete classes not listed", "betao", n("B10") + n("B2") + n("B60") + n("C25") + n("B25x")},
-        {"steel classes not listed", "aco", n("A4") + n("A300") + n("B400")},
+        {"concrete classes not read", "betao", n("B6") + n("B0") + n("C25") + n("B") + n("A25")},
+        {"steel classes not read", "aco", n("A3") + n("A1") + n("B400") + n("A")},
         {"width not positive", "B", n("0") + n("-0.3")},
         {"cover outside the section", "rec", n("0.5") + n("-0.01")},
         {"node supported twice", "apoio2", n("1") + n("1") + n("1") + n("1") + AVISO},
@@ -151,6 +183,81 @@ TEST_F(Editor, RefusedValuesAreAskedAgain)
         EXPECT_EQ(le("SEMCOL.cfg"), SEMCOL_CFG) << c.porque;
         EXPECT_EQ(key_queued(), 0) << c.porque;
     }
+}
+
+// The class texts as the engineer may type them: the letter in either case,
+// a blank or not, then the first digit and, for concrete, whether a 0
+// follows. Each gives the class's strength in the sections file (line 3
+// concrete, line 4 steel) and, for concrete, its modulus in the structure file.
+TEST_F(Editor, ClassTextsAreReadByTheirFirstDigits)
+{
+    const struct {
+        const char *texto;
+        bool betao;
+        float valor, E;  // MPa; kPa, concrete only
+    } casos[] = {
+        {"b25", true, 13.3f, 2.9e7f}, {"B 25", true, 13.3f, 2.9e7f},  {"B2x", true, 13.3f, 2.9e7f},
+        {"B2", true, 13.3f, 2.9e7f},  {"B20", true, 10.7f, 2.75e7f},  {"B1", true, 8.0f, 2.6e7f},
+        {"B10", true, 8.0f, 2.6e7f},  {"b30", true, 16.7f, 3.05e7f},  {"B35", true, 20.0f, 3.2e7f},
+        {"B4", true, 26.7f, 3.5e7f},  {"B40x", true, 23.3f, 3.35e7f}, {"B50", true, 30.0f, 3.6e7f},
+        {"B5", true, 33.3f, 3.7e7f},  {"A4", false, 348.0f, 0},       {"a4", false, 348.0f, 0},
+        {"A2", false, 204.0f, 0},     {"A 5", false, 435.0f, 0},      {"A5xy", false, 435.0f, 0},
+    };
+    for (const auto &c : casos) {
+        fs::remove_all(data);
+        fs::create_directory(data);
+        std::map<std::string, std::string> troca = {{c.betao ? "betao" : "aco", n(c.texto) + SIM}};
+        ASSERT_EQ(corre(chaves(portal_passos("PORTAL"), "", "", troca) + SAIR), 0) << c.texto << mensagem();
+        std::istringstream sec(le("PORTAL.SEC"));
+        std::string linha[4];
+        for (std::string &l : linha) std::getline(sec, l);
+        EXPECT_EQ(std::stof(linha[c.betao ? 2 : 3]), c.valor) << c.texto;
+        if (!c.betao) continue;
+        std::istringstream dat(le("PORTAL.dat"));
+        float E = 0;
+        for (std::string l; std::getline(dat, l);)
+            if (l == "0 0") dat >> E;  // the section type's line, then its modulus
+        EXPECT_EQ(E, c.E) << c.texto;
+    }
+}
+
+// A text that names no class is asked again at once, and the Message line
+// says what a class text looks like until one is read.
+TEST_F(Editor, ARefusedClassTextSaysWhatItShouldLookLike)
+{
+    const struct {
+        const char *passo, *texto, *nota;
+    } casos[] = {
+        {"betao", "B6", " Classe de betão: B15, B20, B25, B30, B35, B40, B45, B50 ou B55"},
+        {"betao", "C25", " Classe de betão: B15, B20, B25, B30, B35, B40, B45, B50 ou B55"},
+        {"aco", "A3", " Classe de aço: A235, A400 ou A500"},
+        {"aco", "B400", " Classe de aço: A235, A400 ou A500"},
+    };
+    for (const auto &c : casos) {
+        fs::remove_all(data);
+        fs::create_directory(data);
+        std::string ate;
+        for (const passo &p : portal_passos("PORTAL")) {
+            if (p.nome == std::string(c.passo)) break;
+            ate += p.teclas;
+        }
+        EXPECT_EQ(corre(ate + n(c.texto)), 2) << c.texto;  // the keys run out at the class asked again
+        std::string linha = mensagem();
+        EXPECT_EQ(linha.substr(0, 1 + std::strlen(c.nota)), std::string(" ") + c.nota) << linha;
+        EXPECT_EQ(linha.find_first_not_of(' ', 1 + std::strlen(c.nota)), std::string::npos) << linha;
+        // The window above the status lines still asks for the class.
+        std::string janela,
+            prompt = c.passo == std::string("betao") ? " Classe de Betão : " : " Classe de Aço : ";
+        for (int col = 13; col < 13 + (int)prompt.size(); col++)
+            janela += (char)screen_cells()[19 * SCREEN_COLS + col].chr;
+        EXPECT_EQ(janela, prompt);
+    }
+    // Read at last, the class leaves the line blank and the files as if typed at once.
+    fs::remove_all(data);
+    fs::create_directory(data);
+    ASSERT_EQ(corre(portal("betao", n("B6")) + SAIR), 0);
+    EXPECT_EQ(le("PORTAL.SEC"), PORTAL_SEC);
+    EXPECT_EQ(le("PORTAL.dat"), PORTAL_DAT);
 }
 
 // A T section and bar types with rigid zones, each first typed with values
@@ -207,7 +314,8 @@ TEST_F(Editor, SectionShapesGiveTheirAreaAndSecondMoment)
         const char *forma;
         std::string escolha, dimensoes, material, seccao;
     } casos[] = {
-        {"T", "{Down}{Enter}", n("1") + n("0.3") + n("1") + n("0.2"), "29000000.000000 0.440000 0.040739 3\n",
+        {"T", "{Down}{Enter}", n("1") + n("0.3") + n("1") + n("0.2"),
+         "29000000.000000 0.440000 0.0407394 3\n",
          "0 1\n13.300000\n348.000000\n1.000000 0.300000 1.000000 0.200000 0.030000 3\n"},
         {"A e I", "{Down}{Down}{Enter}", n("0.15") + n("0.003125"), "29000000.000000 0.150000 0.003125 3\n",
          "0 2\n13.300000\n348.000000\n0.300000 0.500000 0.030000 3\n"},
@@ -264,17 +372,48 @@ TEST_F(Editor, ChangeRecordsRefused)
     EXPECT_NE(le("SEMCOL.dat").find("2 0 0\n1 1 2\n1 2 1\n2 1 3"), std::string::npos) << le("SEMCOL.dat");
     poe("SEMCOL.SOL", "1\nPESO\n1\n7 1\n4 2 10.000000\n0\n0\n");
     EXPECT_EQ(resolve("SEMCOL"), 0);
+}
 
-    fs::remove_all(data);
-    fs::create_directory(data);
-    // Node 10 of 10 by the editor's count is beyond the 8 the generator keeps.
-    std::string refusado = n("1") + n("1") + sim("2") + n("10") + n("9") + sim("9") + AVISO + n("1") +
-                           n("0") + sim("0") + n("1") + n("1") + sim("2");
-    ASSERT_EQ(corre(chaves(semcol_passos(), "", "", {{"nnoin", n("1")}, {"retirada", refusado}}) + SAIR), 0)
-        << mensagem();
-    EXPECT_EQ(le("SEMCOL.dat"), SEMCOL_DAT);
-    EXPECT_EQ(le("SEMCOL.cfg"), SEMCOL_CFG);
-    EXPECT_EQ(key_queued(), 0);
+// An added node or bar takes a number among those the generator keeps of the
+// grid after the removals (8 nodes and 9 bars here: the bare foot node goes),
+// at most one past them: the Message line tells the range while the number
+// is asked, and a number outside it is refused at once.
+TEST_F(Editor, AddedNodesAndBarsAreToldTheirNumbers)
+{
+    const std::string retirada = n("1") + n("1") + sim("2");
+    const struct {
+        const char *nnoin, *nelei;
+        std::string antes, nota, resto, linha1, registos, cfg;
+    } casos[] = {
+        {"1", "0", n("10"), " Nº do Nó : de 1 a 9", n("9") + n("2") + sim("3"), "2 2 1 1 0\n",
+         "1 1 0\n1 1 2\n8 2.000000 3.000000\n", "9 9"},
+        {"0", "1", n("11"), " Nº da barra : de 1 a 10", n("10") + n("1") + sim("5"), "2 2 1 0 1\n",
+         "1 0 1\n1 1 2\n9 1 5\n", "10 8"},
+        {"0", "1", n("10") + n("9"), " Nó esq. : de 1 a 8", n("1") + sim("5"), "2 2 1 0 1\n",
+         "1 0 1\n1 1 2\n9 1 5\n", "10 8"},
+        {"2", "0", n("3") + n("1") + sim("1") + n("3"), " Nº do Nó : de 4 a 10", n("10") + n("1") + sim("4"),
+         "2 2 1 2 0\n", "1 2 0\n1 1 2\n2 1.000000 1.000000\n9 1.000000 4.000000\n", "9 10"},
+    };
+    for (const auto &c : casos) {
+        fs::remove_all(data);
+        fs::create_directory(data);
+        std::map<std::string, std::string> troca = {{"nnoin", n(c.nnoin)}, {"nelei", sim(c.nelei)}};
+        std::string ate = chaves(semcol_passos(), "", "", troca);
+        ate = ate.substr(0, ate.find(retirada) + retirada.size()) + c.antes;
+        EXPECT_EQ(corre(ate), 2) << c.nota;  // the keys run out at the number asked again
+        std::string linha = mensagem();
+        EXPECT_EQ(linha.substr(0, 1 + c.nota.size()), " " + c.nota) << linha;
+        EXPECT_EQ(linha.find_first_not_of(' ', 1 + c.nota.size()), std::string::npos) << linha;
+        fs::remove_all(data);
+        fs::create_directory(data);
+        troca["retirada"] = retirada + c.antes + c.resto;
+        ASSERT_EQ(corre(chaves(semcol_passos(), "", "", troca) + SAIR), 0) << c.nota << tela();
+        std::string dat = le("SEMCOL.dat");
+        EXPECT_NE(dat.find("Sem_coluna\n1\n" + c.linha1), std::string::npos) << dat;
+        EXPECT_NE(dat.find("3.000000 3.000000 \n" + c.registos + "2 1 3 3"), std::string::npos) << dat;
+        EXPECT_EQ(le("SEMCOL.cfg"), "Sem_coluna\n1\n" + c.cfg + "\n2 1 3\n0\n");
+        EXPECT_EQ(key_queued(), 0);
+    }
 }
 
 // Changes that leave a bar the solver would refuse bring the change counts
@@ -403,4 +542,50 @@ TEST_F(Editor, FrameWithNoBarOrABarOnOneNodeIsRefused)
     EXPECT_EQ(le("SEMCOL.cfg"), "Sem_coluna\n1\n10 8\n2 1 3\n0\n");
     EXPECT_NE(le("SEMCOL.dat").find("\n1 0 1\n1 1 2\n9 1 5\n"), std::string::npos) << le("SEMCOL.dat");
     EXPECT_EQ(key_queued(), 0);
+}
+// A cantilever 3 m long, fixed at node 1, 10 kN down at its free end, typed
+// in the editor with a small second moment of area and solved: the end's
+// deflection is P L^3 / 3 E I, with I as typed, not cut to six decimals in
+// the files (I = 1.943e-5 written 0.000019 would give 16.33 cm).
+TEST_F(Editor, SmallSecondMomentsReachTheSolverWhole)
+{
+    const struct {
+        const char *porque;
+        std::string seccao;
+        double I;  // m^4
+    } casos[] = {
+        {"an A e I section", "{Down}{Down}{Enter}" + sim("B25") + sim("A400") + n("0.15") + n("1.943e-5"),
+         1.943e-5},
+        {"a 0.15 x 0.15 column", SIM + sim("B25") + sim("A400") + n("0.15") + n("0.15"),
+         0.15 * 0.15 * 0.15 * 0.15 / 12},
+    };
+    for (const auto &c : casos) {
+        fs::remove_all(data);
+        fs::create_directory(data);
+        std::string k = geometria("CONSOLA") + sim("Consola") + "N" + n("2") + sim("1") + n("1") + n("1") +
+                        sim("2") + n("1") + n("0") + sim("0") + n("2") + n("3") + sim("0") + "N" + n("1") +
+                        n("1") + NAO + "{Down}{Down}{Enter}" + n("0.2") + SIM + c.seccao + n("0.01") + SIM +
+                        sim("0") + n("1") + n("1") + n("1") + sim("1");
+        // One action: a node force (type 7) at node 2, vertical, 10 kN.
+        k += "{Down}{Enter}" + n("CONSOLA") + n("1") + SIM + n("p") + SIM + n("1") + SIM +
+             std::string(6, ' ') + "{Enter}" + SIM + n("1") + n("2") + " {Enter}" + n("10") + SIM + SIM +
+             SIM + "NN";
+        ASSERT_EQ(corre(k + SAIR), 0) << c.porque << mensagem();
+        ASSERT_EQ(resolve("CONSOLA"), 0) << c.porque;
+        // Node 2's vertical displacement (cm) in the first table of the listing.
+        std::string res = le("CONSOLA.RES");
+        size_t p = res.find("\xba  1  ");
+        ASSERT_NE(p, std::string::npos) << res;
+        double r1, v1, h1, r2, v2, h2;
+        int n1, n2;
+        std::string linha = res.substr(p, res.find('\n', p) - p);
+        for (char &ch : linha)
+            if ((unsigned char)ch >= 128) ch = ' ';
+        ASSERT_EQ(std::sscanf(linha.c_str(), "%d %lf %lf %lf %d %lf %lf %lf", &n1, &r1, &v1, &h1, &n2, &r2,
+                              &v2, &h2),
+                  8)
+            << linha;
+        double E = 2.9e7, P = 10, L = 3, esperada = P * L * L * L / (3 * E * c.I) * 100;
+        EXPECT_NEAR(v2, esperada, esperada * 6e-4) << c.porque << ": " << linha;
+    }
 }

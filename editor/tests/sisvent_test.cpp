@@ -37,10 +37,10 @@ TEST_F(Sismo, EachAnalysisWritesItsLines)
          andares({"3", "3", "3"}, "9") + opcao(0) + n("10") + n("12") + n("10") + SIM + opcao(1) + opcao(0) +
              SIM,
          "3\n9.000000\n3.000000 3.000000 3.000000 \n0\n10.000000 10.000000\nB\n1\n"},
-        {"Rayleigh; weights and Sa not above 0 (or written as 0) asked again",
-         andares({"3", "4"}, "7") + opcao(1) + opcao(0) + n("-50") + n("0") + n("0.0000001") + n("100") +
-             SIM + n("80") + SIM + SIM + opcao(2) + opcao(1) + opcao(1) + n("0") + n("1.5") + SIM + SIM,
-         "2\n7.000000\n3.000000 4.000000 \n1\n0\n100.000000 80.000000 \nC\n2 5\n1.500000\n"},
+        {"Rayleigh; weights and Sa not above 0 asked again, a small weight kept to 7 digits",
+         andares({"3", "4"}, "7") + opcao(1) + opcao(0) + n("-50") + n("0") + n("0.0000001") + SIM + n("80") +
+             SIM + SIM + opcao(2) + opcao(1) + opcao(1) + n("0") + n("1.5") + SIM + SIM,
+         "2\n7.000000\n3.000000 4.000000 \n1\n0\n1e-07 80.000000 \nC\n2 5\n1.500000\n"},
         {"static, walls: the storey width on line 9",
          andares({"3"}, "3") + opcao(1) + opcao(1) + n("100") + SIM + SIM + opcao(0) + opcao(2) + opcao(2) +
              n("12") + SIM + SIM,
@@ -56,7 +56,7 @@ TEST_F(Sismo, EachAnalysisWritesItsLines)
     };
     for (const caso &c : casos) {
         fs::remove(data / "PORT.SIS");
-        EXPECT_TRUE(entra(c.keys + "{Enter}")) << c.nome;
+        EXPECT_TRUE(entra(c.keys)) << c.nome;
         EXPECT_EQ(le("PORT.SIS"), c.sis) << c.nome;
     }
 }
@@ -65,14 +65,14 @@ TEST_F(Sismo, TheShippedExampleTypedIsItsDataFile)
 {
     std::string k = andares({"3", "3", "3"}, "9") + opcao(1) + opcao(1);
     for (const char *g : {"250", "250", "125"}) k += n(g) + SIM;
-    k += SIM + opcao(0) + opcao(1) + opcao(0) + SIM + "{Enter}";
+    k += SIM + opcao(0) + opcao(1) + opcao(0) + SIM;
     ASSERT_TRUE(entra(k));
     EXPECT_EQ(le("PORT.SIS"), read_file((exemplos() / "EXEMPLO.SIS").string()));
 }
 
 TEST_F(Sismo, ATotalHeightOtherThanTheSumOfTheStoreysIsQuestioned)
 {
-    std::string vento = opcao(0) + n("10") + n("10") + SIM + opcao(0) + opcao(0) + SIM + "{Enter}";
+    std::string vento = opcao(0) + n("10") + n("10") + SIM + opcao(0) + opcao(0) + SIM;
     ASSERT_TRUE(entra(andares({"3", "4"}, "8") + SIM + vento));
     EXPECT_EQ(le("PORT.SIS").substr(0, 11), "2\n7.000000\n");
     ASSERT_TRUE(entra(andares({"3", "4"}, "8") + NAO + vento));

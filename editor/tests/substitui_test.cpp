@@ -30,7 +30,8 @@ std::vector<entrada> entradas()
     std::map<std::string, std::string> troca = {
         {"nome", geometria("EXEMPLO") + SIM}, {"apoio2", ""}, {"fim", ""}};
     std::string portal = chaves(portal_passos("EXEMPLO"), "", "", troca);
-    // The last support, its confirmation completing the entry; the created notice.
+    // The last support, its confirmation completing the entry (the menu comes
+    // back at once, the created notice on its Message line).
     std::string ultimo = n("4") + n("1") + n("1") + n("1");
     // One action with a horizontal force of 8 kN at node 4; no selection, no
     // combinations (that N completes the entry).
@@ -40,9 +41,9 @@ std::vector<entrada> entradas()
     std::string sismo = quintaro::sismo("EXEMPLO") + SIM + n("3") + n("9") + SIM;
     for (int i = 0; i < 3; i++) sismo += n("3") + SIM;
     sismo += SIM + opcao(0) + n("10") + n("10") + SIM + opcao(0) + opcao(0);
-    return {{"geometry", portal + ultimo, SIM + SIM, "EXEMPLO.dat", "Portal_simples\n"},
-            {"loads", cargas, "N" + SIM, "EXEMPLO.SOL", "4 3 8.000000\n"},
-            {"seismic", sismo, SIM + SIM, "EXEMPLO.SIS", "10.000000 10.000000\n"}};
+    return {{"geometry", portal + ultimo, SIM, "EXEMPLO.dat", "Portal_simples\n"},
+            {"loads", cargas, "N", "EXEMPLO.SOL", "4 3 8.000000\n"},
+            {"seismic", sismo, SIM, "EXEMPLO.SIS", "10.000000 10.000000\n"}};
 }
 
 // The keys of the notation one by one: a brace name or a single character.

@@ -221,6 +221,19 @@ TEST_F(Moldura, CreatedNoticeWaitsForAKey)
     EXPECT_EQ(message_line(), std::string(66, ' '));
 }
 
+// The editor goes back to its menu with the notice on the Message line: the
+// next key is left for the menu.
+TEST_F(Moldura, CreatedNoticeInTheEditorLeavesTheKeyToTheMenu)
+{
+    programa_set(programa::quintaro);
+    DrawScreen();
+    ASSERT_TRUE(key_push_notation("x"));
+    suces("PORTAL.dat");
+    EXPECT_EQ(key_queued(), 1);
+    EXPECT_NE(message_line().find("   SUCESS!!  : File <    PORTAL.dat > Created! "), std::string::npos)
+        << message_line();
+}
+
 TEST_F(Moldura, WaitNoticeBlinks)
 {
     programa_set(programa::vesnado);

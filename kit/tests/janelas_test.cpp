@@ -499,6 +499,25 @@ TEST_F(Janelas, MovingAHiddenWindowKeepsItHidden)
     EXPECT_EQ(differs(start), "");
 }
 
+// Text on the bottom frame line ends one frame cell before the right corner
+// and keeps the frame's attribute; a hidden window takes none.
+TEST_F(Janelas, FooterTextSitsOnTheBottomFrameLine)
+{
+    int w = open_window(2, 3, 5, 20, 15, 1, " T ", 0, nullptr);
+    wfooter(w, " 1 de 3 ");
+    const std::string linha = std::string(1, '\xc0') + std::string(9, '\xc4') + " 1 de 3 \xc4\xd9";  // └─ ─┘
+    EXPECT_EQ(text_at(6, 3, 20), linha);
+    for (int c = 3; c < 23; c++) EXPECT_EQ(cell_at(6, c).color, 0x1F) << c;
+    wfooter(w, std::string(30, 'x').c_str());  // never over the corners
+    EXPECT_EQ(cell_at(6, 3).chr, 192);
+    EXPECT_EQ(cell_at(6, 22).chr, 217);
+    hide_window(w);
+    auto before = snapshot();
+    wfooter(w, " 2 de 3 ");
+    EXPECT_EQ(differs(before), "");
+    close_window(w);
+}
+
 TEST_F(Janelas, FreeWindowLeavesThePicture)
 {
     pattern();

@@ -42,17 +42,33 @@ TEST(Verify, AnswersByProgram)
     }
 }
 
-TEST(Verify, WindowShowsBothAnswers)
+// Above the status lines (row 22) in a program that has them, its shadow
+// included (rows 17 to 21); at row 20, column 60 in the diagram plotter,
+// which has none.
+TEST(Verify, WindowShowsBothAnswersAboveTheStatusLines)
 {
-    fresh_screen(programa::vesnado);
-    ASSERT_TRUE(key_push_notation("{Down}"));
-    EXPECT_THROW(verify(), program_end);  // still open when the keys run out
-    EXPECT_EQ(text_at(20, 62, 8), " VERIFY ");
-    EXPECT_EQ(text_at(21, 61, 11), "    Sim    ");
-    EXPECT_EQ(text_at(22, 61, 11), "    Não    ");
-    // The bar stays where Down left it: on "Não", ink and paper exchanged.
-    EXPECT_EQ(cell_at(22, 61).color, 0xF4);
-    EXPECT_EQ(cell_at(21, 61).color, 0x4F);
+    struct {
+        programa p;
+        int row, col;
+    } cases[] = {{programa::vesnado, 17, 64}, {programa::quintaro, 17, 64}, {programa::lumbrax, 20, 60}};
+    for (const auto &c : cases) {
+        fresh_screen(c.p);
+        if (c.p != programa::lumbrax) DrawScreen();
+        auto before = snapshot();
+        ASSERT_TRUE(key_push_notation("{Down}"));
+        EXPECT_THROW(verify(), program_end);  // still open when the keys run out
+        EXPECT_EQ(text_at(c.row, c.col + 2, 8), " VERIFY ");
+        EXPECT_EQ(text_at(c.row + 1, c.col + 1, 11), "    Sim    ");
+        EXPECT_EQ(text_at(c.row + 2, c.col + 1, 11), "    Não    ");
+        // The bar stays where Down left it: on "Não", ink and paper exchanged.
+        EXPECT_EQ(cell_at(c.row + 2, c.col + 1).color, 0xF4);
+        EXPECT_EQ(cell_at(c.row + 1, c.col + 1).color, 0x4F);
+        if (c.p == programa::lumbrax) continue;
+        const cell_info *now = screen_cells();
+        for (int i = 22 * SCREEN_COLS; i < SCREEN_ROWS * SCREEN_COLS; i++)
+            ASSERT_TRUE(now[i].chr == before[i].chr && now[i].color == before[i].color) << "cell " << i;
+        CloseScreen();
+    }
 }
 
 struct CursorCase {

@@ -175,31 +175,89 @@ struct TextCase {
     int dig;
 };
 
-TEST_F(Campo, TextFieldByProgram)
+// Each case typed into a text field read by read(str, &dig): the text kept,
+// its ending code and count.
+template <size_t N, class Read> void expect_texts(Campo &t, const TextCase (&cases)[N], Read read)
 {
-    const std::string ced = "\x87";  // a byte above 127 (cedilla in the code page)
-    const TextCase cases[] = {
-        {programa::quintaro, "a b{Enter}", "ab\r", 2},
-        {programa::quintaro, "{Up}{Down}{Left}{Right}{Enter}", "HPKM\r", 4},
-        {programa::quintaro, "a\t\x87{Del}b{Enter}", "aSb\r", 3},
-        {programa::quintaro, "{Enter}", "\r", 0},
-        {programa::quintaro, "{Bksp}{Bksp}x{Enter}", "x\r", 1},
-        {programa::vesnado, "a b\x87{Enter}", "a b" + ced + "\r", 4},
-        {programa::vesnado, "{Home}{Up}{PgUp}{End}{Down}{PgDn}x{Enter}", "x\r", 1},
-        {programa::vesnado, "x{Left}{Enter}", std::string("x\0K\r", 4), 3},
-        {programa::orbexa, "{Up}z{Enter}", "z\r", 1},
-        {programa::lumbrax, "{Up}\t{Enter}", std::string("\0H\t\r", 4), 3},
-        {programa::esbovin, "a b{Enter}", "a b\r", 3},
-    };
     for (const TextCase &c : cases) {
-        abre(c.p);
+        t.abre(c.p);
         ASSERT_TRUE(key_push_notation(c.keys));
-        char str[32];
+        char str[40];
         std::memset(str, 'Q', sizeof str);
         int dig = -5;
-        EXPECT_EQ(wgstring(w, 0, 0, str, &dig, sizeof str), 0) << c.keys;
+        EXPECT_EQ(read(str, &dig), 0) << c.keys;
         EXPECT_EQ(std::string(str, c.text.size() + 1), c.text + '\0') << c.keys;
         EXPECT_EQ(dig, c.dig) << c.keys;
+        EXPECT_EQ(key_queued(), 0) << c.keys;
+    }
+}
+
+// The sources are compiled to code page 860: "ç" is the byte the field keeps.
+TEST_F(Campo, TextFieldByProgram)
+{
+    const std::string ced = "ç";
+    const TextCase cases[] = {
+        {programa::quintaro, "a b{Enter}", "ab\r", 2},
+        {programa::quintaro, "{Up}{Down}{Left}{Right}{Enter}", "\r", 0},  // no letters typed
+        {programa::quintaro, "{F1}{F10}{PgUp}{PgDn}{Ins}x{Enter}", "x\r", 1},
+        {programa::quintaro, "a\t{Del}b{Enter}", "ab\r", 2},
+        {programa::quintaro, "Ação{Enter}", "Ação\r", 4},
+        {programa::quintaro, "ÇçãõáéíóúâêôàüñÑªºÁÉÍÓÚÂÊÔÃÕÀÒÙÜèìòù{Enter}",
+         "ÇçãõáéíóúâêôàüñÑªºÁÉÍÓÚÂÊÔÃÕÀÒÙÜèìòù\r", 36},
+        {programa::quintaro, "a£½╔░αßµ±b{Enter}", "ab\r", 2},  // symbols, frame lines, Greek
+        {programa::quintaro, "{Enter}", "\r", 0},
+        {programa::quintaro, "{Bksp}{Bksp}x{Enter}", "x\r", 1},
+        {programa::vesnado, "a bç{Enter}", "a b" + ced + "\r", 4},
+        {programa::vesnado, "{Home}{Up}{PgUp}{End}{Down}{PgDn}{F1}x{Enter}", "x\r", 1},
+        {programa::vesnado, "xy{Left}{F3}z{Enter}", "xzy\r", 3},
+        {programa::orbexa, "{Up}z{Enter}", "z\r", 1},
+        {programa::lumbrax, "{Up}\t{Left}ç{Enter}", "ç\t\r", 2},
+        {programa::esbovin, "a b{Right}{Enter}", "a b\r", 3},
+    };
+    expect_texts(*this, cases, [&](char *str, int *dig) { return wgstring(w, 0, 0, str, dig, 40); });
+}
+
+// Left, Right, Home, End and Delete move and delete inside the text, as in
+// any line editor; typing inserts where the cursor stands.
+TEST_F(Campo, TextIsEditedInPlace)
+{
+    const TextCase cases[] = {
+        {programa::quintaro, "abc{Left}{Left}X{Enter}", "aXbc\r", 4},
+        {programa::quintaro, "abc{Home}X{Enter}", "Xabc\r", 4},
+        {programa::quintaro, "abc{Home}{Del}{Enter}", "bc\r", 2},
+        {programa::quintaro, "abc{Left}{Bksp}{Enter}", "ac\r", 2},
+        {programa::quintaro, "abc{Home}{Right}{Del}{Enter}", "ac\r", 2},
+        {programa::quintaro, "abc{Home}{End}d{Enter}", "abcd\r", 4},
+        {programa::quintaro, "ab{Left}{Left}{Left}{Bksp}c{Enter}", "cab\r", 3},  // nothing before the first
+        {programa::quintaro, "ab{Right}{Right}{Del}c{Enter}", "abc\r", 3},       // nothing after the last
+        {programa::quintaro, "ção{Home}{Del}{Del}a{Enter}", "ao\r", 2},
+        {programa::vesnado, "ab{Home}{Del}{Del}{Del}{Enter}", "\r", 0},
+    };
+    expect_texts(*this, cases, [&](char *str, int *dig) { return wgstring(w, 0, 0, str, dig, 40); });
+}
+
+TEST_F(Campo, TheScreenShowsTheTextAndTheCursorWhereTheNextKeyGoes)
+{
+    struct {
+        const char *keys;
+        const char *shown;
+        int cursor;
+    } cases[] = {
+        {"abc{Left}{Left}X", "aXbc  ", 2},
+        {"abcd{Home}{Del}", "bcd   ", 0},
+        {"abcd{Left}{Left}{Bksp}", "acd   ", 1},
+        {"ação{Left}", "ação  ", 3},
+        {"ab{Up}{F1}", "ab    ", 2},
+    };
+    for (const auto &c : cases) {
+        abre(programa::quintaro);
+        ASSERT_TRUE(key_push_notation(c.keys));
+        char str[16];
+        int dig;
+        EXPECT_THROW(wgstring(w, 1, 2, str, &dig, sizeof str), program_end) << c.keys;  // keys ran out
+        EXPECT_EQ(text_at(ROW + 1, COL + 2, 6), c.shown) << c.keys;
+        EXPECT_EQ(screen_cursor_row(), ROW + 1) << c.keys;
+        EXPECT_EQ(screen_cursor_col(), COL + 2 + c.cursor) << c.keys;
     }
 }
 
@@ -208,23 +266,39 @@ TEST_F(Campo, TitleFieldKeepsBlanksAndFiltersTheRest)
     const TextCase cases[] = {
         {programa::quintaro, "a b{Enter}", "a b\r", 3},
         {programa::quintaro, " x  {Enter}", " x  \r", 4},
-        {programa::quintaro, "a\t\x87{Up}{Enter}", "aH\r", 2},
+        {programa::quintaro, "a\tç{Up}{Enter}", "aç\r", 2},
         {programa::quintaro, "a {Bksp}{Bksp}c d{Enter}", "c d\r", 3},
+        {programa::quintaro, "Pórtico ação{Left}{Left}{Left}{Left}da {Enter}", "Pórtico da ação\r", 15},
     };
-    for (const TextCase &c : cases) {
-        abre(c.p);
-        ASSERT_TRUE(key_push_notation(c.keys));
-        char str[32];
-        int dig = -5;
-        EXPECT_EQ(wgstring_esp(w, 0, 0, str, &dig, sizeof str), 0) << c.keys;
-        EXPECT_EQ(std::string(str), c.text) << c.keys;
-        EXPECT_EQ(dig, c.dig) << c.keys;
-    }
+    expect_texts(*this, cases, [&](char *str, int *dig) { return wgstring_esp(w, 0, 0, str, dig, 40); });
     ASSERT_TRUE(key_push_notation("a b c{Enter}"));
     char str[4];
     int dig;
     EXPECT_EQ(wgstring_esp(w, 0, 0, str, &dig, sizeof str), 0);
     EXPECT_STREQ(str, "a \r") << "a blank counts against the buffer like any character";
+}
+
+// A key that finds the field full sounds the bell and the Message line says
+// how much the field holds, until the field is left.
+TEST_F(Campo, AFullTextFieldSaysSo)
+{
+    DrawScreen();
+    ASSERT_TRUE(key_push_notation("abcd"));
+    char str[5];
+    int dig;
+    EXPECT_THROW(wgstring(w, 0, 0, str, &dig, sizeof str), program_end);
+    EXPECT_NE(message_line().find(" Campo cheio: no máximo 3 caracteres"), std::string::npos)
+        << message_line();
+    ASSERT_TRUE(key_push_notation("abcd{Bksp}e{Enter}"));
+    EXPECT_EQ(wgstring(w, 0, 0, str, &dig, sizeof str), 0);
+    EXPECT_STREQ(str, "abe\r");
+    EXPECT_EQ(message_line(), std::string(66, ' '));
+    // A number field says nothing: a text too long for it is refused at Enter.
+    ASSERT_TRUE(key_push_notation("1234567{Enter}8{Enter}"));
+    int erro;
+    EXPECT_EQ(wle_int(w, 1, 0, &erro), 8);
+    EXPECT_EQ(message_line(), std::string(66, ' '));
+    CloseScreen();
 }
 
 TEST_F(Campo, CtrlEnterEndsTheText)

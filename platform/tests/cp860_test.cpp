@@ -92,27 +92,39 @@ TEST(Cp860Table, SourceLiteralsBecomeTheBytesTheTableShows)
     EXPECT_STREQ(cp860_utf8[corner], "\xe2\x95\x94");
 }
 
-TEST(Cp860Lower, AgreesWithTheSystemsCaseMapping)
+// The reference: the byte's character, its case changed by the C library,
+// and the code page 860 byte of the result (none: the byte has no other case
+// here). The accented letters are the Latin ones above 127 (ß and µ stand
+// for the Greek β and μ in this code page).
+TEST(Cp860Letters, CasesAndAccentedLettersAgreeWithTheSystem)
 {
-    // The reference: the byte's character, lowered by the C library, and the
-    // code page 860 byte of the result (none: the byte has no lower case here).
     if (iconv_utf8(0x80).empty() || !std::setlocale(LC_CTYPE, "C.UTF-8"))
         GTEST_SKIP() << "no converter or locale";
-    for (int b = 1; b < 256; b++) {
+    auto character = [](int b) {
         std::string utf8 = b < 128 ? std::string(1, (char)b) : iconv_utf8((unsigned char)b);
-        wchar_t wc;
+        wchar_t wc = 0;
         std::mbstate_t st{};
-        ASSERT_EQ(std::mbrtowc(&wc, utf8.data(), utf8.size(), &st), utf8.size()) << b;
-        wchar_t lower = (wchar_t)std::towlower((wint_t)wc);
-        int expected = b;
-        for (int k = 1; k < 256 && lower != wc; k++) {
-            std::string cand = k < 128 ? std::string(1, (char)k) : iconv_utf8((unsigned char)k);
-            wchar_t kc;
-            std::mbstate_t st2{};
-            if (std::mbrtowc(&kc, cand.data(), cand.size(), &st2) > 0 && kc == lower) expected = k;
-        }
-        EXPECT_EQ(cp860_lower((unsigned char)b), expected) << "byte " << b;
+        std::mbrtowc(&wc, utf8.data(), utf8.size(), &st);
+        return wc;
+    };
+    auto byte_of = [&](wchar_t wc, int b) {
+        for (int k = 1; k < 256; k++)
+            if (character(k) == wc) return k;
+        return b;
+    };
+    int accented = 0;
+    for (int b = 1; b < 256; b++) {
+        wchar_t wc = character(b);
+        ASSERT_NE(wc, 0) << b;
+        EXPECT_EQ(cp860_lower((unsigned char)b), byte_of((wchar_t)std::towlower((wint_t)wc), b))
+            << "byte " << b;
+        EXPECT_EQ(cp860_upper((unsigned char)b), byte_of((wchar_t)std::towupper((wint_t)wc), b))
+            << "byte " << b;
+        bool latin = std::iswalpha((wint_t)wc) && wc >= 0xAA && wc < 0x250 && wc != 0xDF && wc != 0xB5;
+        EXPECT_EQ(cp860_accented_letter((unsigned char)b), b >= 128 && latin) << "byte " << b;
+        accented += cp860_accented_letter((unsigned char)b);
     }
+    EXPECT_EQ(accented, 27 + 2 + 8 + 1);  // 128-154, Ù Ó, á to º, Ò
     std::setlocale(LC_CTYPE, "C");
 }
 

@@ -573,16 +573,41 @@ TEST_F(Graphics, TextModeShowsNoPictureUntilGraphicsReturn)
     EXPECT_FALSE(std::filesystem::exists("pictures/korvan-0002.png"));
 }
 
-TEST_F(Graphics, UnknownSettingOrNoDisplayFailsToOpen)
+// A setting that no way of showing can use is told by name, by the check
+// that comes before any drawing and by the opening alike.
+TEST_F(Graphics, SettingsThatCannotShowAnythingAreNamed)
 {
     gfx_close();
-    setenv("KORVAN_GRAPHICS", "vga", 1);
-    EXPECT_FALSE(gfx_open());
-    EXPECT_EQ(gfx_error_take(), GFX_NO_DISPLAY);
-    setenv("KORVAN_GRAPHICS", "png", 1);  // PNG files but no folder for them
-    EXPECT_FALSE(gfx_open());
-    EXPECT_EQ(gfx_error_take(), GFX_NO_DISPLAY);
+    struct {
+        const char *graphics, *png;
+        gfx_status want;
+        const char *named;
+    } cases[] = {
+        {"vga", nullptr, GFX_BAD_SETTING, "KORVAN_GRAPHICS must be auto, sixel, sdl, png or none"},
+        {"png", nullptr, GFX_NO_PNG_FOLDER, "KORVAN_GRAPHICS=png needs KORVAN_PNG=FOLDER"},
+        {"png", "", GFX_NO_PNG_FOLDER, "KORVAN_GRAPHICS=png needs KORVAN_PNG=FOLDER"},
+        {"auto", "/proc/korvan", GFX_PNG_NOT_WRITTEN,
+         "The folder of KORVAN_PNG cannot be made or written to"},
+    };
+    for (const auto &c : cases) {
+        setenv("KORVAN_GRAPHICS", c.graphics, 1);
+        if (c.png) setenv("KORVAN_PNG", c.png, 1);
+        EXPECT_FALSE(gfx_check_settings()) << c.graphics;
+        gfx_status code = gfx_error_take();
+        EXPECT_EQ(code, c.want) << c.graphics;
+        EXPECT_EQ(std::string(gfx_error_text(code)).rfind(c.named, 0), 0u) << gfx_error_text(code);
+        EXPECT_FALSE(gfx_open()) << c.graphics;
+        EXPECT_EQ(gfx_error_take(), c.want) << c.graphics;
+        unsetenv("KORVAN_PNG");
+    }
+    setenv("KORVAN_GRAPHICS", "png", 1);
+    std::string folder = (std::filesystem::current_path() / "pictures").string();
+    setenv("KORVAN_PNG", folder.c_str(), 1);
+    EXPECT_TRUE(gfx_check_settings());
+    EXPECT_TRUE(std::filesystem::is_directory(folder)) << "made by the check";
+    unsetenv("KORVAN_PNG");
     unsetenv("KORVAN_GRAPHICS");
+    EXPECT_TRUE(gfx_check_settings());
     EXPECT_TRUE(gfx_open());
 }
 

@@ -36,11 +36,13 @@ class Pty : public testing::Test {
 protected:
     int master = -1, slave = -1;
     termios found;
+    std::string term_found;  // TERM, which some cases set
 
     void SetUp() override
     {
         unsetenv("KORVAN_TERMINAL");
         unsetenv("KORVAN_CLOCK");
+        if (const char *t = getenv("TERM")) term_found = t;
         winsize ws = {25, 80, 0, 0};
         ASSERT_EQ(openpty(&master, &slave, nullptr, nullptr, &ws), 0);
         fcntl(master, F_SETFL, O_NONBLOCK);
@@ -50,6 +52,8 @@ protected:
     {
         screen_start_headless();  // stops the terminal back end
         unsetenv("KORVAN_TERMINAL");
+        if (term_found.empty()) unsetenv("TERM");
+        else setenv("TERM", term_found.c_str(), 1);
         close(master);
         close(slave);
     }
@@ -90,6 +94,52 @@ TEST_F(Pty, RawModeAndAlternateScreenAreUndoneExactly)
     EXPECT_TRUE(contains(out, "\x1b[?25h"));
     EXPECT_EQ(out.substr(out.size() - 8), "\x1b[?1049l");
     EXPECT_EQ(getenv("KORVAN_TERMINAL"), nullptr);
+}
+
+// The PC's 16 colours as the terminal's colours 0-15 for the run, each at its
+// ANSI number: the light grey paper is #AAAAAA, not a near-white.
+TEST_F(Pty, ThePcColoursAreTheTerminalsForTheRunAndItsOwnAfter)
+{
+    setenv("TERM", "xterm", 1);
+    start();
+    std::string begin = output();
+    const char *const colours[16] = {
+        "0;rgb:00/00/00",  "1;rgb:aa/00/00",  "2;rgb:00/aa/00",  "3;rgb:aa/55/00",  // black red green brown
+        "4;rgb:00/00/aa",  "5;rgb:aa/00/aa",  "6;rgb:00/aa/aa",  "7;rgb:aa/aa/aa",  // blue magenta cyan grey
+        "8;rgb:55/55/55",  "9;rgb:ff/55/55",  "10;rgb:55/ff/55", "11;rgb:ff/ff/55",
+        "12;rgb:55/55/ff", "13;rgb:ff/55/ff", "14;rgb:55/ff/ff", "15;rgb:ff/ff/ff"};
+    for (const char *c : colours) EXPECT_TRUE(contains(begin, std::string("\x1b]4;") + c + "\x1b\\")) << c;
+    EXPECT_LT(begin.find("\x1b[?1049h"), begin.find("\x1b]4;")) << "set on the program's own screen";
+    // White and yellow ink on the grey paper.
+    screen_cells()[0] = {'W', 0x7F};
+    screen_cells()[1] = {'Y', 0x7E};
+    screen_render();
+    EXPECT_TRUE(contains(output(), "\x1b[0;97;47mW\x1b[0;93;47mY"));
+    screen_stop();
+    std::string end = output();
+    size_t reset = end.find("\x1b]104\x1b\\");
+    ASSERT_NE(reset, std::string::npos) << "the terminal's own colours back";
+    EXPECT_LT(reset, end.find("\x1b[?1049l"));
+}
+
+// The Linux console's own colours are the PC's already: nothing is set, and
+// nothing needs putting back; a child program leaves them to its parent.
+TEST_F(Pty, TheLinuxConsoleAndAChildLeaveThePaletteAlone)
+{
+    for (bool child : {false, true}) {
+        setenv("TERM", child ? "xterm-256color" : "linux", 1);
+        if (child) setenv("KORVAN_TERMINAL", "1", 1);
+        start();
+        screen_cells()[0] = {'W', 0x7F};
+        screen_render();
+        std::string shown = output();
+        EXPECT_TRUE(contains(shown, "\x1b[0;97;47mW")) << child;
+        screen_stop();
+        std::string all = shown + output();
+        EXPECT_FALSE(contains(all, "\x1b]4;")) << child;
+        EXPECT_FALSE(contains(all, "\x1b]104")) << child;
+        unsetenv("KORVAN_TERMINAL");
+    }
 }
 
 TEST_F(Pty, AChildProgramLeavesTheScreenSwitchingToItsParent)
@@ -270,6 +320,7 @@ TEST_F(Pty, TheTickRunsOnItsOwnAtItsRateUntilDetached)
 
 TEST_F(Pty, AFatalSignalOrAnExitPutsTheTerminalBack)
 {
+    setenv("TERM", "xterm", 1);
     for (int sig : {SIGTERM, SIGINT, SIGHUP, SIGSEGV, 0}) {  // 0: exit() from inside the program
         pid_t pid = fork();
         if (pid == 0) {
@@ -292,6 +343,7 @@ TEST_F(Pty, AFatalSignalOrAnExitPutsTheTerminalBack)
         EXPECT_TRUE(same_mode(now, found)) << sig;
         std::string out = output();
         EXPECT_TRUE(contains(out, "\x1b[?1049l")) << sig;
+        EXPECT_TRUE(contains(out, "\x1b]104\x1b\\")) << sig;
     }
 }
 

@@ -153,6 +153,44 @@ TEST_F(Lumbrax, AMissingDrawingDescriptionIsReportedAndTheNameAskedAgain)
     EXPECT_TRUE(na_suite());
 }
 
+// A structure whose files are there but that was never solved: the report
+// adds that it must be solved first. A name with no structure gets the
+// report alone.
+TEST_F(Lumbrax, AnUnsolvedStructureIsToldToBeSolvedFirst)
+{
+    write_file("DATA/Q.dat", "Q\n0\n");
+    EXPECT_EQ(corre("Q{Enter}"), 2);
+    EXPECT_NE(ecra().find("INI_FICH : File [         Q.DES ]"), std::string::npos) << ecra();
+    EXPECT_NE(ecra().find("    ERRO : No such file or directory"), std::string::npos) << ecra();
+    EXPECT_NE(ecra().find("    Resolva primeiro a estrutura: RESOLVER ESTRUTURA"), std::string::npos)
+        << ecra();
+    EXPECT_EQ(corre("NADA{Enter}"), 2);
+    EXPECT_EQ(ecra().find("Resolva primeiro"), std::string::npos) << ecra();
+    EXPECT_EQ(corre("Q{Enter}{Enter}{Esc}"), 0);
+    EXPECT_TRUE(na_suite());
+}
+
+// KORVAN_GRAPHICS=png without KORVAN_PNG shows nothing anywhere: the setting
+// is named before the name is asked, and the program ends with status 1.
+TEST_F(Lumbrax, APngSettingWithoutItsFolderIsToldBeforeTheName)
+{
+    setenv("KORVAN_GRAPHICS", "png", 1);
+    EXPECT_EQ(corre(""), 2);  // the keys run out at the report
+    EXPECT_NE(ecra().find(" Graphics System Error:"), std::string::npos) << ecra();
+    EXPECT_NE(ecra().find(" KORVAN_GRAPHICS=png needs KORVAN_PNG=FOLDER, the folder for the pictures"),
+              std::string::npos)
+        << ecra();
+    EXPECT_EQ(ecra().find(" DRAWK "), std::string::npos) << ecra();
+    EXPECT_EQ(corre("{Enter}"), 1);
+    EXPECT_EQ(
+        linha,
+        " Graphics System Error: KORVAN_GRAPHICS=png needs KORVAN_PNG=FOLDER, the folder for the pictures");
+    EXPECT_EQ(key_queued(), 0);
+    EXPECT_TRUE(na_suite());
+    EXPECT_FALSE(std::filesystem::exists("DATA/aux_D"));
+    unsetenv("KORVAN_GRAPHICS");
+}
+
 TEST_F(Lumbrax, FailuresBeforeGraphicsEndWithStatus1)
 {
     struct caso {

@@ -183,7 +183,8 @@ TEST_F(Esbovin, GraphicsThatCannotOpenEndWithOne)
         bool com_fonte;
         gfx_status erro;
     };
-    for (const caso &c : {caso{"vga", true, GFX_NO_DISPLAY}, caso{"", false, GFX_FONT_MISSING}}) {
+    for (const caso &c : {caso{"vga", true, GFX_BAD_SETTING}, caso{"png", true, GFX_NO_PNG_FOLDER},
+                          caso{"", false, GFX_FONT_MISSING}}) {
         setenv("KORVAN_GRAPHICS", c.grafico, 1);
         if (!c.com_fonte) std::filesystem::remove(std::string("FONTES/") + GFX_FONT_FILE);
         const std::string esperada = std::string(" Graphics System Error: ") + gfx_error_text(c.erro);
@@ -194,6 +195,10 @@ TEST_F(Esbovin, GraphicsThatCannotOpenEndWithOne)
         EXPECT_EQ(key_queued(), 1) << "one key awaited";
         EXPECT_EQ(std::filesystem::current_path(), dir);
     }
+    // A setting that can show nothing is told before the structure is read.
+    setenv("KORVAN_GRAPHICS", "png", 1);
+    EXPECT_EQ(plotter({"ttt", "NADA"}, "{Enter}"), 1);
+    EXPECT_EQ(linha, std::string(" Graphics System Error: ") + gfx_error_text(GFX_NO_PNG_FOLDER));
     unsetenv("KORVAN_GRAPHICS");
     std::filesystem::remove_all("FONTES");
     EXPECT_EQ(plotter({"ttt", "PORTAL"}, "F"), 1);

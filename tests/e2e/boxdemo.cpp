@@ -1,6 +1,6 @@
 // A test-only program for the end-to-end check of the terminal back end: a
-// framed box in colour with accented letters, drawn straight into the screen
-// array, and the 16-bit code of every key read, until 'q'. Each code is also
+// framed box in colour with accented letters and a line on the grey paper,
+// drawn straight into the screen array, and the 16-bit code of every key read, until 'q'. Each code is also
 // added to teclas.txt, after "pai" or, in a copy started with 'c' (which
 // has the argument "filho"), after "filho".
 #include <cstdio>
@@ -48,6 +48,9 @@ int body(int argc, char **argv)
     put(3, 12, "Versão 3.02", 0x1E);
     put(4, 12, "Acção: teclas", 0x1F);
     put(3, 30, who, 0x1E);
+    // White and yellow ink on the light grey paper.
+    put(13, 12, "  Branco  ", 0x7F);
+    put(13, 22, "  Amarelo  ", 0x7E);
     screen_cursor_to(5, 12);
     screen_cursor_set_shape(cursor_shape::block);
     for (int n = 0;;) {

@@ -35,7 +35,7 @@ tmux)
     step "EXEMPLO Enter RES Enter" wait ' VIEW - EXEMPLO\.RES ' "the view window"
     step "" wait '^│║  TÍTULO :  +Portico 2 tramos x 3 andares - exemplo  +│$' "the first page"
     step "PgDn" wait '^│║    MATERIAL  +PROPRIEDADES  +│$' "the second page"
-    step "End" wait '^│║  14     -76\.202       0\.000    -120\.674' "the last page"
+    step "End" wait '^│║  14     -76\.201       0\.000    -120\.674' "the last page"
     step "Right" wait '^│74 +-123\.076 +0\.000 +-40\.357 ║ +│$' "the last page shifted to the lines' end"
     step "Escape" gone ' VIEW - EXEMPLO\.RES ' "the view window did not close"
     step "l l" wait 'DIR       Nome  e  Ext\. :' "the VIEW card for printing"
@@ -57,10 +57,12 @@ keys)
     [ "$(wc -l < last.txt)" -eq 25 ] || fail "the screen has $(wc -l < last.txt) lines"
     check_printed
 
+    # The run starts in DATA, the directory the last one chose (fendal.ini).
+    [ "$(cat fendal.ini)" = "Directoria=DATA" ] || fail "fendal.ini: $(cat fendal.ini)"
     # A printer file that cannot be created is reported; the keys run out at
     # the report, and nothing was printed.
     rm -f LPT1.PRN
-    printf '%s' 'S{Enter}DATA{Enter}{Esc}LLEXEMPLO{Enter}RES{Enter}' > keys.txt
+    printf '%s' 'LLEXEMPLO{Enter}RES{Enter}' > keys.txt
     "${clean_env[@]}" KORVAN_PRINTER=no/such/folder KORVAN_KEYS=keys.txt KORVAN_SCREEN="$suite/last.txt" ./fendal < /dev/null > out.txt 2>&1
     status=$?
     [ $status -eq 2 ] || { cat out.txt; fail "exit status $status with no printer"; }

@@ -10,15 +10,6 @@ set -u
 suite_start "$1" "$2" "$3"
 cd "$suite" || exit 1
 
-# Runs program $1 on the key script $2 and expects status ${3:-0}; its last
-# screen in last.txt.
-program_keys() {
-    printf '%s' "$2" > keys.txt
-    "${clean_env[@]}" KORVAN_KEYS=keys.txt KORVAN_SCREEN="$suite/last.txt" "./$1" < /dev/null > out.txt 2>&1
-    local status=$?
-    [ $status -eq "${3:-0}" ] || { cat out.txt; cat last.txt 2>/dev/null; fail "$1 ended with status $status"; }
-}
-
 # The editor's SISMO/VENTO entry: the storeys (count, total height, each
 # height confirmed), then the analysis; every value and screen confirmed.
 storeys() { # COUNT TOTAL HEIGHT...
@@ -29,9 +20,9 @@ storeys() { # COUNT TOTAL HEIGHT...
 }
 # Three storeys of 3 m; static method; weights 100, 100, 50 kN; zone A,
 # terrain I, walls 10 m wide.
-sismo="{Down}{Down}{Enter}SISM{Enter}$(storeys 3 9 3 3 3) {Enter} {Enter}100{Enter}{Enter}100{Enter}{Enter}50{Enter}{Enter}{Enter}{Enter}{Enter}  {Enter}10{Enter}{Enter}{Enter}{Enter}"
+sismo="{Down}{Down}{Enter}SISM{Enter}$(storeys 3 9 3 3 3) {Enter} {Enter}100{Enter}{Enter}100{Enter}{Enter}50{Enter}{Enter}{Enter}{Enter}{Enter}  {Enter}10{Enter}{Enter}{Enter}"
 # Two storeys of 4 m; wind; Lx = 20, Ly = 10; zone B, roughness I.
-vento="{Down}{Down}{Enter}VENT{Enter}$(storeys 2 8 4 4){Enter}20{Enter}10{Enter}{Enter} {Enter}{Enter}{Enter}{Enter}"
+vento="{Down}{Down}{Enter}VENT{Enter}$(storeys 2 8 4 4){Enter}20{Enter}10{Enter}{Enter} {Enter}{Enter}{Enter}"
 program_keys quintaro "$sismo$vento{Up}{Enter}{Enter}"
 [ "$(cat "$data/SISM.SIS")" = "$(printf '3\n9.000000\n3.000000 3.000000 3.000000 \n1\n1\n100.000000 100.000000 50.000000 \nA\n1 3\n10.000000')" ] ||
     fail "seismic data file: $(cat "$data/SISM.SIS")"

@@ -89,6 +89,15 @@ launcher_exit() {
     "$run" screen "$sock" | grep -q '^status=0$' || fail "exit status"
 }
 
+# From the suite folder: runs program $1 on the key script $2 and expects status ${3:-0}; its last
+# screen in last.txt.
+program_keys() {
+    printf '%s' "$2" > keys.txt
+    "${clean_env[@]}" KORVAN_KEYS=keys.txt KORVAN_SCREEN="$suite/last.txt" "./$1" < /dev/null > out.txt 2>&1
+    local status=$?
+    [ $status -eq "${3:-0}" ] || { cat out.txt; cat last.txt 2>/dev/null; fail "$1 ended with status $status"; }
+}
+
 # The launcher on the key script keys (KORVAN_KEYS notation), from the suite
 # folder, its last screen in last.txt; sets status.
 launcher_keys() {

@@ -101,12 +101,14 @@ TEST_F(Card, FieldEditorKeys)
     }
 }
 
-TEST_F(Card, CharactersFrom32To154AreTakenAndNoOther)
+// 32 to 154, and the accented letters above: 162 ó, 167 º, 159 Ó; not 155 ¢,
+// 200 ╚, 224 α.
+TEST_F(Card, CharactersFrom32To154AndTheAccentedLettersAreTaken)
 {
     char text[FIELD_MAX + 1] = "";
-    for (unsigned code : {31u, 32u, 154u, 155u, 200u, 13u}) key_push_code(code);
+    for (unsigned code : {31u, 32u, 154u, 155u, 162u, 200u, 167u, 224u, 159u, 13u}) key_push_code(code);
     EXPECT_EQ(wgetstr(win, text, 2, 1, "c5", 15, 1, "%-5s"), WS_ENTER);
-    EXPECT_STREQ(text, " \x9a");
+    EXPECT_STREQ(text, " \x9a\xa2\xa7\x9f");
 }
 
 TEST_F(Card, LeavingKeysAndTheirResults)

@@ -136,8 +136,75 @@ TEST_F(Fendal, APrinterThatCannotBeOpenedIsReportedAndNothingPrinted)
     novo_processo();
     fs::current_path(dir);
     setenv("KORVAN_PRINTER", "|exit 5", 1);
-    EXPECT_EQ(run(INTO_DATA + "LLEXEMPLO{Enter}RES{Enter}"), 2);
+    EXPECT_EQ(run("LLEXEMPLO{Enter}RES{Enter}"), 2);  // in DATA, where the last run went
     EXPECT_NE(message_line().find("Exit status 5 , FILE: [ exit 5 ]"), std::string::npos) << message_line();
+}
+
+// The directory chosen in the Server menu is kept in fendal.ini of the
+// suite directory, and the next run starts there, the VIEW card showing it.
+TEST_F(Fendal, TheNextRunStartsInTheDirectoryLastChosen)
+{
+    EXPECT_EQ(run(INTO_DATA + LEAVE), 0);
+    EXPECT_EQ(read_file(dir + "/fendal.ini"), "Directoria=DATA\n");
+    novo_processo();
+    EXPECT_EQ(run("V"), 2);  // the keys run out in the VIEW card
+    EXPECT_EQ(view_card_dir(), "DATA        ");
+    EXPECT_TRUE(fs::equivalent(fs::current_path(), fs::path(dir) / "DATA"));
+    // Back to the suite directory: the next run starts there, as with no file.
+    novo_processo();
+    fs::current_path(dir);
+    EXPECT_EQ(run("S{Enter}{Del}{Del}{Del}{Del}..{Enter}{Esc}" + LEAVE), 0);
+    EXPECT_EQ(read_file(dir + "/fendal.ini"), "Directoria=.\n");
+    novo_processo();
+    EXPECT_EQ(run("V"), 2);
+    EXPECT_EQ(view_card_dir(), std::string(12, ' '));
+    EXPECT_TRUE(fs::equivalent(fs::current_path(), dir));
+    // A longer path is shown by its last part.
+    fs::create_directories(fs::path(dir) / "DATA" / "um_nome_comp");
+    novo_processo();
+    fs::current_path(dir);
+    EXPECT_EQ(run(INTO_DATA + "S{Enter}um_nome_comp{Enter}{Esc}" + LEAVE), 0);
+    EXPECT_EQ(read_file(dir + "/fendal.ini"), "Directoria=DATA/um_nome_comp\n");
+    novo_processo();
+    EXPECT_EQ(run("V"), 2);
+    EXPECT_EQ(view_card_dir(), "um_nome_comp");
+    EXPECT_TRUE(fs::equivalent(fs::current_path(), fs::path(dir) / "DATA" / "um_nome_comp"));
+    // Outside the suite directory: kept whole. (The run starts in DATA/um_nome_comp.)
+    novo_processo();
+    fs::current_path(dir);
+    EXPECT_EQ(run("S{Enter}{Del}{Del}{Del}{Del}{Del}{Del}{Del}{Del}{Del}{Del}{Del}{Del}../../..{Enter}{Esc}" +
+                  LEAVE),
+              0);
+    std::string fora = fs::path(dir).parent_path().string();
+    EXPECT_EQ(read_file(dir + "/fendal.ini"), "Directoria=" + fora + "\n");
+    novo_processo();
+    fs::current_path(dir);
+    EXPECT_EQ(run("V"), 2);
+    EXPECT_TRUE(fs::equivalent(fs::current_path(), fora));
+    EXPECT_FALSE(fs::exists(dir + "/fendal.ini.novo"));
+}
+
+// A settings file that does not hold one line "Directoria=" and a directory
+// that can be entered is ignored: the run starts in the suite directory.
+TEST_F(Fendal, ADamagedSettingsFileIsIgnored)
+{
+    for (const char *texto :
+         {"", "Directoria=\n", "DATA\n", "Directoria=DATA", "Directoria=DATA\nDirectoria=.\n",
+          "Directoria=NOPE\n", "Directoria=DA\x01TA\n", "directoria=DATA\n"}) {
+        write_file(dir + "/fendal.ini", texto);
+        novo_processo();
+        fs::current_path(dir);
+        EXPECT_EQ(run("V"), 2) << texto;
+        EXPECT_TRUE(fs::equivalent(fs::current_path(), dir)) << texto;
+        EXPECT_EQ(view_card_dir(), std::string(12, ' ')) << texto;
+    }
+    // A file that cannot be replaced stays as it was.
+    write_file(dir + "/fendal.ini", "Directoria=.\n");
+    fs::create_directory(dir + "/fendal.ini.novo");
+    novo_processo();
+    fs::current_path(dir);
+    EXPECT_EQ(run(INTO_DATA + LEAVE), 0);
+    EXPECT_EQ(read_file(dir + "/fendal.ini"), "Directoria=.\n");
 }
 
 TEST_F(Fendal, SetupOffersOnlyTheModeNotInForce)

@@ -97,6 +97,37 @@ TEST_F(View, NavigationLandsOnPageStarts)
     for (auto &c : cases) EXPECT_EQ(after("EXEMPLO.RES", c.keys), page(lines, c.page, c.shift)) << c.keys;
 }
 
+// The bottom frame line tells the page shown and how many there are.
+TEST_F(View, TheFrameShowsThePageAndThePageCount)
+{
+    write_file("EXEMPLO.RES", example_listing());
+    write_file("5.TXT", "a\nb\nc\nd\ne");
+    struct {
+        const char *file, *keys, *footer;
+    } cases[] = {
+        {"EXEMPLO.RES", "", " Pág.  1 de 49 "},
+        {"EXEMPLO.RES", "{PgDn}{PgDn}", " Pág.  3 de 49 "},
+        {"EXEMPLO.RES", "{End}", " Pág. 49 de 49 "},
+        {"EXEMPLO.RES", "{End}{PgUp}", " Pág. 48 de 49 "},
+        {"EXEMPLO.RES", "{End}{Home}", " Pág.  1 de 49 "},
+        {"EXEMPLO.RES", "{Right}", " Pág.  1 de 49 "},
+        {"5.TXT", "{PgDn}", " Pág. 1 de 1 "},
+    };
+    for (auto &c : cases) {
+        fp = dos_open(c.file, "r");
+        int win = open_window(9, 0, 13, 80, 0, 7, " VIEW ", 0, nullptr);
+        EXPECT_TRUE(key_push_notation(std::string(c.keys) + "{Esc}"));
+        fendal::View(win);
+        std::string footer = c.footer;
+        EXPECT_EQ(text_at(21, 78 - (int)footer.size(), (int)footer.size()), footer) << c.keys;
+        EXPECT_EQ(text_at(21, 78, 2), "\xc4\xd9") << "one frame cell, then the corner";
+        EXPECT_EQ(cell_at(21, 70).color, 0x70);
+        close_window(win);
+        std::fclose(fp);
+        fp = nullptr;
+    }
+}
+
 TEST_F(View, WindowsLineEndsShowTheSamePages)
 {
     std::string crlf;
