@@ -143,7 +143,6 @@ void padrao_livre()
 // The values of the free part, from the blocks.
 void valores_livres()
 {
-    livre.x.resize(livre.i.size());
     long long p = 0;
     for (int n = 0; n < npoin; n++)
         for (int k = 0; k < 3; k++) {
@@ -154,12 +153,17 @@ void valores_livres()
         }
 }
 
+// Bars a piece of the assembly: their global matrices are formed in threads,
+// then added in bar order.
+constexpr int BARRAS_POR_VEZ = 1 << 14;
+
 // Bytes the assembly and the factorisation will hold, from the analysis.
 double memoria_necessaria()
 {
     double nblocos = double(K.viz.size()), nf = double(livre.n);
     return nblocos * 9 * sizeof(double) + double(livre.i.size()) * sizeof(double) +
-           double(nelem) * (72 * sizeof(float) + 36 * sizeof(double)) +
+           double(nelem) * 72 * sizeof(float) +
+           double(std::min(nelem, BARRAS_POR_VEZ)) * 36 * sizeof(double) +
            (double(analise.entradas()) + analise.actualizacoes) * sizeof(double) +
            fios_em_uso() * nf * sizeof(int) + 3 * nf * sizeof(double);
 }
@@ -215,10 +219,6 @@ void matrizes_barras(double (*Kg)[6][6], int b0, int b1)
     }
 }
 
-// Bars a piece of the assembly: their global matrices are formed in threads,
-// then added in bar order.
-constexpr int BARRAS_POR_VEZ = 1 << 14;
-
 }  // namespace
 
 void liberta_matrizes()
@@ -255,7 +255,7 @@ int mariec(const char *)
         Kg.reset(new (std::nothrow) double[std::min(nelem, BARRAS_POR_VEZ)][6][6]);
         try {
             K.bloco.assign(9 * K.viz.size(), 0.0);
-            livre.x.reserve(livre.i.size());
+            livre.x.resize(livre.i.size());
         } catch (const std::bad_alloc &) {
             ok = false;
         }
