@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "platform/files.h"
+#include "platform/replace.h"
 
 namespace fendal {
 
@@ -45,14 +46,11 @@ bool guarda_directoria(const std::string &suite)
     else if (aqui.rfind(suite + "/", 0) == 0) d = aqui.substr(suite.size() + 1);
     else d = aqui;
     if (!linha_valida(d)) return false;
-    std::string nome = caminho(suite), novo = nome + ".novo";
-    FILE *f = std::fopen(novo.c_str(), "w");
+    file_replace novo;
+    FILE *f = replace_begin(novo, caminho(suite).c_str());
     if (!f) return false;
-    bool escrito = std::fprintf(f, "%s%s\n", CHAVE, d.c_str()) > 0 && std::fflush(f) == 0 && !std::ferror(f);
-    escrito = std::fclose(f) == 0 && escrito;
-    if (escrito && std::rename(novo.c_str(), nome.c_str()) == 0) return true;
-    std::remove(novo.c_str());
-    return false;
+    std::fprintf(f, "%s%s\n", CHAVE, d.c_str());
+    return replace_commit(novo) == 0;
 }
 
 }  // namespace fendal

@@ -3,6 +3,7 @@
 // taken for done that was not.
 #include <cstdlib>
 
+#include "platform/tests/file_limit.h"
 #include "viewer/server.h"
 #include "viewer/tests/fendal_teste.h"
 
@@ -198,13 +199,14 @@ TEST_F(Fendal, ADamagedSettingsFileIsIgnored)
         EXPECT_TRUE(fs::equivalent(fs::current_path(), dir)) << texto;
         EXPECT_EQ(view_card_dir(), std::string(12, ' ')) << texto;
     }
-    // A file that cannot be replaced stays as it was.
+    // A file that cannot be replaced (the disk full) stays as it was, and
+    // nothing is said of it.
     write_file(dir + "/fendal.ini", "Directoria=.\n");
-    fs::create_directory(dir + "/fendal.ini.novo");
     novo_processo();
     fs::current_path(dir);
-    EXPECT_EQ(run(INTO_DATA + LEAVE), 0);
+    EXPECT_EQ(with_file_limit(0, [&] { return run(INTO_DATA + LEAVE); }), 0);
     EXPECT_EQ(read_file(dir + "/fendal.ini"), "Directoria=.\n");
+    for (auto &e : fs::directory_iterator(dir)) EXPECT_NE(e.path().filename().string()[0], '.');
 }
 
 TEST_F(Fendal, SetupOffersOnlyTheModeNotInForce)
