@@ -8,13 +8,6 @@ set -u
 . "$(dirname "$0")/suite.sh"
 suite_start "$1" "$2"
 
-# The shell line COMMAND in a tmux session of its own (sock).
-in_tmux() {
-    sock=$("$run" start "$suite" "${clean_env[*]} $1")
-    local rc=$?
-    [ $rc -eq 77 ] && { sock=; echo "tmux not found: skipped"; exit 77; }
-    [ $rc -eq 0 ] || { sock=; fail "tmux did not start"; }
-}
 # PROGRAM run on scripted KEYS beside it; its last screen in $work/last.txt.
 scripted() {
     printf '%s' "$2" > "$work/keys"
