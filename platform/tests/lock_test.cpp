@@ -67,6 +67,7 @@ TEST_F(Lock, AHolderThatEndsInAnyWayLetsItGo)
         ASSERT_EQ(pipe(canal), 0);
         pid_t pid = fork();
         if (pid == 0) {
+            if (sig) std::signal(sig, SIG_DFL);  // as a program started in a terminal finds it
             fatal_signals_catch();
             dos_lock l;
             char ok = dos_lock_take(l, "EXEMPLO", 0) == 0 ? 'y' : 'n';

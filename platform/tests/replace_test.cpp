@@ -258,6 +258,7 @@ TEST_F(Replace, ASignalEndsTheProgramWithNoTemporaryLeft)
         write_file("P.RES", "old\n");
         pid_t pid = fork();
         if (pid == 0) {
+            std::signal(sig, SIG_DFL);  // as a program started in a terminal finds it
             fatal_signals_catch();
             file_replace r;
             if (!replace_begin(r, "P.RES")) _exit(10);
