@@ -153,7 +153,7 @@ int tranca_aux()
     int r = dos_lock_take(tranca, "lumbrax-aux", 0);
     if (r == 1) dos_set_error_text("Em uso por outro LUMBRAX");
     if (r != 0) return erro_ficheiro("AUX_S", "FILE_DS");
-    for (const char *aux : AUXILIARES) replace_clear_stale(aux);
+    for (const char *aux : AUXILIARES) replace_clear_stale(aux, true);
     return 0;
 }
 
