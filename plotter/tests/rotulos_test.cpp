@@ -392,13 +392,14 @@ TEST_F(Rotulos, NoTextMeetsAnotherOrALineInAnyViewOfTheExample)
         }
         limpa_ecra();
         visuali_sec(X.data(), Y.data());
-        // at full size every bar's section; shown smaller, its 17 characters
-        // are wider than the example's bays and only those that fit are placed
-        if (largura == GFX_WIDTH)
-            EXPECT_EQ(
-                std::count_if(rotulos().begin(), rotulos().end(),
-                              [](const rotulo_posto &r) { return r.texto.find("E-") != std::string::npos; }),
-                nelem);
+        // every bar's section, on one line or, shown smaller, A over I: one
+        // "x" each
+        EXPECT_EQ(std::count_if(rotulos().begin(), rotulos().end(),
+                                [](const rotulo_posto &r) {
+                                    return r.texto.find("E-") != std::string::npos &&
+                                           r.texto.find('x') != std::string::npos;
+                                }),
+                  nelem);
         livres_e_legiveis();
     }
 }
