@@ -18,9 +18,9 @@
 namespace {
 
 constexpr int REPLY_WAIT_MS = 1000;  // a terminal that has not answered by then never will
-// Below 5/8 of its size a letter of the 8 x 8 font keeps fewer than 5 rows,
-// fewer than any digit needs: the values on a drawing could no longer be
-// read, so a notice shows instead.
+// Below 5/8 of its size texts, drawn so that the picture shown keeps the
+// font's own letters, would take more than 8/5 of their room in the raster
+// and leave the drawing too little: a notice shows instead.
 constexpr int LEAST_WIDTH = GFX_WIDTH * 5 / 8, LEAST_HEIGHT = GFX_HEIGHT * 5 / 8;
 bool capable;  // the terminal said it shows sixel images
 bool area_usable;
