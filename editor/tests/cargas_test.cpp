@@ -28,7 +28,7 @@ struct Cargas : Entrada {
     // answered Sim when its loads file exists), then EXIT.
     bool entra(const std::string &nome, const std::string &keys)
     {
-        return completa(solicitacoes(nome) + (existe(nome + ".SOL") ? SIM : "") + keys);
+        return completa(solicitacoes(nome) + (existe(nome + ".SOL") ? NOVO : "") + keys);
     }
     std::string listagem(const std::string &nome) { return resolve(nome) == 0 ? le(nome + ".RES") : ""; }
 };
@@ -173,7 +173,7 @@ TEST_F(Cargas, EscapeAtEveryLevelLeavesTheOldFile)
     for (const auto &[caso, keys] : casos) {
         poe("VIGA.SOL", velho);
         // The keys run out at the menu, with the Message line as it stands.
-        EXPECT_EQ(corre(solicitacoes("VIGA") + SIM + keys), 2) << caso;
+        EXPECT_EQ(corre(solicitacoes("VIGA") + NOVO + keys), 2) << caso;
         EXPECT_EQ(key_queued(), 0) << caso;
         EXPECT_EQ(le("VIGA.SOL"), velho) << caso;
 
@@ -210,7 +210,7 @@ TEST_F(Cargas, EachStructureIsCheckedAgainstItsOwnFile)
     // Node forces: 4 entries, one on node 4.
     grupo = opcao(6) + SIM + n("5") + n("4");
     for (const char *no : {"1", "2", "3", "4"}) grupo += n(no) + opcao(0) + n("1") + SIM;
-    ASSERT_TRUE(completa(recarrega + solicitacoes("TRES") + SIM + uma_accao(grupo)));
+    ASSERT_TRUE(completa(recarrega + solicitacoes("TRES") + NOVO + uma_accao(grupo)));
     EXPECT_EQ(le("TRES.SOL"), ficheiro_uma("7 4\n1 1 1.000000\n2 1 1.000000\n3 1 1.000000\n4 1 1.000000\n"));
 }
 

@@ -13,7 +13,7 @@ struct Sismo : Entrada {
     // when its file exists), then EXIT.
     bool entra(const std::string &keys)
     {
-        return completa(sismo("PORT") + (existe("PORT.SIS") ? SIM : "") + keys);
+        return completa(sismo("PORT") + (existe("PORT.SIS") ? NOVO : "") + keys);
     }
 };
 
