@@ -167,6 +167,8 @@ void dimensoes(int w, seccao &s, float *A, float *I, const seccao_guardada &g)
         }
         if (ok && mantidas && g.props) *A = g.props[1], *I = g.props[2];
         if (ok && std::isfinite(*A) && std::isfinite(*I) && *A > 0 && *I > 0) return;
+        // Asked, even where F10 would keep the stored dimensions.
+        guardados.resto = false;
         wgotoxy(w, 2, 0);
         wprintf(w, "%48s", "");
         wgotoxy(w, 3, 0);

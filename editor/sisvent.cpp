@@ -352,7 +352,7 @@ void c_sismoE(FILE *f, int nandr, const sismo_sis *s)
             wgotoxy(w, 3, 0);
             wprintf(w, "Largura N. Direcção : %6.2f", lado);
         }
-    } while (verify() != 0);
+    } while (!confirma());
     fecha(g, w);
     sis_zona(f, char('A' + zona));
     sis_terreno(f, terreno, tipo);
