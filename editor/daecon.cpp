@@ -247,18 +247,32 @@ struct guardada {
 void le_guardada(const ficheiros &e, guardada &g)
 {
     FILE *f = dos_open(e.dat.c_str(), "r");
-    if (!f) return erro_fich(e.dat.c_str(), "QUINTARO");
+    if (!f) {
+        erro_fich(e.dat.c_str(), "QUINTARO");
+        return;
+    }
     recusa r = le_estrutura(f, g.m);
     std::fclose(f);
-    if (r) return erro(r.codigo, r.rotina);
-    g.ha = true;
-    if (!(f = dos_open(e.sec.c_str(), "r"))) return;
+    g.ha = !r;
+    if (r) erro(r.codigo, r.rotina);
+    if (!g.ha || !(f = dos_open(e.sec.c_str(), "r"))) return;
     r = le_seccoes(f, g.s);
     std::fclose(f);
     if (r) {
         g.s.clear();
         erro(r.codigo, r.rotina);
     }
+}
+
+// The whole text of file fich; "" when it cannot be read.
+std::string texto(const char *fich)
+{
+    std::string t;
+    if (FILE *f = dos_open(fich, "r")) {
+        for (int c; (c = std::fgetc(f)) != EOF;) t += (char)c;
+        std::fclose(f);
+    }
+    return t;
 }
 
 // Steps from the title to the last support, offering what g stores (null:
@@ -298,13 +312,14 @@ void c_daecon(const char *nome, bool existentes)
     e.dat = nome_fich(nome, "dat");
     e.cfg = nome_fich(nome, "cfg");
     e.sec = nome_fich(nome, "SEC");
-    bool nova_geometria = dos_exists(e.dat.c_str()) && dos_exists(nome_fich(nome, "SOL").c_str());
+    bool com_cargas = dos_exists(e.dat.c_str()) && dos_exists(nome_fich(nome, "SOL").c_str());
     sem_estrutura();
     fich_entrada fe;
     if (!entrada_tranca(fe, nome, "QUINTARO")) return;
     // Read under the structure's lock, before their new versions begin.
     guardada g;
     if (existentes) le_guardada(e, g);
+    std::string antiga = com_cargas ? texto(e.dat.c_str()) : "";
     if (!(e.f = entrada_abre(fe, e.dat.c_str(), "QUINTARO")) ||
         !(e.fa = entrada_abre(fe, e.cfg.c_str(), "QUINTARO")) ||
         !(e.s = entrada_abre(fe, e.sec.c_str(), "QUINTARO")))
@@ -320,7 +335,9 @@ void c_daecon(const char *nome, bool existentes)
         sem_estrutura();
         return;
     }
-    if (nova_geometria) SendMess(" Atenção : as cargas do ficheiro .SOL são da geometria anterior!");
+    // A structure file written again as it stood keeps its loads.
+    if (com_cargas && texto(e.dat.c_str()) != antiga)
+        SendMess(" Atenção : as cargas do ficheiro .SOL são da geometria anterior!");
 }
 
 }  // namespace quintaro

@@ -1,6 +1,7 @@
 // Entries that start from a structure's stored files: every field offers its
 // stored value, F10 keeps the rest of a screen, and the files written are
 // those a full retyping of the same values writes.
+#include <algorithm>
 #include <cstdlib>
 #include <iostream>
 #include <map>
@@ -85,6 +86,42 @@ struct Existentes : Entrada {
         for (const char *f : {"EXEMPLO.dat", "EXEMPLO.cfg", "EXEMPLO.SEC", "EXEMPLO.SOL", "EXEMPLO.SIS"})
             fs::copy_file(exemplos() / f, data / f);
         poe("VIGA.dat", VIGA);
+    }
+    std::string original(const char *f) { return read_file((exemplos() / f).string()); }
+    // The screen of the editor program run on keys, as it stood when they
+    // ran out (its last wait for a key), in UTF-8.
+    std::string tela_programa(const std::string &keys)
+    {
+        write_file((suite / "tela.keys").string(), keys);
+        std::string cmd = "cd '" + suite.string() +
+                          "' && KORVAN_KEYS=tela.keys KORVAN_SCREEN=tela.txt " QUINTARO_EXE
+                          " >/dev/null 2>&1";
+        EXPECT_NE(std::system(cmd.c_str()), -1);
+        return read_file((suite / "tela.txt").string());
+    }
+    // What a field shows on a screen t: the text after the first '=' or ':'
+    // that follows marca (plain letters), to the window's frame (the first
+    // character that is not a plain one), without the blanks around it.
+    static std::string campo(const std::string &t, const std::string &marca)
+    {
+        size_t p = t.find(marca);
+        if (p == std::string::npos) return "<no " + marca + ">";
+        p = t.find_first_of("=:", p) + 1;
+        std::string v = t.substr(p, t.find('\n', p) - p);
+        v.resize(std::find_if(v.begin(), v.end(), [](char c) { return (unsigned char)c >= 0x80; }) -
+                 v.begin());
+        v.erase(0, v.find_first_not_of(' '));
+        v.erase(v.find_last_not_of(' ') + 1);
+        return v;
+    }
+    // Whether the Message line of screen t tells F10.
+    static bool diz_f10(const std::string &t)
+    {
+        std::istringstream in(t);
+        std::string linha;
+        for (int r = 0; r <= 23; r++) std::getline(in, linha);
+        return linha.find("o valor guardado; F10 ") != std::string::npos &&
+               linha.find("o resto da lista") != std::string::npos;
     }
     // The files nome.ext of exts as they stand.
     std::map<std::string, std::string> ficheiros(const std::string &nome,
@@ -267,11 +304,25 @@ TEST_F(Existentes, RecordsKeptChangedAddedAndDropped)
     // One storey instead of two: its height kept, the other's dropped.
     std::string andar = geometria("TORRE") + ALTERA + F10 + "{Enter}" + "{Enter}1{Enter}" + SIM + F10 + F10 +
                         "N" + F10 + "N" + F10 + F10 + F10 + F10;
+    // Node 3 moved onto node 2's place: node 2, when F10 would keep it, is
+    // refused and asked, and given (0, 4).
+    std::string sobre =
+        inicio + F10 + F10 + n("3") + "0" + F10 + SIM + AVISO + E(2) + n("4") + SIM + E(3) + SIM + fim;
+    std::string sobre_redigitado = portal_teclas({{"nome", geometria("PORTAL") + NOVO},
+                                                  {"no1", n("3") + n("0") + sim("3")},
+                                                  {"no2", n("1") + n("0") + sim("0")},
+                                                  {"no3", n("2") + n("0") + sim("4")}});
+    // A changed node refused with Não, then given again: asked afresh, its
+    // stored values offered.
+    std::string nao = inicio + F10 + F10 + n("3") + "{Enter}" + "9" + F10 + NAO + n("3") + "{Enter}" + "3.5" +
+                      F10 + SIM + fim;
     const struct {
         const char *caso, *nome;
         std::string edita, redigita;
     } casos[] = {
         {"a node moved", "PORTAL", no, no_redigitado},
+        {"a kept node refused", "PORTAL", sobre, sobre_redigitado},
+        {"a changed node refused with Não", "PORTAL", nao, no_redigitado},
         {"a bar added", "PORTAL", barra, barra_redigitada},
         {"a storey removed", "TORRE", andar, torre_teclas(1, NOVO)},
     };
@@ -280,4 +331,99 @@ TEST_F(Existentes, RecordsKeptChangedAddedAndDropped)
         EXPECT_EQ(editados, redigitados) << c.caso;
         EXPECT_NE(editados, ficheiros(c.nome, GEOMETRIA)) << c.caso << ": nothing changed";
     }
+}
+
+// A stored file the readers refuse: its numbered error, then the entry
+// starts empty as a new one (a refused sections file: the sections alone
+// are asked afresh). Nothing is written until the entry completes.
+TEST_F(Existentes, ARefusedStoredFileGivesItsErrorAndAnEmptyEntry)
+{
+    const struct {
+        const char *ficheiro, *de, *para;
+        std::string teclas, erro;
+        const char *campo, *valor;  // the first field of the entry, as it shows
+    } casos[] = {
+        {"EXEMPLO.dat", "3 2 3 3 0.200000", "3 2 3 3 0.600000", geometria("EXEMPLO") + ALTERA,
+         "DAECON : Mal introdução dados!", "lculo", ""},
+        {"EXEMPLO.SEC", "13.300000", "-13.300000", geometria("EXEMPLO") + ALTERA,
+         "SECCOES : Mal introdução dados!", "lculo", "Portico 2 tramos x 3 andares - exemplo"},
+        {"EXEMPLO.SOL", "4\n1 25.000000", "40\n1 25.000000", solicitacoes("EXEMPLO") + ALTERA,
+         "C_INTSOL : Carga incorrecta!", "mero de A", ""},
+        {"EXEMPLO.SIS", "A\n", "E\n", sismo("EXEMPLO") + ALTERA, "C_ORBEXA : Mal introdução dados!",
+         "Andares da Estrutura", ""},
+    };
+    for (const auto &c : casos) {
+        const std::string bom = le(c.ficheiro), mau = troca_teste(bom, c.de, c.para);
+        poe(c.ficheiro, mau);
+        EXPECT_EQ(corre(c.teclas), 2) << c.ficheiro;  // the keys run out at the report
+        EXPECT_NE(mensagem().find(c.erro), std::string::npos) << c.ficheiro << ": " << mensagem();
+        // The keys run out at the entry's first field; F10 is told only while
+        // stored data are offered.
+        std::string t = tela_programa(c.teclas + AVISO);
+        EXPECT_EQ(campo(t, c.campo), c.valor) << c.ficheiro << "\n" << t;
+        EXPECT_EQ(diz_f10(t), *c.valor != 0) << c.ficheiro << "\n" << t;
+        EXPECT_EQ(le(c.ficheiro), mau) << c.ficheiro;
+        poe(c.ficheiro, bom);
+    }
+    // The geometry from a refused sections file: every section asked as new.
+    poe("EXEMPLO.SEC", troca_teste(le("EXEMPLO.SEC"), "13.300000", "-13.300000"));
+    std::string k = geometria("EXEMPLO") + ALTERA + AVISO + F10 + "{Enter}" + F10 + F10 + F10 + "N" + F10 +
+                    "N" + F10 + exemplo::seccao("0.3", "0.4", "9") + exemplo::seccao("0.25", "0.5", "5") +
+                    F10 + F10 + F10;
+    ASSERT_TRUE(completa(k)) << tela();
+    for (const char *f : {"EXEMPLO.dat", "EXEMPLO.cfg", "EXEMPLO.SEC"}) EXPECT_EQ(le(f), original(f)) << f;
+}
+
+// Escape where an entry from the stored files can be left: the old files
+// stay byte for byte.
+TEST_F(Existentes, EscapeAtEachLevelLeavesTheOldFiles)
+{
+    const std::string g = geometria("EXEMPLO") + ALTERA, c = solicitacoes("EXEMPLO") + ALTERA,
+                      s = sismo("EXEMPLO") + ALTERA;
+    const std::pair<const char *, std::string> casos[] = {
+        {"title", g + "{Esc}"},
+        {"generation question", g + F10 + "{Esc}"},
+        {"bays", g + F10 + "{Enter}{Esc}"},
+        {"span", g + F10 + "{Enter}" + F10 + "{Enter}{Esc}"},
+        {"concrete class", g + F10 + "{Enter}" + F10 + F10 + F10 + "N" + F10 + "N" + F10 + "{Enter}{Esc}"},
+        {"number of actions", c + "{Esc}"},
+        {"action name", c + E(2) + "{Esc}"},
+        {"type menu ESC", c + E(6) + std::string(10, ' ') + "{Enter}"},
+        {"group count", c + E(8) + "{Esc}"},
+        {"characteristic results", c + F10 + "{Esc}"},
+        {"combinations", c + F10 + F10 + "{Esc}"},
+        {"number of storeys", s + "{Esc}"},
+        {"analysis popup", s + F10 + F10 + "{Esc}"},
+    };
+    for (const auto &[nivel, teclas] : casos) {
+        EXPECT_EQ(corre(teclas), 2) << nivel;  // the keys run out at the main menu
+        for (const char *f : {"EXEMPLO.dat", "EXEMPLO.cfg", "EXEMPLO.SEC", "EXEMPLO.SOL", "EXEMPLO.SIS"})
+            EXPECT_EQ(le(f), original(f)) << nivel << " " << f;
+        EXPECT_NE(mensagem().find("Entrada abandonada : ficheiros anteriores intactos"), std::string::npos)
+            << nivel << ": " << mensagem();
+    }
+}
+
+// What the screens offer: the stored values in the fields and after the
+// questions, the keys on the Message line while the entry runs, and gone
+// once it is complete.
+TEST_F(Existentes, TheScreensShowTheStoredValuesAndTheKeys)
+{
+    const std::string g = geometria("EXEMPLO") + ALTERA;
+    std::string t = tela_programa(g);
+    EXPECT_EQ(campo(t, "lculo"), "Portico 2 tramos x 3 andares - exemplo") << t;
+    EXPECT_TRUE(diz_f10(t)) << t;
+    t = tela_programa(g + F10);
+    EXPECT_NE(t.find("(GAUTO)  (S/N) ? S"), std::string::npos) << t;
+    EXPECT_TRUE(diz_f10(t)) << t;
+    t = tela_programa(g + F10 + "{Enter}" + F10 + "{Enter}");
+    EXPECT_EQ(campo(t, " L ( 1 )"), "5") << t;
+    // Once the entry is complete: the notice, and F10 no more.
+    t = tela_programa(g + F10 + "{Enter}" + F10 + F10 + F10 + "N" + F10 + "N" + F10 + F10 + F10 + F10 + F10);
+    EXPECT_NE(t.find("SUCESS!!"), std::string::npos) << t;
+    EXPECT_FALSE(diz_f10(t)) << t;
+    // A new entry offers nothing and tells no keys.
+    t = tela_programa(geometria("EXEMPLO") + NOVO);
+    EXPECT_EQ(campo(t, "lculo"), "") << t;
+    EXPECT_FALSE(diz_f10(t)) << t;
 }
