@@ -274,7 +274,8 @@ TEST_F(Existentes, AChangeGivesTheFilesOfAFullRetyping)
         EXPECT_NE(editados, ficheiros(c.nome, c.exts)) << c.caso << ": nothing changed";
         if (!c.readme) continue;
         int teclas = conta_teclas(c.edita);
-        std::cout << "keys, " << c.caso << ": " << teclas << "\n";
+        std::cout << "keys, " << c.caso << ": " << teclas << " (typed anew: " << conta_teclas(c.redigita)
+                  << ")\n";
         // What the README promises of a change to the example.
         EXPECT_LE(teclas, 30) << c.caso;
     }
