@@ -1,6 +1,9 @@
 // Times the solver's stages on generated regular frames, in the order the
-// solver program runs them, headless, in a temporary directory. Each frame is
-// solved in a child process so that its peak memory is its own.
+// solver program runs them, headless, in a temporary directory, and the
+// factorisation of the same matrix by CHOLMOD's supernodal Cholesky (the
+// reference, linked into this program alone) and by LAPACK's band Cholesky.
+// Each frame is solved in a child process so that its peak memory is its
+// own.
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -17,13 +20,14 @@
 
 #include <Eigen/Sparse>
 #include <Eigen/SparseCholesky>
+#include <cholmod.h>
 
 #include "bench/portico_regular.h"
 #include "kit/programa.h"
 #include "platform/recursos.h"
 #include "platform/screen.h"
-#include "solver/band.h"
 #include "solver/cargas.h"
+#include "solver/fios.h"
 #include "solver/modulo3.h"
 #include "solver/portico.h"
 
@@ -53,42 +57,109 @@ long pico_kib()
 }
 
 struct medida {
-    int nsvab, lband, fios;
-    double ler, modelo, cargas, montar, eliminar, accoes, escrever, total;
-    double flops, gflops, limite;
-    double erro, residuo[3], pivot_min;
+    int nsvab, fios;
+    double banda;  // bytes of the band the earlier solver eliminated
+    double ler, modelo, cargas, montar, factorizar, accoes, escrever, total;
+    double cholmod_analise, cholmod, dpbtrf;
+    double erro, residuo[3];
     long pico_kib;
 };
 
-// Row updates of the elimination counted from the eliminated band: a row of
-// step ie is updated over fim - ir entries when its factor is not zero.
-double actualizacoes(const double *ast)
+extern "C" void dpbtrf_(const char *, const int *, const int *, double *, const int *, int *);
+
+// 3 x (the widest bar's node difference + 1): the earlier solver's band.
+int largura_banda()
 {
-    double n = 0;
-    for (int ie = 0; ie < nsvab; ie++) {
-        if (ifpre[ie] != 0) continue;
-        int fim = tband(ie, LBAND, nsvab);
-        for (int ir = ie + 1; ir < fim; ir++)
-            if (ast[(long long)ie * LBAND + nfunc(ie, ir)] != 0) n += fim - ir;
-    }
-    return n;
+    int maior = 0;
+    for (int b = 0; b < nelem; b++) maior = std::max(maior, std::abs(lnods[2 * b] - lnods[2 * b + 1]));
+    return 3 * (maior + 1);
 }
 
-// GFLOP/s of resta_linha with the row lengths of one elimination step of a
-// band of width lband, on two rows that stay in the first-level cache.
-double limite_em_cache(int lband)
+// The free components' part of the stored matrix, its upper triangle by
+// columns, for the reference factorisations.
+struct livre_csc {
+    int n = 0;
+    std::vector<int> p, i;
+    std::vector<double> x;
+};
+
+livre_csc parte_livre()
 {
-    std::vector<double> e(lband, 1.0), r(lband, 0.0);
-    double flops = 0;
+    std::vector<int> u(nsvab, -1);
+    livre_csc a;
+    for (int k = 0; k < nsvab; k++)
+        if (ifpre[k] == 0) u[k] = a.n++;
+    // Column c holds the rows r <= c of the nodes c's node shares a bar with.
+    std::vector<std::vector<int>> viz(npoin);
+    for (int b = 0; b < nelem; b++) {
+        int e = lnods[2 * b] - 1, d = lnods[2 * b + 1] - 1;
+        viz[std::max(e, d)].push_back(std::min(e, d));
+    }
+    a.p.push_back(0);
+    for (int no = 0; no < npoin; no++) {
+        viz[no].push_back(no);
+        std::sort(viz[no].begin(), viz[no].end());
+        viz[no].erase(std::unique(viz[no].begin(), viz[no].end()), viz[no].end());
+        for (int m = 0; m < 3; m++) {
+            int c = 3 * no + m;
+            if (u[c] < 0) continue;
+            for (int o : viz[no])
+                for (int k = 0; k < 3; k++) {
+                    int r = 3 * o + k;
+                    if (u[r] >= 0 && r <= c) {
+                        a.i.push_back(u[r]);
+                        a.x.push_back(rigidez(r, c));
+                    }
+                }
+            a.p.push_back(int(a.i.size()));
+        }
+    }
+    return a;
+}
+
+// CHOLMOD's supernodal factorisation of a (its own choice of ordering) on
+// one BLAS thread, its fastest here (at 200 x 200: 0.25 s; on 8 threads
+// from 0.26 to 9 s, run to run): the analysis and factorisation times.
+void cholmod_supernodal(livre_csc &a, double &analise, double &factorizacao)
+{
+    cholmod_common cc;
+    cholmod_start(&cc);
+    cc.supernodal = CHOLMOD_SUPERNODAL;
+    cholmod_sparse A{};
+    A.nrow = A.ncol = a.n;
+    A.nzmax = a.i.size();
+    A.p = a.p.data();
+    A.i = a.i.data();
+    A.x = a.x.data();
+    A.stype = 1;
+    A.itype = CHOLMOD_INT;
+    A.xtype = CHOLMOD_REAL;
+    A.dtype = CHOLMOD_DOUBLE;
+    A.sorted = 1;
+    A.packed = 1;
     auto t = relogio::now();
-    do {
-        for (int rep = 0; rep < 200; rep++)
-            for (int ir = 1; ir < lband; ir++) {
-                resta_linha(e.data(), r.data() + ir, 0.5, lband - ir);
-                flops += 2.0 * (lband - ir);
-            }
-    } while (std::chrono::duration<double>(relogio::now() - t).count() < 0.2);
-    return flops / std::chrono::duration<double>(relogio::now() - t).count() / 1e9;
+    cholmod_factor *L = cholmod_analyze(&A, &cc);
+    analise = desde(t);
+    cholmod_factorize(&A, L, &cc);
+    factorizacao = desde(t);
+    if (cc.status != CHOLMOD_OK) factorizacao = -1;
+    cholmod_free_factor(&L, &cc);
+    cholmod_finish(&cc);
+}
+
+// LAPACK's band Cholesky on the band of the whole matrix, the restrained
+// rows' diagonals made dominant; its time on one thread.
+double banda_dpbtrf()
+{
+    int L = largura_banda(), kd = L - 1, n = nsvab, info;
+    std::vector<double> b(size_t(L) * nsvab, 0.0);
+    for (int i = 0; i < nsvab; i++)
+        for (int j = i; j < std::min(i + L, nsvab); j++) b[size_t(i) * L + j - i] = rigidez(i, j);
+    for (int i = 0; i < nsvab; i++)
+        if (ifpre[i] != 0) b[size_t(i) * L] = 1e10;
+    auto t = relogio::now();
+    dpbtrf_("L", &n, &kd, b.data(), &L, &info);
+    return info == 0 ? desde(t) : -1;
 }
 
 using matriz = Eigen::SparseMatrix<double>;
@@ -195,25 +266,15 @@ void equilibrio(const std::vector<double> &F, const double *R, const std::vector
     }
 }
 
-// The smallest free pivot of the eliminated band over its row's diagonal
-// before the elimination.
-double menor_pivot(const double *ast, const std::vector<double> &diagonal)
-{
-    double m = 1;
-    for (int i = 0; i < nsvab; i++)
-        if (ifpre[i] == 0) m = std::min(m, ast[(long long)i * LBAND] / diagonal[i]);
-    return m;
-}
-
-// The solver program's stages with nfios threads in the elimination, timed;
-// the analysis is comput's own steps with a clock read between them. The
-// accuracy checks run after the peak memory is read.
+// The solver program's stages on nfios threads, timed; the analysis is
+// comput's own steps with a clock read between them. The reference
+// factorisations and the accuracy checks run after the peak memory is read.
 medida corre(const caso &c, int nfios)
 {
     const char *nome = "PORTICO";
     escreve_portico_dat(c, nome);
     escreve_portico_sol(c, nome);
-    fios_eliminacao = nfios;
+    fios_resolucao = nfios;
     medida m{};
     m.fios = nfios;
     auto t = relogio::now();
@@ -227,60 +288,52 @@ medida corre(const caso &c, int nfios)
     m.modelo = desde(t);
     intsol(g, nome);
     m.cargas = desde(t);
-    mariec(nome);
+    auto falhou = [&] {
+        std::fprintf(stderr, "the frame %dx%d did not solve\n", c.vaos, c.pisos);
+        std::exit(1);
+    };
+    if (mariec(nome) != 0) falhou();
     std::vector<float> xy(coord, coord + 2 * npoin);
     fim_1();
     m.montar = desde(t);
     accao_trab w;
     reserva_accao(w);
-    auto falhou = [&] {
-        std::fprintf(stderr, "the frame %dx%d did not solve\n", c.vaos, c.pisos);
-        std::exit(1);
-    };
-    std::unique_ptr<double[]> ast(toma_astif(nome));
-    if (!ast) falhou();
-    // The diagonal before the elimination, to measure the pivots against.
-    std::vector<double> diagonal(nsvab);
-    for (int i = 0; i < nsvab; i++) diagonal[i] = ast[(long long)i * LBAND];
-    t = relogio::now();
-    if (elimina_banda(ast.get()) != 0) falhou();
-    m.eliminar = desde(t);
-    m.flops = 2 * actualizacoes(ast.get());
-    m.pivot_min = menor_pivot(ast.get(), diagonal);
     std::vector<std::vector<double>> F, u;
     for (int i = 0; i < nacao; i++) {
         F.push_back(carga_independente(i));
         u.push_back(prescritos(i));
     }
     t = relogio::now();
-    for (int i = 0; i < nacao; i++) {
-        carga_accao(i, w);
-        reduz_carga(ast.get(), w.aslod.data(), w.pefix.data());
-        recupera_accao(i, ast.get(), w);
-    }
-    ast.reset();
+    if (gredoc(nome) != 0) falhou();
+    m.factorizar = desde(t);
+    for (int i = 0; i < nacao; i++) carga_accao(i, w);
+    if (bak_1(nacao, w.aslod.data(), w.pefix.data(), w.xdisp.data(), w.react.data()) != 0) falhou();
+    liberta_factor();
+    for (int i = 0; i < nacao; i++)
+        if (recupera_accao(i, w) != 0) falhou();
     m.accoes = desde(t);
     std::setvbuf(g, nullptr, _IOFBF, 1 << 20);
     comsol(g, des);
     std::fclose(g);
     std::fclose(des);
     m.escrever = desde(t);
-    m.total = m.ler + m.modelo + m.cargas + m.montar + m.eliminar + m.accoes + m.escrever;
+    m.total = m.ler + m.modelo + m.cargas + m.montar + m.factorizar + m.accoes + m.escrever;
     m.pico_kib = pico_kib();
     m.nsvab = nsvab;
-    m.lband = LBAND;
-    m.gflops = m.flops / m.eliminar / 1e9;
-    m.limite = limite_em_cache(m.lband);
+    m.banda = 8.0 * nsvab * largura_banda();
+    livre_csc a = parte_livre();
+    cholmod_supernodal(a, m.cholmod_analise, m.cholmod);
+    m.dpbtrf = nfios == 1 ? banda_dpbtrf() : 0;
     matriz K = rigidez_independente();
-    for (int a = 0; a < nacao; a++) {
-        std::vector<double> x = solucao_independente(K, F[a], u[a]);
+    for (int i = 0; i < nacao; i++) {
+        std::vector<double> x = solucao_independente(K, F[i], u[i]);
         double maior = 0, dif = 0, r[3];
-        for (int i = 0; i < nsvab; i++) {
-            maior = std::max(maior, std::fabs(x[i]));
-            dif = std::max(dif, std::fabs(fqact[size_t(a) * nsvab + i] - x[i]));
+        for (int k = 0; k < nsvab; k++) {
+            maior = std::max(maior, std::fabs(x[k]));
+            dif = std::max(dif, std::fabs(fqact[size_t(i) * nsvab + k] - x[k]));
         }
         m.erro = std::max(m.erro, dif / maior);
-        equilibrio(F[a], setno + size_t(a) * nboun * 3, xy, r);
+        equilibrio(F[i], setno + size_t(i) * nboun * 3, xy, r);
         for (int d = 0; d < 3; d++) m.residuo[d] = std::max(m.residuo[d], r[d]);
     }
     fim_2();
@@ -314,26 +367,32 @@ bool corre_a_parte(const caso &c, int nfios, medida &m)
 // Arguments: the frames to run, as BAYSxSTOREYS (all of them by default).
 int main(int argc, char **argv)
 {
+    // OpenBLAS, linked here for CHOLMOD and the band Cholesky, must start no
+    // threads of its own, as the solver loads it: from the first thread
+    // on, every standard-stream call of the readers locks.
+    if (!std::getenv("OPENBLAS_NUM_THREADS")) {
+        setenv("OPENBLAS_NUM_THREADS", "1", 1);
+        execv("/proc/self/exe", argv);
+    }
     screen_start_headless();
     programa_set(programa::vesnado);
     std::string modelo = (fs::temp_directory_path() / "vesnado-bench-XXXXXX").string();
     if (!mkdtemp(modelo.data())) return 1;
     fs::path antes = fs::current_path();
     fs::current_path(modelo);
-    const caso casos[] = {{10, 30, 3}, {10, 100, 3}, {50, 50, 3}, {100, 100, 3}, {200, 200, 3}};
+    const caso casos[] = {{10, 30, 3},   {10, 100, 3},  {50, 50, 3},
+                          {100, 100, 3}, {200, 200, 3}, {300, 300, 3}};
     int todos = nucleos_disponiveis();
-    std::printf(
-        "%d processors. Times in ms; band and peak memory in MB; GFLOP/s of the elimination and of the\n"
-        "same row update on rows in the first-level cache; error: largest displacement difference from\n"
-        "an independent sparse LDL' solve, relative to the action's largest displacement; eq H V M:\n"
-        "equilibrium residuals of reactions and loads; pivot: smallest pivot over its diagonal\n\n",
-        todos);
-    std::printf(
-        "%-8s %2s %6s %4s %7s %6s %6s %8s %8s %7s %7s %8s %8s %7s %6s %5s %6s %6s %5s %8s %8s %8s %8s "
-        "%8s\n",
-        "frame", "th", "nsvab", "band", "read", "model", "loads", "assemble", "elimin", "1 act", "actions",
-        "output", "total", "band", "peak", "ratio", "GF/s", "cache", "ratio", "error", "eq H", "eq V", "eq M",
-        "pivot");
+    std::printf("%d processors. Times in ms; band (the earlier solver's) and peak memory in MB; CHOLMOD:\n"
+                "its supernodal factorisation of the same matrix (and its analysis), ratio: the solver's\n"
+                "factorisation over it; dpbtrf: LAPACK's band Cholesky, one thread; error: largest\n"
+                "displacement difference from an independent sparse LDL' solve, relative to the action's\n"
+                "largest displacement; eq H V M: equilibrium residuals of reactions and loads\n\n",
+                todos);
+    std::printf("%-8s %2s %6s %6s %6s %6s %7s %7s %7s %7s %7s %7s %7s %5s %7s %7s %5s %8s %8s %8s %8s %8s\n",
+                "frame", "th", "nsvab", "read", "model", "loads", "assemb", "factor", "actions", "output",
+                "total", "band", "peak", "ratio", "CHOLMOD", "(anal)", "ratio", "dpbtrf", "error", "eq H",
+                "eq V", "eq M");
     bool ok = true;
     // One thread, then doubling up to 8, then every processor.
     std::vector<int> fios;
@@ -352,14 +411,16 @@ int main(int argc, char **argv)
                 ok = false;
                 continue;
             }
-            double banda = 8.0 * m.nsvab * m.lband / 1e6, pico = m.pico_kib * 1024.0 / 1e6;
-            std::printf(
-                "%-8s %2d %6d %4d %7.1f %6.1f %6.1f %8.1f %8.1f %7.1f %7.1f %8.1f %8.1f %7.1f %6.1f %5.2f "
-                "%6.1f %6.1f %5.2f %8.1e %8.1e %8.1e %8.1e %8.1e\n",
-                quadro, m.fios, m.nsvab, m.lband, 1e3 * m.ler, 1e3 * m.modelo, 1e3 * m.cargas, 1e3 * m.montar,
-                1e3 * m.eliminar, 1e3 * m.accoes / c.accoes, 1e3 * m.accoes, 1e3 * m.escrever, 1e3 * m.total,
-                banda, pico, pico / banda, m.gflops, m.limite, m.gflops / m.limite, m.erro, m.residuo[0],
-                m.residuo[1], m.residuo[2], m.pivot_min);
+            double banda = m.banda / 1e6, pico = m.pico_kib * 1024.0 / 1e6;
+            char dpbtrf[16] = "-";
+            if (m.dpbtrf > 0) std::snprintf(dpbtrf, sizeof dpbtrf, "%.1f", 1e3 * m.dpbtrf);
+            std::printf("%-8s %2d %6d %6.1f %6.1f %6.1f %7.1f %7.1f %7.1f %7.1f %7.1f %7.1f %7.1f %5.2f "
+                        "%7.1f %7.1f %5.2f "
+                        "%8s %8.1e %8.1e %8.1e %8.1e\n",
+                        quadro, m.fios, m.nsvab, 1e3 * m.ler, 1e3 * m.modelo, 1e3 * m.cargas, 1e3 * m.montar,
+                        1e3 * m.factorizar, 1e3 * m.accoes, 1e3 * m.escrever, 1e3 * m.total, banda, pico,
+                        pico / banda, 1e3 * m.cholmod, 1e3 * m.cholmod_analise, m.factorizar / m.cholmod,
+                        dpbtrf, m.erro, m.residuo[0], m.residuo[1], m.residuo[2]);
             std::fflush(stdout);
         }
     }

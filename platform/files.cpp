@@ -89,15 +89,16 @@ struct crlf_stream {
     std::vector<off64_t> marks{0};  // file position of converted position k * MARK_STEP
 };
 
-// The next converted byte, or EOF.
+// The next converted byte, or EOF; the stream under it is read by one
+// thread, without its lock.
 int crlf_get(crlf_stream &s)
 {
     if (s.pos % MARK_STEP == 0 && s.pos / MARK_STEP == off64_t(s.marks.size())) s.marks.push_back(s.raw_pos);
-    int c = std::getc(s.raw);
+    int c = getc_unlocked(s.raw);
     if (c == EOF) return EOF;
     s.raw_pos++;
     if (c == '\r') {
-        int d = std::getc(s.raw);
+        int d = getc_unlocked(s.raw);
         if (d == '\n') {
             c = d;
             s.raw_pos++;

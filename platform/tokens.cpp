@@ -16,16 +16,19 @@ constexpr size_t MAX_NUMBER = 64;
 bool space(int c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
 
 // The next token, at most max characters of it kept; *whole is false when it
-// was longer (the rest is consumed). False at the end of the file.
+// was longer (the rest is consumed). False at the end of the file. A file is
+// read by one thread: its bytes are taken without the stream's lock, which
+// every call takes once the program has a second thread (the clock's, the
+// solver's), at a third more time to read a large structure file.
 bool next_token(FILE *f, std::string &tok, size_t max, bool *whole)
 {
     int c;
-    while ((c = std::fgetc(f)) != EOF && space(c)) {
+    while ((c = getc_unlocked(f)) != EOF && space(c)) {
     }
     if (c == EOF) return false;
     tok.clear();
     *whole = true;
-    for (; c != EOF && !space(c); c = std::fgetc(f)) {
+    for (; c != EOF && !space(c); c = getc_unlocked(f)) {
         if (tok.size() < max) tok += char(c);
         else *whole = false;
     }

@@ -1,10 +1,8 @@
 // Local stiffness of the five bar types in the bar's axes (rotation,
-// transverse, axial at end e, then at end d), direction cosines and the
-// half-bandwidth.
+// transverse, axial at end e, then at end d) and direction cosines.
 #include "solver/band.h"
 
 #include <cmath>
-#include <cstdlib>
 
 namespace vesnado {
 
@@ -125,16 +123,6 @@ float calc_EA(int i, int nprop, const float *props, const int *matno)
 {
     const float *p = props + (matno[i] - 1) * nprop;
     return p[0] * p[1];
-}
-
-int comp_band(const int *lnods, int nelem, int ndofn)
-{
-    int maior = std::abs(lnods[0] - lnods[1]);
-    for (int i = 1; i < nelem; i++) {
-        int d = std::abs(lnods[2 * i] - lnods[2 * i + 1]);
-        if (d > maior) maior = d;
-    }
-    return ndofn * (maior + 1);
 }
 
 }  // namespace vesnado

@@ -73,27 +73,30 @@ void forcas_vao(const vao &b, int ntcar, const float *v, int codigo, double f[6]
 // Analyses every action of structure fich; the results replace the action's
 // loads in ffact, fqact and setno. 0, or -1 after its own report.
 int comput(const char *fich);
-// The work arrays of one action's analysis, allocated once for the run.
+// The work arrays of the analysis, allocated once for the run: the load
+// vectors aslod, prescribed values pefix, displacements xdisp and reactions
+// react of every action (nsvab each, one action after the other), and one
+// action's fixed-end forces fload, node loads qload and end forces sfelem.
 struct accao_trab {
-    std::vector<double> sfelem, treac, disp, qload, pefix, fload, aslod;
+    std::vector<double> aslod, pefix, xdisp, react, fload, qload, sfelem;
 };
 // Sizes them for the model; false when memory is short.
 bool reserva_accao(accao_trab &w);
-// The loads of action i in w: fload, qload, the prescribed values pefix and
-// the load vector aslod.
+// The loads of action i in w: its load vector and prescribed values.
 void carga_accao(int i, accao_trab &w);
-// From the reduced aslod on the eliminated band ast: the displacements,
-// reactions and end forces of action i, which replace its loads; 0, or -1
-// after its report (a result that is not a finite number within the range
-// of a 4-byte real is refused).
-int recupera_accao(int i, const double *ast, accao_trab &w);
+// From action i's displacements and reactions in w, its end forces; the
+// results replace the action's loads. 0, or -1 after its report (a result
+// that is not a finite number within the range of a 4-byte real is
+// refused).
+int recupera_accao(int i, accao_trab &w);
 // Load vector aslod = qload - the assembled fixed-end forces fload (6 x nelem,
-// component-major) carried to global axes.
-void resfor(const double *fload, double *aslod, const double *qload);
-// Back substitution of the reduced band: displacements td and reactions tr
-// (npoin x 3), end forces s (nelem x 6, local order, added to); 0 or -1.
-int baksuc(double *s, double *tr, double *td, const double *astif, const double *aslod, const double *pefix,
-           const double *fload);
+// component-major) carried to global axes, each bar's in prload (nelem x 6)
+// first, in threads; they are added in bar order.
+void resfor(const double *fload, double *aslod, const double *qload, double *prload);
+// End forces s (nelem x 6, local order) of the displacements xdisp: each
+// bar's fixed-end forces ff (nelem x 6) plus its K.T' times its global
+// displacements; the bars are shared by threads.
+void baksuc(double *s, const double *xdisp, const double *ff);
 // The six global displacements of bar ii: node e components 0..2, then node d.
 void calc_k(int ii, double *disp, const int *lnods, const double *xdisp);
 // Each bar's (moment e, transverse e, axial e, moment d, transverse d, axial d)

@@ -1,10 +1,12 @@
 // The results tables of the listing, and the action box of the loads echo.
 #include "solver/modulo1_result.h"
 
+#include <cstdio>
 #include <cstring>
 
 #include "solver/cargas.h"
 #include "model/formato.h"
+#include "solver/fios.h"
 #include "solver/modulo1.h"
 #include "solver/portico.h"
 
@@ -44,18 +46,16 @@ void deslocamentos(FILE *f, const double *d)
                "║        (rad.)    (cm)       (cm)     ║        (rad.)    (cm)       (cm)     ║\n",
                f);
     linha(f, 8);
-    for (int n = 0; n < npoin; n++) {
+    escreve_linhas(f, npoin, [&](char *p, int n) {
         const double *v = d + 3 * n;
         double vertical = valor(v[1] * 100), horizontal = valor(v[2] * 100);
-        std::fprintf(f, n % 2 == 0 ? "║ %2d " : " ║ %2d ", n + 1);
-        char t[3 * (FORMATO_MAX + 1)], *p = t;
+        p += std::sprintf(p, n % 2 == 0 ? "║ %2d " : " ║ %2d ", n + 1);
         for (double x : {valor(v[0]), vertical, horizontal}) {
             *p++ = ' ';
             p = cientifico(p, x);
         }
-        std::fwrite(t, 1, p - t, f);
-        if (n % 2 == 1) std::fputs(" ║\n", f);
-    }
+        return n % 2 == 1 ? junta(p, " ║\n") : p;
+    });
     if (npoin % 2 == 1) std::fputs(" ║                                      ║\n", f);
     linha(f, 6);
 }
@@ -110,16 +110,14 @@ void quadro_react(FILE *f, const double *tr)
                "║                          (Kn.m)              (Kn)               (Kn)        ║\n",
                f);
     linha(f, 2);
-    for (int s = 0; s < nboun; s++) {
-        std::fprintf(f, "║     %2d         ", nores[s] + 1);
-        char t[3 * (FORMATO_MAX + 9)], *p = t;
+    escreve_linhas(f, nboun, [&](char *p, int s) {
+        p += std::sprintf(p, "║     %2d         ", nores[s] + 1);
         for (int k = 0; k < 3; k++) {
             p = junta(p, "       ");
             p = junta(fixo(p, valor(tr[3 * s + k]), 3, true, 10), "  ");
         }
-        std::fwrite(t, 1, p - t, f);
-        std::fputs("    ║\n", f);
-    }
+        return junta(p, "    ║\n");
+    });
     linha(f, 1);
 }
 
@@ -151,17 +149,15 @@ void quadro_aux(FILE *f, const char *texto, const double *m)
                "║        Me (Kn.m)   Md (Kn.m)    Ve (Kn)     Vd (Kn)     Ne (Kn)     Nd (Kn) ║\n",
                f);
     linha(f, 2);
-    for (int b = 0; b < nelem; b++) {
-        std::fprintf(f, "║  %2d ", b + 1);
-        char t[6 * (FORMATO_MAX + 2)], *p = t;
+    escreve_linhas(f, nelem, [&](char *p, int b) {
+        p += std::sprintf(p, "║  %2d ", b + 1);
         for (int k = 0; k < 6; k++) {
             *p++ = ' ';
             p = fixo(p, valor(m[6 * b + k]), 3, true, 10);
             *p++ = ' ';
         }
-        std::fwrite(t, 1, p - t, f);
-        std::fputs("║\n", f);
-    }
+        return junta(p, "║\n");
+    });
     linha(f, 1);
 }
 

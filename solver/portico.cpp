@@ -14,7 +14,7 @@
 namespace vesnado {
 
 int npoin, nelem, nboun, nmats, nprop, noutp, ntram, nandr, ntipos;
-int nnode, ndofn, nevab, nsvab, LBAND;
+int nnode, ndofn, nevab, nsvab;
 float poisson;
 char title[42];
 int *lnods, *Tipo_sec, *matno, *tipo_barra, *ifpre, *nores;
@@ -120,7 +120,7 @@ void liberta_modelo()
     Tipo_sec = nores = nullptr;
     liberta_matrizes();
     npoin = nelem = nboun = nmats = nprop = noutp = ntram = nandr = ntipos = 0;
-    nnode = ndofn = nevab = nsvab = LBAND = 0;
+    nnode = ndofn = nevab = nsvab = 0;
     poisson = 0;
     title[0] = '\0';
 }

@@ -6,9 +6,9 @@
 namespace vesnado {
 
 // Counts. ntram and nandr are 0 for a typed geometry; nnode = 2, ndofn = 3,
-// nevab = 6, nsvab = 3 x npoin; LBAND is the half-bandwidth set by mariec.
+// nevab = 6, nsvab = 3 x npoin.
 extern int npoin, nelem, nboun, nmats, nprop, noutp, ntram, nandr, ntipos;
-extern int nnode, ndofn, nevab, nsvab, LBAND;
+extern int nnode, ndofn, nevab, nsvab;
 extern float poisson;
 extern char title[42];  // the structure's title, blanks restored
 
@@ -37,43 +37,32 @@ void fim_2();
 // Releases the whole model and the stored matrices, counts back to 0.
 void liberta_modelo();
 
-// Assembles the band in double precision and stores it with each bar's T and
-// K.T' (every entry of these rounded to six decimals, as a "%f" record holds
-// it); 0 or -1.
+// Assembles the structure's matrix in double precision and stores it with
+// each bar's T and K.T' (every entry of these rounded to six decimals, as a
+// "%f" record holds it), after the analysis of its factorisation, whose
+// size decides whether the structure fits in memory; 0 or -1.
 int mariec(const char *fich);
 // The stored matrices of bar (0-based).
 void le_T(int bar, float T[6][6]);
 void le_KT(int bar, float B[6][6]);
-// Releases the stored matrices.
+// Entry (r, c), r <= c, of the stored matrix (0 outside its pattern).
+double rigidez(int r, int c);
+// Releases the stored matrices and the factor.
 void liberta_matrizes();
-// Copies the stored band (nsvab rows of LBAND) into p; 0, or -1 after its
-// report when no band is stored for structure nome.
-int le_astif(double *p, const char *nome);
-// Hands over the stored band itself (the caller releases it with delete[]);
-// no band after its report when none is stored for structure nome.
-double *toma_astif(const char *nome);
-void ini_astif(int lband, int nsvab, double *astif);
-// Threads that share the row updates of the elimination of a band of 256
-// columns or more; 0 (the default) takes one a processor available, up to
-// eight.
-extern int fios_eliminacao;
-// Forward elimination of the band alone, the same for every right-hand side;
-// 0, or -1 after the pivot error. A free pivot is refused when it is below
-// 1e-10, or not above PIVOT_RELATIVO times its row's diagonal before the
-// elimination: a mechanism leaves only round-off there.
-constexpr double PIVOT_RELATIVO = 1e-9;
-int elimina_banda(double *astif);
-// One row's share of a step of the elimination: e[k] = e[k] - factor * r[k]
-// for k < n, e and r apart.
-void resta_linha(double *e, const double *r, double factor, int n);
-// The same elimination applied to one right-hand side aslod, with the
-// prescribed values pefix, on a band that elimina_banda has reduced.
-void reduz_carga(const double *astif, double *aslod, const double *pefix);
-// Forward elimination of the band and of aslod; 0, or -1 after the pivot error.
-int gredoc(double *astif, double *aslod, double *pefix);
-// Back substitution; xdisp and react (zeroed by the caller) get the
-// displacements and the reactions of the restrained degrees of freedom.
-void bak_1(double *xdisp, double *react, const double *astif, const double *aslod, const int *ifpre,
-           const double *pefix);
+// Factorises the free components' part of the stored matrix, once for every
+// action; 0, or -1 after its report: no matrix stored for structure nome, a
+// pivot refused, or memory short. A free pivot is refused when it is below
+// PIVOT_MINIMO, or not above PIVOT_RELATIVO times its component's diagonal
+// before the factorisation: a mechanism leaves only round-off there.
+constexpr double PIVOT_RELATIVO = 1e-9, PIVOT_MINIMO = 1e-10;
+int gredoc(const char *nome);
+// Releases the factor.
+void liberta_factor();
+// Substitutions of nrhs right-hand sides at once on the factor: aslod holds
+// the load vectors and pefix the prescribed values (nsvab each, one after
+// the other); xdisp and react get the displacements (the prescribed value
+// at a restrained degree of freedom) and the reactions of the restrained
+// ones. 0, or -1 after its report.
+int bak_1(int nrhs, const double *aslod, const double *pefix, double *xdisp, double *react);
 
 }  // namespace vesnado

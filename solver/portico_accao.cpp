@@ -11,6 +11,7 @@
 #include "kit/erro.h"
 #include "platform/files.h"
 #include "solver/cargas.h"
+#include "solver/fios.h"
 #include "solver/modulo1_result.h"
 #include "solver/modulo3.h"
 #include "solver/modulo4.h"
@@ -38,9 +39,9 @@ double *accao(double *a, int i, int por) { return a + size_t(i) * por; }
 // Every value a finite number within the range of a 4-byte real: the
 // drawing description's reader holds its values so, and results of that
 // size bound every combination's sum well inside the double range.
-bool representaveis(const std::vector<double> &v)
+bool representaveis(const double *v, size_t n)
 {
-    return std::all_of(v.begin(), v.end(), [](double x) { return std::fabs(x) <= FLT_MAX; });
+    return std::all_of(v, v + n, [](double x) { return std::fabs(x) <= FLT_MAX; });
 }
 
 }  // namespace
@@ -61,98 +62,91 @@ void troca_f(int nelem, double *p)
     }
 }
 
-void resfor(const double *fload, double *aslod, const double *qload)
+void resfor(const double *fload, double *aslod, const double *qload, double *prload)
 {
-    std::fill(aslod, aslod + nsvab, 0.0);
-    for (int bar = 0; bar < nelem; bar++) {
-        float T[6][6];
-        double p[6];
-        le_T(bar, T);
-        for (int r = 0; r < 6; r++) {
-            p[r] = 0;
-            for (int t = 0; t < 6; t++) p[r] += T[r][t] * fload[t * nelem + bar];
+    em_pedacos(nelem, 4096, [&](long long b0, long long b1) {
+        for (int bar = int(b0); bar < b1; bar++) {
+            float T[6][6];
+            le_T(bar, T);
+            for (int r = 0; r < 6; r++) {
+                double p = 0;
+                for (int t = 0; t < 6; t++) p += T[r][t] * fload[t * nelem + bar];
+                prload[6 * bar + r] = p;
+            }
         }
+    });
+    std::fill(aslod, aslod + nsvab, 0.0);
+    for (int bar = 0; bar < nelem; bar++)
         for (int a = 0; a < 2; a++)
-            for (int t = 0; t < 3; t++) aslod[3 * (lnods[2 * bar + a] - 1) + t] += p[3 * a + t];
-    }
+            for (int t = 0; t < 3; t++)
+                aslod[3 * (lnods[2 * bar + a] - 1) + t] += prload[6 * bar + 3 * a + t];
     for (int i = 0; i < nsvab; i++) aslod[i] = qload[i] - aslod[i];
 }
 
-int baksuc(double *s, double *tr, double *td, const double *astif, const double *aslod, const double *pefix,
-           const double *fload)
+void baksuc(double *s, const double *xdisp, const double *ff)
 {
-    std::vector<double> react, xdisp;
-    if (!reserva({{&react, nsvab}, {&xdisp, nsvab}})) {
-        erro(11, "BAKSUC");
-        return -1;
-    }
-    bak_1(xdisp.data(), react.data(), astif, aslod, ifpre, pefix);
-    std::copy(xdisp.begin(), xdisp.end(), td);
-    std::copy(react.begin(), react.end(), tr);
-    for (int bar = 0; bar < nelem; bar++) {
-        double d[6];
-        float B[6][6];
-        calc_k(bar, d, lnods, xdisp.data());
-        le_KT(bar, B);
-        for (int h = 0; h < 6; h++) {
-            double f = 0;
-            for (int t = 0; t < 6; t++) f += B[h][t] * d[t];
-            s[6 * bar + h] = s[6 * bar + h] + fload[h * nelem + bar] + f;
+    em_pedacos(nelem, 4096, [&](long long b0, long long b1) {
+        for (int bar = int(b0); bar < b1; bar++) {
+            double d[6];
+            float B[6][6];
+            calc_k(bar, d, lnods, xdisp);
+            le_KT(bar, B);
+            for (int h = 0; h < 6; h++) {
+                double f = 0;
+                for (int t = 0; t < 6; t++) f += B[h][t] * d[t];
+                s[6 * bar + h] = ff[6 * bar + h] + f;
+            }
         }
-    }
-    return 0;
+    });
 }
 
 bool reserva_accao(accao_trab &w)
 {
-    return reserva({{&w.sfelem, size_t(nelem) * 6},
-                    {&w.treac, size_t(npoin) * 3},
-                    {&w.disp, size_t(npoin) * 3},
-                    {&w.qload, nsvab},
-                    {&w.pefix, nsvab},
+    size_t todas = size_t(nacao) * nsvab;
+    return reserva({{&w.aslod, todas},
+                    {&w.pefix, todas},
+                    {&w.xdisp, todas},
+                    {&w.react, todas},
                     {&w.fload, size_t(nelem) * 6},
-                    {&w.aslod, nsvab}});
+                    {&w.qload, nsvab},
+                    {&w.sfelem, size_t(nelem) * 6}});
 }
 
 void carga_accao(int i, accao_trab &w)
 {
     const double *ff = accao(ffact, i, nelem * 6), *fq = accao(fqact, i, npoin * 3);
     const double *st = accao(setno, i, nboun * 3);
-    zera(w.qload);
-    zera(w.pefix);
-    zera(w.fload);
+    double *pefix = accao(w.pefix.data(), i, nsvab);
     for (int bar = 0; bar < nelem; bar++)
         for (int k = 0; k < 6; k++) w.fload[k * nelem + bar] = ff[6 * bar + k];
     std::copy(fq, fq + nsvab, w.qload.begin());
+    std::fill(pefix, pefix + nsvab, 0.0);
     for (int s = 0; s < nboun; s++)
-        for (int k = 0; k < 3; k++) w.pefix[3 * nores[s] + k] = st[3 * s + k];
-    resfor(w.fload.data(), w.aslod.data(), w.qload.data());
+        for (int k = 0; k < 3; k++) pefix[3 * nores[s] + k] = st[3 * s + k];
+    resfor(w.fload.data(), accao(w.aslod.data(), i, nsvab), w.qload.data(), w.sfelem.data());
 }
 
-int recupera_accao(int i, const double *ast, accao_trab &w)
+int recupera_accao(int i, accao_trab &w)
 {
-    zera(w.treac);
-    zera(w.disp);
-    zera(w.sfelem);
-    if (baksuc(w.sfelem.data(), w.treac.data(), w.disp.data(), ast, w.aslod.data(), w.pefix.data(),
-               w.fload.data()))
-        return -1;
+    const double *xdisp = accao(w.xdisp.data(), i, nsvab), *react = accao(w.react.data(), i, nsvab);
+    baksuc(w.sfelem.data(), xdisp, accao(ffact, i, nelem * 6));
     // Finite loads on a structure that passed the pivot test can still
     // overflow: such results must not be listed as a solution.
-    if (!representaveis(w.disp) || !representaveis(w.treac) || !representaveis(w.sfelem)) {
+    if (!representaveis(xdisp, nsvab) || !representaveis(react, nsvab) ||
+        !representaveis(w.sfelem.data(), w.sfelem.size())) {
         erro(8, "COMPUT");
         return -1;
     }
-    std::copy(w.disp.begin(), w.disp.end(), accao(fqact, i, npoin * 3));
+    std::copy(xdisp, xdisp + nsvab, accao(fqact, i, npoin * 3));
     double *st = accao(setno, i, nboun * 3);
-    for (int s = 0; s < nboun; s++) std::copy_n(&w.treac[3 * nores[s]], 3, st + 3 * s);
+    for (int s = 0; s < nboun; s++) std::copy_n(react + 3 * nores[s], 3, st + 3 * s);
     troca_f(nelem, w.sfelem.data());
     std::copy(w.sfelem.begin(), w.sfelem.end(), accao(ffact, i, nelem * 6));
     return 0;
 }
 
-// The band is eliminated once, in place, and is then the only copy: every
-// action applies the same steps to its own right-hand side.
+// The free part of the matrix is factorised once; every action's
+// substitutions then run together.
 int comput(const char *fich)
 {
     accao_trab w;
@@ -161,13 +155,13 @@ int comput(const char *fich)
         return -1;
     }
     if (nacao == 0) return 0;
-    std::unique_ptr<double[]> ast(toma_astif(fich));
-    if (!ast || elimina_banda(ast.get()) != 0) return -1;
-    for (int i = 0; i < nacao; i++) {
-        carga_accao(i, w);
-        reduz_carga(ast.get(), w.aslod.data(), w.pefix.data());
-        if (recupera_accao(i, ast.get(), w) != 0) return -1;
-    }
+    if (gredoc(fich) != 0) return -1;
+    for (int i = 0; i < nacao; i++) carga_accao(i, w);
+    int r = bak_1(nacao, w.aslod.data(), w.pefix.data(), w.xdisp.data(), w.react.data());
+    liberta_factor();
+    if (r != 0) return -1;
+    for (int i = 0; i < nacao; i++)
+        if (recupera_accao(i, w) != 0) return -1;
     return 0;
 }
 

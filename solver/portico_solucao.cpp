@@ -1,24 +1,24 @@
-// Assembly of the structure's band, kept in memory with each bar's
-// transformation and force-recovery matrices, and the banded solution with
+// Assembly of the structure's stiffness matrix, kept in memory with each
+// bar's transformation and force-recovery matrices, and its solution with
 // prescribed values at the restrained degrees of freedom, in double
-// precision. Every entry of the stored bar matrices is rounded to six
-// decimals as a "%f" text record would hold it: the results depend on that
-// rounding.
+// precision: a sparse Cholesky factorisation of the free part, then every
+// action's substitutions together. Every entry of the stored bar matrices
+// is rounded to six decimals as a "%f" text record would hold it: the
+// results depend on that rounding.
 #include <algorithm>
-#include <atomic>
 #include <cmath>
 #include <cstdio>
 #include <initializer_list>
+#include <memory>
 #include <new>
-#include <system_error>
-#include <thread>
 #include <vector>
 
 #include "kit/erro.h"
 #include "platform/memavail.h"
-#include "platform/recursos.h"
 #include "solver/arred6.h"
 #include "solver/band.h"
+#include "solver/cholesky.h"
+#include "solver/fios.h"
 #include "solver/portico.h"
 
 namespace vesnado {
@@ -26,7 +26,23 @@ namespace vesnado {
 namespace {
 
 float *mat_T, *mat_KT;  // nelem x 36 each, row by row
-double *banda;          // nsvab x LBAND
+
+// The assembled matrix by nodes: node a's neighbours viz[inicio[a]] ..
+// viz[inicio[a + 1] - 1] (itself among them, ascending), each with the 3 x 3
+// block of its components' entries in bloco (9 a neighbour, row by row).
+// Only the entries (r, c) with r <= c are summed; the others are their
+// mirror images.
+struct por_nos {
+    std::vector<long long> inicio;
+    std::vector<int> viz;
+    std::vector<double> bloco;
+} K;
+
+cholesky::matriz livre;      // the free components' part, for the factorisation
+cholesky::analise analise;   // its ordering and supernodes
+cholesky::factor factor;     // its factor, made once for every action
+std::vector<int> incognita;  // the free component's unknown, -1 when not free
+bool montada = false;
 
 void guarda(float *destino, const float m[6][6])
 {
@@ -65,16 +81,142 @@ void transformacao(float T[6][6], float cosen, float sen)
     }
 }
 
-// Adds the bar's global matrix to the band's upper part.
-void espalha(const double Kg[6][6], int bar, double *astif)
+int no_de(int bar, int a) { return lnods[2 * bar + a] - 1; }
+
+// The block of nodes a and b (b a neighbour of a).
+double *bloco(int a, int b)
+{
+    auto i = std::lower_bound(K.viz.begin() + K.inicio[a], K.viz.begin() + K.inicio[a + 1], b);
+    return K.bloco.data() + 9 * (i - K.viz.begin());
+}
+
+// The neighbours of every node: the nodes its bars reach, and itself.
+void vizinhos()
+{
+    std::vector<long long> conta(npoin + 1, 0);
+    for (int bar = 0; bar < nelem; bar++)
+        for (int a = 0; a < 2; a++) conta[no_de(bar, a) + 1]++;
+    for (int n = 0; n < npoin; n++) conta[n + 1] += conta[n] + 1;
+    std::vector<int> todos(conta[npoin]);
+    std::vector<long long> cheio(conta.begin(), conta.end() - 1);
+    for (int n = 0; n < npoin; n++) todos[cheio[n]++] = n;
+    for (int bar = 0; bar < nelem; bar++)
+        for (int a = 0; a < 2; a++) todos[cheio[no_de(bar, a)]++] = no_de(bar, 1 - a);
+    K.inicio.assign(npoin + 1, 0);
+    K.viz.clear();
+    for (int n = 0; n < npoin; n++) {
+        auto b = todos.begin() + conta[n], e = todos.begin() + conta[n + 1];
+        std::sort(b, e);
+        e = std::unique(b, e);
+        K.viz.insert(K.viz.end(), b, e);
+        K.inicio[n + 1] = (long long)K.viz.size();
+    }
+}
+
+// The free components as unknowns, a node's together, and the pattern of
+// their part of the matrix.
+void padrao_livre()
+{
+    incognita.assign(nsvab, -1);
+    livre = cholesky::matriz{};
+    livre.grupo.push_back(0);
+    for (int n = 0; n < npoin; n++) {
+        for (int k = 0; k < 3; k++)
+            if (ifpre[3 * n + k] == 0) incognita[3 * n + k] = livre.n++;
+        if (livre.n > livre.grupo.back()) livre.grupo.push_back(livre.n);
+    }
+    livre.p.assign(livre.n + 1, 0);
+    for (int n = 0; n < npoin; n++)
+        for (int k = 0; k < 3; k++) {
+            int u = incognita[3 * n + k];
+            if (u < 0) continue;
+            livre.p[u + 1] = livre.p[u];
+            for (long long q = K.inicio[n]; q < K.inicio[n + 1]; q++)
+                for (int m = 0; m < 3; m++)
+                    if (incognita[3 * K.viz[q] + m] >= 0) {
+                        livre.i.push_back(incognita[3 * K.viz[q] + m]);
+                        livre.p[u + 1]++;
+                    }
+        }
+}
+
+// The values of the free part, from the blocks.
+void valores_livres()
+{
+    long long p = 0;
+    for (int n = 0; n < npoin; n++)
+        for (int k = 0; k < 3; k++) {
+            if (incognita[3 * n + k] < 0) continue;
+            for (long long q = K.inicio[n]; q < K.inicio[n + 1]; q++)
+                for (int m = 0; m < 3; m++)
+                    if (incognita[3 * K.viz[q] + m] >= 0) livre.x[p++] = K.bloco[9 * q + 3 * k + m];
+        }
+}
+
+// Bars a piece of the assembly: their global matrices are formed in threads,
+// then added in bar order.
+constexpr int BARRAS_POR_VEZ = 1 << 14;
+
+// Bytes the assembly and the factorisation will hold, from the analysis.
+double memoria_necessaria()
+{
+    double nblocos = double(K.viz.size()), nf = double(livre.n);
+    return nblocos * 9 * sizeof(double) + double(livre.i.size()) * sizeof(double) +
+           double(nelem) * 72 * sizeof(float) +
+           double(std::min(nelem, BARRAS_POR_VEZ)) * 36 * sizeof(double) +
+           (double(analise.entradas()) + analise.actualizacoes) * sizeof(double) +
+           fios_em_uso() * nf * sizeof(int) + 3 * nf * sizeof(double);
+}
+
+// Adds the bar's global matrix Kg to the blocks: the entries (r, c) with
+// r <= c, each from the row of r's end and the column of c's.
+void espalha(const double Kg[6][6], int bar)
 {
     for (int a = 0; a < 2; a++)
-        for (int k = 0; k < 3; k++)
-            for (int b = 0; b < 2; b++)
-                for (int m = 0; m < 3; m++) {
-                    int r = 3 * (lnods[2 * bar + a] - 1) + k, c = 3 * (lnods[2 * bar + b] - 1) + m;
-                    if (r <= c) astif[(long long)r * LBAND + nfunc(r, c)] += Kg[3 * a + k][3 * b + m];
-                }
+        for (int b = 0; b < 2; b++) {
+            int na = no_de(bar, a), nb = no_de(bar, b);
+            if (na > nb || (na == nb && a != b)) continue;
+            double *B = bloco(na, nb);
+            for (int k = 0; k < 3; k++)
+                for (int m = na == nb ? k : 0; m < 3; m++) B[3 * k + m] += Kg[3 * a + k][3 * b + m];
+        }
+}
+
+// The entries below the diagonal and of the node pairs (b, a) with b > a,
+// mirrored from those summed.
+void espelha()
+{
+    for (int a = 0; a < npoin; a++)
+        for (long long q = K.inicio[a]; q < K.inicio[a + 1]; q++) {
+            int b = K.viz[q];
+            double *B = K.bloco.data() + 9 * q;
+            if (b == a) {
+                for (int k = 0; k < 3; k++)
+                    for (int m = 0; m < k; m++) B[3 * k + m] = B[3 * m + k];
+            } else if (b > a) {
+                double *S = bloco(b, a);
+                for (int k = 0; k < 3; k++)
+                    for (int m = 0; m < 3; m++) S[3 * m + k] = B[3 * k + m];
+            }
+        }
+}
+
+// Each bar's T, K.T' and global matrix T.K.T', in threads: bars are
+// independent (a type 1 bar's garea entry is its own).
+void matrizes_barras(double (*Kg)[6][6], int b0, int b1)
+{
+    for (int bar = b0; bar < b1; bar++) {
+        float Kl[6][6], T[6][6], Tt[6][6], B[6][6], cosen, sen;
+        m_smarie(bar, matno, nprop, Kl, eleng, props, tipo_barra, poisson, garea);
+        C_cosen(bar, cosen, sen, lnods, coord);
+        transformacao(T, cosen, sen);
+        guarda(mat_T + 36LL * bar, T);
+        for (int r = 0; r < 6; r++)
+            for (int c = 0; c < 6; c++) Tt[r][c] = T[c][r];
+        produto(Kl, Tt, B);
+        guarda(mat_KT + 36LL * bar, B);
+        produto(T, B, Kg[bar - b0]);
+    }
 }
 
 }  // namespace
@@ -85,42 +227,54 @@ void liberta_matrizes()
         delete[] * p;
         *p = nullptr;
     }
-    delete[] banda;
-    banda = nullptr;
+    K = por_nos{};
+    livre = cholesky::matriz{};
+    analise = cholesky::analise{};
+    factor = cholesky::factor{};
+    incognita = std::vector<int>{};
+    montada = false;
 }
 
 int mariec(const char *)
 {
     liberta_matrizes();
-    LBAND = comp_band(lnods, nelem, ndofn);
-    long long n = (long long)LBAND * nsvab;
+    bool ok = true;
+    try {
+        vizinhos();
+        padrao_livre();
+        ok = cholesky::analisa(livre, analise);
+    } catch (const std::bad_alloc &) {
+        ok = false;
+    }
     // Refused before asking: an allocation beyond what the machine has
     // could succeed and then swap, or be killed on first use.
-    if (fits_in_memory(double(n) * sizeof(double) + 72.0 * nelem * sizeof(float))) {
-        banda = new (std::nothrow) double[n];
+    std::unique_ptr<double[][6][6]> Kg;
+    if (ok && fits_in_memory(memoria_necessaria())) {
         mat_T = new (std::nothrow) float[36LL * nelem];
         mat_KT = new (std::nothrow) float[36LL * nelem];
-    }
-    if (!banda || !mat_T || !mat_KT) {
+        Kg.reset(new (std::nothrow) double[std::min(nelem, BARRAS_POR_VEZ)][6][6]);
+        try {
+            K.bloco.assign(9 * K.viz.size(), 0.0);
+            livre.x.resize(livre.i.size());
+        } catch (const std::bad_alloc &) {
+            ok = false;
+        }
+    } else ok = false;
+    if (!ok || !mat_T || !mat_KT || (nelem > 0 && !Kg)) {
         liberta_matrizes();
         erro(11, "MARIEC");
         return -1;
     }
-    ini_astif(LBAND, nsvab, banda);
-    for (int bar = 0; bar < nelem; bar++) {
-        float K[6][6], T[6][6], Tt[6][6], B[6][6], cosen, sen;
-        double Kg[6][6];
-        m_smarie(bar, matno, nprop, K, eleng, props, tipo_barra, poisson, garea);
-        C_cosen(bar, cosen, sen, lnods, coord);
-        transformacao(T, cosen, sen);
-        guarda(mat_T + 36LL * bar, T);
-        for (int r = 0; r < 6; r++)
-            for (int c = 0; c < 6; c++) Tt[r][c] = T[c][r];
-        produto(K, Tt, B);
-        guarda(mat_KT + 36LL * bar, B);
-        produto(T, B, Kg);
-        espalha(Kg, bar, banda);
+    for (int b0 = 0; b0 < nelem; b0 += BARRAS_POR_VEZ) {
+        int b1 = std::min(nelem, b0 + BARRAS_POR_VEZ);
+        em_pedacos(b1 - b0, 1024, [&](long long a, long long b) {
+            matrizes_barras(Kg.get() + a, b0 + int(a), b0 + int(b));
+        });
+        for (int bar = b0; bar < b1; bar++) espalha(Kg[bar - b0], bar);
     }
+    espelha();
+    valores_livres();
+    montada = true;
     return 0;
 }
 
@@ -128,300 +282,126 @@ void le_T(int bar, float T[6][6]) { copia(T, mat_T + 36LL * bar); }
 
 void le_KT(int bar, float B[6][6]) { copia(B, mat_KT + 36LL * bar); }
 
-namespace {
-
-void falta_astif(const char *nome)
+double rigidez(int r, int c)
 {
-    char fich[16];
-    std::snprintf(fich, sizeof fich, "%.8s.003", nome);
-    erro_fich(fich, "L_ASTIF");
+    int a = r / 3, b = c / 3;
+    auto i = std::lower_bound(K.viz.begin() + K.inicio[a], K.viz.begin() + K.inicio[a + 1], b);
+    if (i == K.viz.begin() + K.inicio[a + 1] || *i != b) return 0;
+    return K.bloco[9 * (i - K.viz.begin()) + 3 * (r % 3) + c % 3];
 }
 
-}  // namespace
-
-// No fused forms: the build forbids contraction and neither clone enables
-// it, so the vector forms give the scalar results bit for bit.
-[[gnu::target_clones("avx2", "default")]] void resta_linha(double *__restrict e, const double *__restrict r,
-                                                           double factor, int n)
+int gredoc(const char *nome)
 {
-    for (int k = 0; k < n; k++) e[k] = e[k] - factor * r[k];
-}
-
-int le_astif(double *p, const char *nome)
-{
-    if (!banda) {
-        falta_astif(nome);
+    if (!montada) {
+        char fich[16];
+        std::snprintf(fich, sizeof fich, "%.8s.003", nome);
+        erro_fich(fich, "L_ASTIF");
         return -1;
     }
-    std::copy(banda, banda + (long long)LBAND * nsvab, p);
+    int r = cholesky::factoriza(livre, analise, factor, PIVOT_RELATIVO, PIVOT_MINIMO, fios_em_uso());
+    if (r != 0) {
+        factor = cholesky::factor{};
+        erro(r > 0 ? 10 : 11, "GREDOC");
+        return -1;
+    }
     return 0;
 }
 
-double *toma_astif(const char *nome)
-{
-    if (!banda) falta_astif(nome);
-    double *p = banda;
-    banda = nullptr;
-    return p;
-}
-
-void ini_astif(int lband, int nsvab, double *astif)
-{
-    std::fill(astif, astif + (long long)lband * nsvab, 0.0);
-}
-
-int fios_eliminacao = 0;
-
 namespace {
 
-// A NaN pivot is no pivot either.
-bool pivot_aceite(double pivot, double diagonal)
+// K.x for the components of node n (3 entries at y).
+void linha_k(int n, const double *x, double *y)
 {
-    double p = std::fabs(pivot);
-    return p >= 1e-10 && p > PIVOT_RELATIVO * std::fabs(diagonal);
-}
-
-// Steps of the elimination taken together: their pivot rows are made final
-// first, then every later row they reach gets the whole group's updates in
-// step order while it is in the cache. Each entry still sees the operations
-// of the step-by-step elimination in the same order.
-constexpr int PASSOS_POR_GRUPO = 16;
-
-// Step ie applied to row ir (ie < ir < the end of row ie's band).
-void passo(double *astif, int ie, int ir, int fim)
-{
-    const double *linha = astif + (long long)ie * LBAND;
-    double factor = linha[nfunc(ie, ir)] / linha[0];
-    if (factor != 0) resta_linha(astif + (long long)ir * LBAND, linha + nfunc(ie, ir), factor, fim - ir);
-}
-
-// The group of steps k .. kf - 1 on its own pivot rows; false at a refused
-// pivot.
-bool grupo(double *astif, const double *diagonal, int k, int kf)
-{
-    for (int ie = k; ie < kf; ie++) {
-        if (ifpre[ie] != 0) continue;
-        if (!pivot_aceite(astif[(long long)ie * LBAND], diagonal[ie])) return false;
-        int fim = tband(ie, LBAND, nsvab);
-        for (int ir = ie + 1; ir < std::min(kf, fim); ir++) passo(astif, ie, ir, fim);
+    for (int k = 0; k < 3; k++) y[k] = 0;
+    for (long long q = K.inicio[n]; q < K.inicio[n + 1]; q++) {
+        const double *B = K.bloco.data() + 9 * q, *xb = x + 3 * K.viz[q];
+        for (int k = 0; k < 3; k++)
+            for (int m = 0; m < 3; m++) y[k] += B[3 * k + m] * xb[m];
     }
-    return true;
-}
-
-// The group's updates of row ir >= kf.
-void linha_depois(double *astif, int k, int kf, int ir)
-{
-    for (int ie = k; ie < kf; ie++) {
-        int fim = tband(ie, LBAND, nsvab);
-        if (ifpre[ie] == 0 && ir < fim) passo(astif, ie, ir, fim);
-    }
-}
-
-// Every thread waits here until all have come; it spins, since a wait is a
-// few microseconds and sleeping or giving the processor away at once would,
-// on a busy machine, stop the others for a time slice (measured: several
-// times slower).
-class barreira {
-    alignas(64) std::atomic<int> chegados{0};
-    alignas(64) std::atomic<int> volta{0};
-    int n;
-
-public:
-    explicit barreira(int n) : n(n) {}
-    void espera()
-    {
-        int v = volta.load(std::memory_order_relaxed);
-        if (chegados.fetch_add(1, std::memory_order_acq_rel) == n - 1) {
-            chegados.store(0, std::memory_order_relaxed);
-            volta.store(v + 1, std::memory_order_release);
-            return;
-        }
-        for (int i = 0; volta.load(std::memory_order_acquire) == v; i++)
-            if (i > (1 << 16)) std::this_thread::yield();
-    }
-};
-
-// The elimination shared by nfios threads. While the others update the rows
-// a group reaches, thread 0 gives the next group's pivot rows this group's
-// updates and makes them final, so each group costs one meeting and no
-// thread waits for the pivots. The other threads share the rows below in
-// runs of LINHAS_SEGUIDAS, dealt to threads 1, 2, .. nfios - 1 and back
-// again, the same rows every group so that they stay in their caches: a
-// row's work falls with its distance from the pivots, and dealing back and
-// forth evens the shares (dealt one way only, the last threads waited for
-// the first at every group). Runs keep rows that share a cache line at
-// their ends mostly with one thread. Thread 0 also takes the group's last
-// rows, as many as even its share with the others'.
-constexpr int LINHAS_SEGUIDAS = 4;
-
-// Entries that step ie changes in row ir.
-long long trabalho(int ie, int ir) { return std::max(0, ie + LBAND - ir); }
-
-// How many of the last rows a group reaches thread 0 takes besides the next
-// group's pivot rows, whose work is their updates and their own steps;
-// counted on a group away from the ends. Few threads leave it a share of
-// rows; many, none.
-int cauda_fio0(int nfios)
-{
-    const int P = PASSOS_POR_GRUPO;
-    long long pivots = 0, resto = 0;
-    for (int ir = P; ir < 2 * P; ir++)
-        for (int ie = 0; ie < P; ie++) pivots += trabalho(ie, ir);
-    for (int ie = P; ie < 2 * P; ie++)
-        for (int ir = ie + 1; ir < 2 * P; ir++) pivots += trabalho(ie, ir);
-    std::vector<long long> linhas;
-    for (int ir = 2 * P; ir < P - 1 + LBAND; ir++) {
-        long long w = 0;
-        for (int ie = 0; ie < P; ie++) w += trabalho(ie, ir);
-        linhas.push_back(w);
-        resto += w;
-    }
-    long long alvo = (resto - (nfios - 1) * pivots) / nfios, feito = 0;
-    int cauda = 0;
-    for (auto i = linhas.rbegin(); i != linhas.rend() && feito + *i <= alvo; ++i, cauda++) feito += *i;
-    return cauda;
-}
-
-struct eliminacao {
-    double *astif;
-    const double *diagonal;
-    int nfios;
-    barreira juntos;
-    int cauda = cauda_fio0(nfios);
-    bool recusado[2] = {};  // by group parity, written by thread 0 a barrier before it is read
-
-    // The thread of row ir, between the next pivots and thread 0's last rows.
-    int dono(int ir) const
-    {
-        int n = nfios - 1, c = ir / LINHAS_SEGUIDAS % (2 * n);
-        return 1 + (c < n ? c : 2 * n - 1 - c);
-    }
-
-    // Thread t's share; false at a refused pivot, which every thread learns
-    // after the same barrier.
-    bool parte(int t)
-    {
-        if (t == 0) recusado[0] = !grupo(astif, diagonal, 0, std::min(PASSOS_POR_GRUPO, nsvab));
-        if (nfios > 1) juntos.espera();
-        for (int k = 0, g = 0; k < nsvab; k += PASSOS_POR_GRUPO, g++) {
-            if (recusado[g % 2]) return false;
-            int kf = std::min(k + PASSOS_POR_GRUPO, nsvab);
-            int ultima = std::min(kf - 1 + LBAND, nsvab);  // one past the last row the group reaches
-            int seguinte = std::min(kf + PASSOS_POR_GRUPO, nsvab);
-            int corte = nfios == 1 ? seguinte : std::max(seguinte, ultima - cauda);
-            if (t == 0) {
-                for (int ir = kf; ir < std::min(seguinte, ultima); ir++) linha_depois(astif, k, kf, ir);
-                recusado[(g + 1) % 2] = !grupo(astif, diagonal, kf, seguinte);
-                for (int ir = corte; ir < ultima; ir++) linha_depois(astif, k, kf, ir);
-            } else
-                for (int ir = seguinte; ir < corte; ir++)
-                    if (dono(ir) == t) linha_depois(astif, k, kf, ir);
-            if (nfios > 1) juntos.espera();
-        }
-        return true;
-    }
-};
-
-// Threads pay for their meetings only on wide bands, with enough rows a
-// group for each; beyond eight the pivot rows, made by one thread, and the
-// meetings outweigh the gain (measured on 10 x 100 to 200 x 200 frames).
-constexpr int BANDA_MIN_FIOS = 256, LINHAS_POR_FIO = 32, MAX_FIOS = 8;
-
-int fios_para(int lband)
-{
-    if (lband < BANDA_MIN_FIOS) return 1;
-    int n = fios_eliminacao > 0 ? fios_eliminacao : std::min(MAX_FIOS, nucleos_disponiveis());
-    return std::max(1, std::min(n, lband / LINHAS_POR_FIO));
-}
-
-// Runs the parts in threads. The threads start together once all exist;
-// when one cannot be started the others leave untouched and the caller does
-// the work alone. 1 done, 0 a refused pivot, -1 no threads.
-int elimina_em_fios(double *astif, const double *diagonal, int nfios)
-{
-    eliminacao e{astif, diagonal, nfios, barreira(nfios)};
-    if (nfios == 1) return e.parte(0);
-    std::atomic<int> partida{0};
-    std::vector<char> ok(nfios, 1);
-    std::vector<std::thread> fios;
-    auto corre = [&](int t) {
-        while (partida.load(std::memory_order_acquire) == 0) std::this_thread::yield();
-        if (partida.load(std::memory_order_relaxed) > 0) ok[t] = e.parte(t);
-    };
-    try {
-        for (int t = 1; t < nfios; t++) fios.emplace_back(corre, t);
-    } catch (const std::system_error &) {
-        partida.store(-1, std::memory_order_release);
-        for (auto &f : fios) f.join();
-        return -1;
-    }
-    partida.store(1, std::memory_order_release);
-    ok[0] = e.parte(0);
-    for (auto &f : fios) f.join();
-    return std::all_of(ok.begin(), ok.end(), [](char c) { return c != 0; });
 }
 
 }  // namespace
 
-// Step ie changes rows ie+1 .. only, so row ie is final once its step comes:
-// the eliminated band holds every pivot row as the right-hand sides need it.
-int elimina_banda(double *astif)
+namespace {
+
+// The residuals r = b - K.x of the free part for nrhs columns.
+void residuos(int nrhs, const double *b, const double *x, double *r)
 {
-    std::vector<double> diagonal;
+    const int n = livre.n;
+    em_pedacos((long long)n * nrhs, 4096, [&](long long a, long long z) {
+        for (long long k = a; k < z; k++) {
+            long long c = k / n * n;
+            int j = int(k - c);
+            double t = b[k];
+            for (long long p = livre.p[j]; p < livre.p[j + 1]; p++) t -= livre.x[p] * x[c + livre.i[p]];
+            r[k] = t;
+        }
+    });
+}
+
+}  // namespace
+
+int bak_1(int nrhs, const double *aslod, const double *pefix, double *xdisp, double *react)
+{
+    std::vector<double> b, x, r;
     try {
-        diagonal.resize(nsvab);
+        b.resize(size_t(livre.n) * nrhs);
+        r.resize(b.size());
     } catch (const std::bad_alloc &) {
-        erro(11, "GREDOC");
+        erro(11, "BAKSUC");
         return -1;
     }
-    for (int i = 0; i < nsvab; i++) diagonal[i] = astif[(long long)i * LBAND];
-    int r = elimina_em_fios(astif, diagonal.data(), fios_para(LBAND));
-    if (r < 0) r = elimina_em_fios(astif, diagonal.data(), 1);
-    if (r == 0) {
-        erro(10, "GREDOC");
-        return -1;
-    }
-    return 0;
-}
-
-void reduz_carga(const double *astif, double *aslod, const double *pefix)
-{
-    for (int ie = 0; ie < nsvab; ie++) {
-        const double *linha = astif + (long long)ie * LBAND;
-        int fim = tband(ie, LBAND, nsvab);
-        if (ifpre[ie] == 0) {
-            double pivot = linha[0], a = aslod[ie];
-            for (int ir = ie + 1; ir < fim; ir++) {
-                double factor = linha[nfunc(ie, ir)] / pivot;
-                if (factor != 0) aslod[ir] = aslod[ir] - factor * a;
+    // The free components' right-hand sides less the prescribed values'
+    // share; xdisp holds the prescribed values, 0 elsewhere, meanwhile.
+    for (int c = 0; c < nrhs; c++) {
+        const double *F = aslod + size_t(c) * nsvab, *u = pefix + size_t(c) * nsvab;
+        double *xc = xdisp + size_t(c) * nsvab, *bc = b.data() + size_t(c) * livre.n;
+        for (int i = 0; i < nsvab; i++) xc[i] = ifpre[i] == 1 ? u[i] : 0;
+        em_pedacos(npoin, 4096, [&](long long n0, long long n1) {
+            for (int n = int(n0); n < n1; n++) {
+                double y[3];
+                linha_k(n, xc, y);
+                for (int k = 0; k < 3; k++)
+                    if (incognita[3 * n + k] >= 0) bc[incognita[3 * n + k]] = F[3 * n + k] - y[k];
             }
-        } else if (ifpre[ie] == 1) {
-            for (int ir = ie; ir < fim; ir++) aslod[ir] = aslod[ir] - pefix[ie] * linha[nfunc(ie, ir)];
-        }
+        });
     }
-}
-
-int gredoc(double *astif, double *aslod, double *pefix)
-{
-    if (elimina_banda(astif) != 0) return -1;
-    reduz_carga(astif, aslod, pefix);
+    // One step of refinement: the solution's residual, solved for, corrects
+    // it. The displacements come to round-off of the stored matrix's exact
+    // solution, and the reactions balance the loads to 1e-12 instead of
+    // 4e-10 on a 300 x 300 frame (measured).
+    x = b;
+    bool ok = cholesky::resolve(analise, factor, x.data(), nrhs, fios_em_uso());
+    if (ok) {
+        residuos(nrhs, b.data(), x.data(), r.data());
+        ok = cholesky::resolve(analise, factor, r.data(), nrhs, fios_em_uso());
+    }
+    if (!ok) {
+        erro(11, "BAKSUC");
+        return -1;
+    }
+    for (size_t k = 0; k < x.size(); k++) x[k] += r[k];
+    // The reaction is the force the support adds: the row of K.x less the
+    // load.
+    for (int c = 0; c < nrhs; c++) {
+        const double *F = aslod + size_t(c) * nsvab, *xf = x.data() + size_t(c) * livre.n;
+        double *xc = xdisp + size_t(c) * nsvab, *R = react + size_t(c) * nsvab;
+        std::fill(R, R + nsvab, 0.0);
+        for (int i = 0; i < nsvab; i++)
+            if (incognita[i] >= 0) xc[i] = xf[incognita[i]];
+        em_pedacos(npoin, 4096, [&](long long n0, long long n1) {
+            for (int n = int(n0); n < n1; n++) {
+                if (ifpre[3 * n] != 1 && ifpre[3 * n + 1] != 1 && ifpre[3 * n + 2] != 1) continue;
+                double y[3];
+                linha_k(n, xc, y);
+                for (int k = 0; k < 3; k++)
+                    if (ifpre[3 * n + k] == 1) R[3 * n + k] = y[k] - F[3 * n + k];
+            }
+        });
+    }
     return 0;
 }
 
-void bak_1(double *xdisp, double *react, const double *astif, const double *aslod, const int *ifpre,
-           const double *pefix)
-{
-    for (int n = nsvab - 1; n >= 0; n--) {
-        const double *linha = astif + (long long)n * LBAND;
-        double resid = aslod[n];
-        for (int ic = n + 1; ic < tband(n, LBAND, nsvab); ic++)
-            resid = resid - linha[nfunc(n, ic)] * xdisp[ic];
-        if (ifpre[n] == 0) xdisp[n] = resid / linha[0];
-        else if (ifpre[n] == 1) {
-            xdisp[n] = pefix[n];
-            react[n] = -resid;
-        }
-    }
-}
+void liberta_factor() { factor = cholesky::factor{}; }
 
 }  // namespace vesnado

@@ -166,14 +166,4 @@ TEST(Rigidez, DirectionCosinesAndAxialStiffness)
     EXPECT_FLOAT_EQ(calc_EA(1, 4, props, matno), 500);
 }
 
-TEST(Banda, HalfBandwidthFollowsTheWidestBar)
-{
-    const int a[6] = {1, 2, 5, 2, 4, 3};
-    EXPECT_EQ(comp_band(a, 3, 3), 12);  // |2 - 5| + 1 = 4 nodes
-    const int b[2] = {7, 7};
-    EXPECT_EQ(comp_band(b, 1, 3), 3);
-    EXPECT_EQ(tband(10, 6, 12), 12);
-    EXPECT_EQ(tband(3, 6, 12), 9);
-}
-
 }  // namespace

@@ -1,12 +1,17 @@
-// The band eliminated once for every action against the elimination of a
-// fresh copy of the band for each action, as the solver did before: the
-// listing, the drawing description and every result bit must agree.
+// The sparse factorisation for every action at once against Gaussian
+// elimination in the band, action by action, as the solver did before (kept
+// here as the reference, on the same assembled matrix): every result agrees
+// to round-off, and so do the listing and the drawing description, but for
+// the sign of values that are round-off themselves and print as zeros.
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
+#include <regex>
 #include <vector>
 
+#include "bench/portico_regular.h"
 #include "kit/erro.h"
-#include "solver/band.h"
+#include "solver/fios.h"
 #include "solver/modulo3.h"
 #include "solver/tests/estrutura_teste.h"
 
@@ -14,46 +19,72 @@ using namespace vesnado;
 
 namespace {
 
-// The earlier elimination: band and right-hand side reduced together, row by
-// row, on the band the action owns.
-int gredoc_por_accao(double *astif, double *aslod, double *pefix)
+// Entries a row of the band: 3 x (the widest bar's node difference + 1).
+int largura_banda()
+{
+    int maior = 0;
+    for (int b = 0; b < nelem; b++) maior = std::max(maior, std::abs(lnods[2 * b] - lnods[2 * b + 1]));
+    return 3 * (maior + 1);
+}
+
+// Forward elimination of the band (L entries a row, from the diagonal) and
+// of aslod together, row by row.
+int gredoc_banda(std::vector<double> &a, int L, double *aslod, const double *pefix)
 {
     for (int ie = 0; ie < nsvab; ie++) {
-        const double *linha = astif + (long long)ie * LBAND;
-        int fim = tband(ie, LBAND, nsvab);
+        const double *linha = &a[size_t(ie) * L];
+        int fim = std::min(ie + L, nsvab);
         if (ifpre[ie] == 0) {
             double pivot = linha[0];
-            if (!(std::fabs(pivot) >= 1e-10)) {
-                erro(10, "GREDOC");
-                return -1;
-            }
+            if (!(std::fabs(pivot) >= 1e-10)) return -1;
             for (int ir = ie + 1; ir < fim; ir++) {
-                double factor = linha[nfunc(ie, ir)] / pivot;
+                double factor = linha[ir - ie] / pivot;
                 if (factor == 0) continue;
-                double *outra = astif + (long long)ir * LBAND;
-                for (int ic = ir; ic < fim; ic++)
-                    outra[nfunc(ir, ic)] = outra[nfunc(ir, ic)] - factor * linha[nfunc(ie, ic)];
+                double *outra = &a[size_t(ir) * L];
+                for (int ic = ir; ic < fim; ic++) outra[ic - ir] = outra[ic - ir] - factor * linha[ic - ie];
                 aslod[ir] = aslod[ir] - factor * aslod[ie];
             }
         } else if (ifpre[ie] == 1) {
-            for (int ir = ie; ir < fim; ir++) aslod[ir] = aslod[ir] - pefix[ie] * linha[nfunc(ie, ir)];
+            for (int ir = ie; ir < fim; ir++) aslod[ir] = aslod[ir] - pefix[ie] * linha[ir - ie];
         }
     }
     return 0;
 }
 
-// The earlier analysis loop: every action reads the stored band afresh.
-int comput_por_accao(const char *fich)
+// Back substitution of the eliminated band, with the reactions of the
+// restrained rows.
+void bak_banda(const std::vector<double> &a, int L, const double *aslod, const double *pefix, double *x,
+               double *r)
+{
+    for (int n = nsvab - 1; n >= 0; n--) {
+        const double *linha = &a[size_t(n) * L];
+        double resid = aslod[n];
+        for (int ic = n + 1; ic < std::min(n + L, nsvab); ic++) resid = resid - linha[ic - n] * x[ic];
+        x[n] = r[n] = 0;
+        if (ifpre[n] == 0) x[n] = resid / linha[0];
+        else if (ifpre[n] == 1) {
+            x[n] = pefix[n];
+            r[n] = -resid;
+        }
+    }
+}
+
+// The earlier analysis: each action eliminates a fresh copy of the band.
+int comput_na_banda(const char *)
 {
     accao_trab w;
     if (!reserva_accao(w)) return -1;
-    std::vector<double> ast(size_t(LBAND) * nsvab);
+    const int L = largura_banda();
+    std::vector<double> banda(size_t(L) * nsvab);
+    for (int i = 0; i < nsvab; i++)
+        for (int j = i; j < std::min(i + L, nsvab); j++) banda[size_t(i) * L + j - i] = rigidez(i, j);
     for (int i = 0; i < nacao; i++) {
         carga_accao(i, w);
-        std::fill(ast.begin(), ast.end(), 0.0);
-        if (le_astif(ast.data(), fich) || gredoc_por_accao(ast.data(), w.aslod.data(), w.pefix.data()) ||
-            recupera_accao(i, ast.data(), w))
-            return -1;
+        std::vector<double> a = banda;
+        size_t c = size_t(i) * nsvab;
+        if (gredoc_banda(a, L, &w.aslod[c], &w.pefix[c]) != 0) return -1;
+        bak_banda(a, L, &w.aslod[c], &w.pefix[c], &w.xdisp[c], &w.react[c]);
+        if (recupera_accao(i, w) != 0) return -1;
     }
     return 0;
 }
@@ -100,17 +131,32 @@ protected:
     }
 };
 
-bool iguais_bit_a_bit(const std::vector<double> &a, const std::vector<double> &b)
+// The largest difference of a from b over the largest magnitude of b.
+double desvio(const std::vector<double> &a, const std::vector<double> &b)
 {
-    return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(double)) == 0;
+    double d = 0, m = 0;
+    for (size_t k = 0; k < b.size(); k++) {
+        d = std::max(d, std::fabs(a[k] - b[k]));
+        m = std::max(m, std::fabs(b[k]));
+    }
+    return d / m;
 }
 
-TEST_F(Fator, ListingDrawingAndResultsAreThoseOfThePerActionElimination)
+// The text with a value that prints as zero written without its sign:
+// "-0.000" becomes " 0.000" in the listing's aligned columns, "0.000000" in
+// the drawing description's records.
+std::string sem_sinal_de_zero(const std::string &t, const char *por)
+{
+    return std::regex_replace(t, std::regex("-(0\\.0+)(?![0-9])"), std::string(por) + "$1");
+}
+
+TEST_F(Fator, ResultsListingAndDrawingAgreeWithTheBandElimination)
 {
     // FATOR: two bays, two storeys, bars with rigid zones and hinges, three
     // actions (span loads; settlements of 10 mm, 0.002 rad and -5 mm; wind
     // and temperature), two combinations, and a pinned support. EXEMPLO: the
-    // shipped example.
+    // shipped example, whose column 13 has a free top and no load: its end
+    // forces are round-off either way.
     const fs::path aqui = fs::path(__FILE__).parent_path();
     struct {
         fs::path pasta;
@@ -119,15 +165,44 @@ TEST_F(Fator, ListingDrawingAndResultsAreThoseOfThePerActionElimination)
                  {aqui.parent_path().parent_path() / "examples/DATA", "EXEMPLO"}};
     for (auto &caso : casos) {
         SCOPED_TRACE(caso.nome);
-        corrida antes = corre(caso.pasta, caso.nome, comput_por_accao);
+        corrida antes = corre(caso.pasta, caso.nome, comput_na_banda);
         corrida agora = corre(caso.pasta, caso.nome, comput);
         ASSERT_FALSE(HasFailure());
-        EXPECT_TRUE(iguais_bit_a_bit(agora.desl, antes.desl));
-        EXPECT_TRUE(iguais_bit_a_bit(agora.reac, antes.reac));
-        EXPECT_TRUE(iguais_bit_a_bit(agora.esf, antes.esf));
-        EXPECT_EQ(agora.res, antes.res);
-        EXPECT_EQ(agora.des, antes.des);
+        EXPECT_LT(desvio(agora.desl, antes.desl), 1e-12);
+        EXPECT_LT(desvio(agora.reac, antes.reac), 1e-12);
+        EXPECT_LT(desvio(agora.esf, antes.esf), 1e-12);
+        EXPECT_EQ(sem_sinal_de_zero(agora.res, " "), sem_sinal_de_zero(antes.res, " "));
+        EXPECT_EQ(sem_sinal_de_zero(agora.des, ""), sem_sinal_de_zero(antes.des, ""));
         EXPECT_NE(agora.res.find("COMB"), std::string::npos);
+    }
+}
+
+TEST_F(Fator, ThreadsGiveTheOneThreadListingByteForByte)
+{
+    // A 30 x 30 frame: many fronts for the threads to share, and tables of
+    // more rows than a piece of the threaded writing. The assembly, the
+    // factorisation, the substitutions, the end forces and the writing on
+    // 2, 3 and 8 threads give the one-thread listing, drawing description
+    // and results to the last bit.
+    const fs::path gerado = pasta / "gerado";
+    fs::create_directory(gerado);
+    fs::current_path(gerado);
+    escreve_portico_dat({30, 30, 3}, "P");
+    escreve_portico_sol({30, 30, 3}, "P");
+    fs::current_path(pasta);
+    corrida uma;
+    for (int fios : {1, 2, 3, 8}) {
+        SCOPED_TRACE(fios);
+        fios_resolucao = fios;
+        corrida agora = corre(gerado, "P", comput);
+        fios_resolucao = 0;
+        ASSERT_FALSE(HasFailure());
+        if (fios == 1) uma = agora;
+        EXPECT_EQ(std::memcmp(agora.desl.data(), uma.desl.data(), uma.desl.size() * sizeof(double)), 0);
+        EXPECT_EQ(std::memcmp(agora.reac.data(), uma.reac.data(), uma.reac.size() * sizeof(double)), 0);
+        EXPECT_EQ(std::memcmp(agora.esf.data(), uma.esf.data(), uma.esf.size() * sizeof(double)), 0);
+        EXPECT_TRUE(agora.res == uma.res);
+        EXPECT_TRUE(agora.des == uma.des);
     }
 }
 
@@ -156,49 +231,9 @@ TEST_F(Fator, SettlementsComeOutAsPrescribed)
     EXPECT_NEAR(h, 0, 1e-3 * std::fabs(r(1, 0, 2)) + 1e-6);
 }
 
-TEST_F(Fator, EliminatedBandIsTheOneTheCombinedEliminationLeaves)
-{
-    // Long rows (LBAND 33, more than the vector width several times over)
-    // with a ragged end: the band reduced alone equals, bit for bit, the one
-    // the row-by-row elimination with a right-hand side leaves.
-    std::string dat = "Faixa\n0\n";
-    const int vaos = 9, pisos = 3, nos = (vaos + 1) * (pisos + 1);
-    std::string barras, coords;
-    int nb = 0;
-    for (int p = 0; p <= pisos; p++)
-        for (int v = 0; v <= vaos; v++) {
-            int no = p * (vaos + 1) + v + 1;
-            coords += std::to_string(no) + "\n" + std::to_string(4 * v) + " " + std::to_string(3 * p) + "\n";
-            if (p < pisos)
-                barras += std::to_string(++nb) + "\n" + std::to_string(no) + " " +
-                          std::to_string(no + vaos + 1) + "\n";
-            if (p > 0 && v < vaos)
-                barras +=
-                    std::to_string(++nb) + "\n" + std::to_string(no) + " " + std::to_string(no + 1) + "\n";
-        }
-    dat += std::to_string(nos) + " " + std::to_string(nb) + "\n" + barras + coords;
-    dat +=
-        std::to_string(vaos + 1) + " 1 3 3 0.2\n0 0\n30000000 0.09 0.000675 " + std::to_string(nb) + "\n0\n";
-    for (int v = 1; v <= vaos + 1; v++) dat += std::to_string(v) + (v % 2 ? " 1 1 1\n" : " 1 1 0\n");
-    escreve(pasta / "FAIXA.dat", dat);
-    lista = std::fopen("FAIXA.RES", "w");
-    ASSERT_EQ(daecon("FAIXA", lista), 0);
-    ASSERT_EQ(mariec("FAIXA"), 0);
-    ASSERT_EQ(LBAND, 33);
-    std::vector<double> so(size_t(LBAND) * nsvab), junto(so.size()), aslod(nsvab, 1.0), pefix(nsvab, 0.001);
-    ASSERT_EQ(le_astif(so.data(), "FAIXA"), 0);
-    ASSERT_EQ(le_astif(junto.data(), "FAIXA"), 0);
-    ASSERT_EQ(elimina_banda(so.data()), 0);
-    ASSERT_EQ(gredoc_por_accao(junto.data(), aslod.data(), pefix.data()), 0);
-    EXPECT_TRUE(iguais_bit_a_bit(so, junto));
-    std::vector<double> reduzido(nsvab, 1.0);
-    reduz_carga(so.data(), reduzido.data(), pefix.data());
-    EXPECT_TRUE(iguais_bit_a_bit(reduzido, aslod));
-}
-
 TEST_F(Fator, PivotFailureIsReportedOnceBeforeAnyAction)
 {
-    // A cantilever without its support: the elimination fails at the pivot
+    // A cantilever without its support: the factorisation fails at the pivot
     // test whatever the loads; the message and its origin are the earlier ones.
     std::string dat = conteudo(dados2() / "UMABARRA.dat");
     size_t apoio = dat.rfind("1 1 1 1");

@@ -1,12 +1,17 @@
 // Results of large and of singular structures: the equilibrium of a large
 // frame, closed forms of a settled portal, mechanisms refused, and the
-// threaded elimination equal to the one-thread one.
+// threaded factorisation refusing what the one-thread one refuses.
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cmath>
 #include <cstring>
 #include <functional>
 #include <vector>
 
 #include "bench/portico_regular.h"
+#include "solver/fios.h"
 #include "solver/tests/estrutura_teste.h"
 
 using namespace vesnado;
@@ -196,49 +201,49 @@ TEST_F(Precisao, ResultsBeyondFourByteRealsStopTheAnalysis)
     EXPECT_NEAR(std::fabs(desl(0, 1)[0]), 1e20 * 8 / 6e-9, 1e-5 * 1e20 * 8 / 6e-9);
 }
 
-TEST_F(Precisao, BandBeyondTheMemoryIsRefusedBeforeItIsAsked)
+TEST_F(Precisao, FactorBeyondTheMemoryIsRefusedBeforeItIsAsked)
 {
-    // One bar from node 1 to node 100000: a band of 300000 x 300000 reals,
-    // 720 GB, is refused with the memory error and nothing is allocated.
-    const int nos = 100000;
-    std::string dat = "Longa\n0\n" + std::to_string(nos) + " 1\n1\n1 " + std::to_string(nos) + "\n";
-    for (int n = 1; n <= nos; n++) dat += std::to_string(n) + "\n" + std::to_string(n) + " 0\n";
-    ASSERT_EQ(le(dat + "1 1 3 3 0.2\n0 0\n1000 1 1 1\n0\n1 1 1 1\n"), 0);
-    EXPECT_EQ(relato_de([] { mariec("E"); }), (relato{"MARIEC", "Out of Memory!"}));
-}
-
-TEST_F(Precisao, ThreadsGiveTheOneThreadResultsBitForBit)
-{
-    // LBAND 261, wide enough for eight threads to share the rows.
-    const portico_regular c{85, 4, 3};
-    std::vector<double> uma[3];
-    for (int fios : {1, 2, 3, 8}) {
-        SCOPED_TRACE(fios);
+    // In a child whose address space is limited to what it uses plus
+    // 64 MiB: the factor of a 100 x 100 frame, its fronts and the stored
+    // matrices need more (about 100 MB), and are refused with the memory
+    // error before any of them is allocated; a 10 x 10 frame fits.
+    // The child's status: 0 assembled, 1 refused so, 2 anything else.
+    auto limitado = [&](const portico_regular &c) {
         gera(c);
-        ASSERT_EQ(mariec("P"), 0);
-        fios_eliminacao = fios;
-        int r = comput("P");
-        fios_eliminacao = 0;
-        ASSERT_EQ(r, 0);
-        std::vector<double> agora[3] = {{fqact, fqact + size_t(nacao) * nsvab},
-                                        {setno, setno + size_t(nacao) * nboun * 3},
-                                        {ffact, ffact + size_t(nacao) * nelem * 6}};
-        for (int k = 0; k < 3; k++) {
-            if (fios == 1) uma[k] = agora[k];
-            EXPECT_EQ(std::memcmp(agora[k].data(), uma[k].data(), uma[k].size() * sizeof(double)), 0) << k;
+        pid_t filho = fork();
+        if (filho == 0) {
+            unsigned long long total = 0;
+            FILE *f = std::fopen("/proc/self/statm", "r");
+            if (!f || std::fscanf(f, "%llu", &total) != 1) _exit(2);
+            std::fclose(f);
+            double usado = double(total) * double(sysconf(_SC_PAGESIZE)), folga = 64.0 * (1 << 20);
+            rlimit r{rlim_t(usado + folga), rlim_t(usado + folga)};
+            if (setrlimit(RLIMIT_AS, &r) != 0) _exit(2);
+            try {
+                _exit(mariec("P") == 0 ? 0 : 2);
+            } catch (const program_end &) {
+                _exit(relato{aparado(23, 1, 10), aparado(23, 13, 66)} == relato{"MARIEC", "Out of Memory!"}
+                          ? 1
+                          : 2);
+            }
         }
+        int estado = 0;
+        EXPECT_EQ(waitpid(filho, &estado, 0), filho);
         std::fclose(lista);
         lista = nullptr;
         TearDown();
         SetUp();
-    }
+        return WIFEXITED(estado) ? WEXITSTATUS(estado) : 2;
+    };
+    EXPECT_EQ(limitado({100, 100, 1}), 1);
+    EXPECT_EQ(limitado({10, 10, 1}), 0);
 }
 
 TEST_F(Precisao, ThreadsRefuseAMechanismAsOneThreadDoes)
 {
-    // LBAND 261: the threads share the elimination. Hinged at both ends, the
-    // first storey's columns leave a pivot of round-off in the first groups;
-    // the top floor's corner hinged on both its bars, in the last group.
+    // Hinged at both ends, the first storey's columns leave a pivot of
+    // round-off among the first fronts; the top floor's corner hinged on
+    // both its bars, near the last.
     const portico_regular c{85, 4, 0};
     const int coluna = (c.vaos + 1) * c.pisos, viga = coluna + c.vaos * c.pisos;
     std::string colunas = "1\n4 " + std::to_string(c.vaos + 1) + "\n";
@@ -248,9 +253,9 @@ TEST_F(Precisao, ThreadsRefuseAMechanismAsOneThreadDoes)
     for (const auto &grupos : casos)
         for (int fios : {1, 2, 3, 8}) {
             SCOPED_TRACE(grupos.substr(0, 12) + std::to_string(fios));
-            fios_eliminacao = fios;
+            fios_resolucao = fios;
             relato r = mecanismo(c, [&](std::string &dat, const portico_regular &) { tipos(dat, grupos); });
-            fios_eliminacao = 0;
+            fios_resolucao = 0;
             EXPECT_EQ(r, (relato{"GREDOC", "Pivot incorrecto!"}));
             if (lista) std::fclose(lista);
             lista = nullptr;

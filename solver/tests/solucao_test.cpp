@@ -65,11 +65,10 @@ protected:
         pefix.resize(nsvab);
         F.resize(nsvab);
         if (mariec("E") != 0) ADD_FAILURE() << "assembly failed";
-        std::vector<double> ast(size_t(LBAND) * nsvab);
-        EXPECT_EQ(le_astif(ast.data(), "E"), 0);
         solucao s{std::vector<double>(nsvab), std::vector<double>(nsvab)};
-        if (gredoc(ast.data(), F.data(), pefix.data()) == 0)
-            bak_1(s.x.data(), s.r.data(), ast.data(), F.data(), ifpre, pefix.data());
+        if (gredoc("E") == 0) {
+            EXPECT_EQ(bak_1(1, F.data(), pefix.data(), s.x.data(), s.r.data()), 0);
+        }
         return s;
     }
 };
@@ -103,7 +102,7 @@ TEST_F(Solucao, CantileverTipFollowsBendingAndAxialClosedForms)
         perto(s.r[gl(1, 2)], -Q);
         perto(s.r[gl(1, 0)], L * rodar);
         EXPECT_EQ(s.r[gl(2, 1)], 0);
-        // The stored band is not used up by a solution.
+        // The stored matrix is not used up by a solution.
         solucao outra = resolve({0, 0, 0, 0, float(P), float(Q)});
         EXPECT_EQ(outra.x, s.x);
         liberta_modelo();
@@ -218,9 +217,7 @@ TEST_F(Solucao, SingularStructuresStopAtThePivotTest)
         SCOPED_TRACE(c.caso);
         ASSERT_EQ(le(estrutura(c.nos, c.barras, c.apoios)), 0);
         ASSERT_EQ(mariec("E"), 0);
-        std::vector<double> ast(size_t(LBAND) * nsvab), F(nsvab), pefix(nsvab);
-        ASSERT_EQ(le_astif(ast.data(), "E"), 0);
-        relato r = relato_de([&] { gredoc(ast.data(), F.data(), pefix.data()); });
+        relato r = relato_de([&] { gredoc("E"); });
         EXPECT_EQ(r, (relato{"GREDOC", "Pivot incorrecto!"}));
         liberta_modelo();
         TearDown();
@@ -232,7 +229,7 @@ TEST_F(Solucao, StoredEntriesHoldSixDecimals)
 {
     // At 45 degrees T holds 0.707107, not the float nearest 1/sqrt(2). A bar
     // of E.I = 1e-8 has bending terms below half a millionth, which K.T'
-    // keeps as zeros, while its E.A/L = 10/sqrt(2) stays. The band is the
+    // keeps as zeros, while its E.A/L = 10/sqrt(2) stays. The matrix is the
     // double sum of the bar's products, so it keeps the bending term 4EI/L.
     ASSERT_EQ(le("T\n0\n2 1\n1\n1 2\n1\n0 0\n2\n1 1\n1 1 3 0 0.25\n0 0\n1 10 0.00000001 1\n0\n1 1 1 1\n"), 0);
     ASSERT_EQ(mariec("E"), 0);
@@ -246,17 +243,14 @@ TEST_F(Solucao, StoredEntriesHoldSixDecimals)
     EXPECT_EQ(B[0][0], 0);
     EXPECT_EQ(B[1][1], 0);
     EXPECT_NEAR(B[2][1], -5, 1e-5);  // EA/L . -sin
-    std::vector<double> ast(size_t(LBAND) * nsvab);
-    ASSERT_EQ(le_astif(ast.data(), "E"), 0);
-    EXPECT_NEAR(ast[0], 4e-8 / std::sqrt(2.0), 1e-14);
-    EXPECT_NEAR(ast[LBAND + nfunc(1, 1)], 3.535534, 1e-6);  // EA/L . sin^2
+    EXPECT_NEAR(rigidez(0, 0), 4e-8 / std::sqrt(2.0), 1e-14);
+    EXPECT_NEAR(rigidez(1, 1), 3.535534, 1e-6);  // EA/L . sin^2
 }
 
-TEST_F(Solucao, NoStoredBandIsAFileError)
+TEST_F(Solucao, NoStoredMatrixIsAFileError)
 {
     ASSERT_EQ(le(estrutura({{0, 0}, {2, 0}}, {{1, 2}}, {{1, 1, 1, 1}})), 0);
-    std::vector<double> ast(size_t(6) * nsvab);
-    EXPECT_EQ(relato_de([&] { le_astif(ast.data(), "E"); }).rotina, "L_ASTIF");
+    EXPECT_EQ(relato_de([&] { gredoc("E"); }).rotina, "L_ASTIF");
 }
 
 }  // namespace
