@@ -339,12 +339,18 @@ bool le_guardadas(const char *fich, const estrutura &e, cargas_sol &c)
 
 }  // namespace
 
-void c_intsol(const char *nome, const estrutura &e, bool existentes)
+void c_intsol(const char *nome, estrutura &e, bool existentes)
 {
     char fich[16];
     std::snprintf(fich, sizeof fich, "%.8s.SOL", nome);
     fich_entrada fe;
     if (!entrada_tranca(fe, nome, "C_INTSOL")) return;
+    // The structure as it stands now that no other program writes it: one
+    // may have replaced it while this entry waited for the lock.
+    if (le_estrutura(nome, e, "C_INTSOL") != 0) {
+        entrada_fecha(fe, false, "C_INTSOL");
+        return;
+    }
     // Read under the structure's lock, before its new version begins.
     cargas_sol s;
     bool ha = existentes && le_guardadas(fich, e, s);
