@@ -196,6 +196,15 @@ TEST_F(Existentes, ChangingNothingWritesTheSameFiles)
         auto antes = ficheiros(c.nome, c.exts);
         EXPECT_EQ(entrada(c.teclas, c.nome, c.exts), antes) << c.caso;
     }
+    // The typed portal's bars and nodes written in another order: that order.
+    std::string dat = troca_teste(le("PORTAL.dat"), "1\n1 2\n2\n2 3\n3\n4 3\n", "3\n4 3\n1\n1 2\n2\n2 3\n");
+    poe("PORTAL.dat", troca_teste(dat, "1\n0.000000 0.000000\n2\n0.000000 3.000000\n",
+                                  "2\n0.000000 3.000000\n1\n0.000000 0.000000\n"));
+    auto antes = ficheiros("PORTAL", GEOMETRIA);
+    EXPECT_EQ(
+        entrada(geometria("PORTAL") + ALTERA + F10 + F10 + F10 + F10 + F10 + "N" + F10 + F10 + F10 + F10,
+                "PORTAL", GEOMETRIA),
+        antes);
     // Wind (its five screens), the Rayleigh method and a static analysis of a
     // structure of walls (six).
     const std::pair<const char *, int> sis[] = {
