@@ -437,3 +437,29 @@ TEST_F(Existentes, TheScreensShowTheStoredValuesAndTheKeys)
     EXPECT_EQ(campo(t, "lculo"), "") << t;
     EXPECT_FALSE(diz_f10(t)) << t;
 }
+
+// The last node of a beam of 100 typed nodes moved: a few keys, the file a
+// full retyping (that node first) writes.
+TEST_F(Existentes, OneNodeOfAHundred)
+{
+    auto viga = [](int primeiro, const char *y) {
+        std::string k = sim("Viga longa") + "N" + n("100") + sim("99");
+        for (int b = 1; b <= 99; b++)
+            k += n(std::to_string(b)) + n(std::to_string(b)) + sim(std::to_string(b + 1));
+        for (int i = 0; i < 100; i++) {
+            int no = (primeiro + i - 1) % 100 + 1;
+            k += n(std::to_string(no)) + n(std::to_string(no)) + sim(no == 100 ? y : "0");
+        }
+        k += "N" + n("2") + n("1") + NAO + "{Down}{Down}{Enter}" + sim("0.2");
+        k += SIM + sim("B25") + sim("A400") + n("0.3") + n("0.5") + sim("0.03") + sim("0");
+        return k + n("1") + n("1") + n("1") + sim("1") + n("100") + n("1") + n("1") + sim("1");
+    };
+    ASSERT_TRUE(completa(geometria("VIGA100") + viga(1, "0")));
+    std::string edita = geometria("VIGA100") + ALTERA + F10 + "{Enter}" + F10 + F10 + n("100") + "{Enter}" +
+                        "1" + F10 + SIM + "N" + F10 + F10 + F10 + F10;
+    auto [editados, redigitados] =
+        compara(edita, geometria("VIGA100") + NOVO + viga(100, "1"), "VIGA100", GEOMETRIA);
+    EXPECT_EQ(editados, redigitados);
+    EXPECT_NE(editados, ficheiros("VIGA100", GEOMETRIA));
+    std::cout << "keys, the last of 100 nodes: " << conta_teclas(edita) << "\n";
+}
