@@ -114,8 +114,7 @@ int janela_cargas(int tipo)
 int pede_barra(int w, int y, const limites_cargas &lim, const char *label, const guarda_carga &g)
 {
     escreve(w, y, 1, label);
-    return pede_int(w, y, 2 + (int)std::strlen(label), 1, lim.nelem,
-                    g ? guarda_int(g->numero) : guarda_int());
+    return pede_int(w, y, 2 + (int)std::strlen(label), 1, lim.nelem, valor_de(g, &entrada_carga::numero));
 }
 
 guarda_real valor_guardado(const guarda_carga &g, int k) { return g ? guarda_real(g->v[k]) : guarda_real(); }

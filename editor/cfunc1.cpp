@@ -47,13 +47,13 @@ void no(FILE *f, int w, const limites_cargas &lim, int tipo, const guarda_carga 
         escreve(w, 0, 1, tipo == 7 ? "Forças Aplicadas nos Nós :" : "Assentamentos de Apoio nos Nós :");
         escreve(w, 1, 1, "Nº Nó =");
         int n, k;
-        for (guarda_int gn = g ? guarda_int(g->numero) : guarda_int();; gn = {}) {
+        for (guarda_int gn = valor_de(g, &entrada_carga::numero);; gn = {}) {
             n = pede_int(w, 1, 9, 1, lim.npoin, gn);
             if (tipo == 7 || apoio(lim, n)) break;
             SendMess(" Assentamento só num nó de apoio");
         }
         escreve(w, 2, 1, "Direcção = ");
-        for (guarda_int gk = g ? guarda_int(g->codigo) : guarda_int();; gk = {}) {
+        for (guarda_int gk = valor_de(g, &entrada_carga::codigo);; gk = {}) {
             k = pede_direccao(gk);
             if (tipo == 7 || lim.ifpre[3 * (n - 1) + k - 1] == 1) break;
             SendMess(" Assentamento só numa direcção impedida do apoio");

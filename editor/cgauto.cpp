@@ -175,10 +175,10 @@ void retiradas(int w, FILE *f, const grelha &g, std::vector<retirada> &feitas_po
         guarda<retirada> r = guardado_em(guardadas, size_t(k));
         titulo_registo(w, "Dados da Barra a retirar :");
         int b, s, iside;
-        campo_int(w, 1, 1, "Nº do Tramo :", 1, g.ntram, false, &b, r ? guarda_int(r->tramo) : guarda_int());
-        campo_int(w, 2, 1, "Nº do Andar :", 1, g.nandr, false, &s, r ? guarda_int(r->andar) : guarda_int());
+        campo_int(w, 1, 1, "Nº do Tramo :", 1, g.ntram, false, &b, valor_de(r, &retirada::tramo));
+        campo_int(w, 2, 1, "Nº do Andar :", 1, g.nandr, false, &s, valor_de(r, &retirada::andar));
         int j = guardados.resto && r ? -1 : lado();
-        campo_int(w, 3, 1, "Lado (Iside) = ", 1, 4, false, &iside, r ? guarda_int(r->lado) : guarda_int());
+        campo_int(w, 3, 1, "Lado (Iside) = ", 1, 4, false, &iside, valor_de(r, &retirada::lado));
         if (j >= 0) close_window(j);
         // The base has no beam; a bar is removed once.
         if ((s == 1 && iside == 3) || feitas.count(barra_do_lado(g, b, s, iside))) {
@@ -244,8 +244,8 @@ void exteriores(int w, FILE *f, const grelha &g, int nos, int barras, const desc
         float x, y;
         numero(w, 1, "Nº do Nó :", "Nº do Nó", ultimo + 1, nos + k + 1, &n,
                s ? guarda_int(s->j + 1) : guarda_int());
-        campo_real(w, 2, 1, "Coord. x =", qualquer, false, &x, s ? guarda_real(s->x) : guarda_real());
-        campo_real(w, 3, 1, "Coord y =", qualquer, false, &y, s ? guarda_real(s->y) : guarda_real());
+        campo_real(w, 2, 1, "Coord. x =", qualquer, false, &x, valor_de(s, &no_inserido::x));
+        campo_real(w, 3, 1, "Coord y =", qualquer, false, &y, valor_de(s, &no_inserido::y));
         if (!confirma()) continue;
         escreve_no_inserido(f, {n - 1, x, y});
         ultimo = n;
@@ -258,8 +258,8 @@ void exteriores(int w, FILE *f, const grelha &g, int nos, int barras, const desc
         int n, e, d;
         numero(w, 1, "Nº da barra :", "Nº da barra", ultimo + 1, barras + k + 1, &n,
                s ? guarda_int(s->k + 1) : guarda_int());
-        numero(w, 2, "Nó esq. :", "Nó esq.", 1, todos, &e, s ? guarda_int(s->e) : guarda_int());
-        numero(w, 3, "Nó dir :", "Nó dir", 1, todos, &d, s ? guarda_int(s->d) : guarda_int());
+        numero(w, 2, "Nó esq. :", "Nó esq.", 1, todos, &e, valor_de(s, &barra_inserida::e));
+        numero(w, 3, "Nó dir :", "Nó dir", 1, todos, &d, valor_de(s, &barra_inserida::d));
         if (e == d) {
             recusa_registo(7, "C_GAUTO");
             continue;

@@ -84,19 +84,19 @@ bool dados(ficheiros &e, dados_globais &d, const modelo *g)
     do {
         wcls(w);
         campo_int(w, 0, 0, " Nº de Apoios                = ", 1, npoin, false, &d.nboun,
-                  g ? guarda_int(g->nboun) : guarda_int());
+                  valor_de(g, &modelo::nboun));
         // The section screens keep one bar count for each of at most 20 sections.
         campo_int(w, 1, 0, " Nº de materiais diferentes  = ", 1, 20, false, &d.nmats,
-                  g ? guarda_int(g->nmats) : guarda_int());
+                  valor_de(g, &modelo::nmats));
         wgotoxy(w, 2, 0);
         wprintf(w, " Nº de propriedades          = ");
-        M_nprop(w, &d.nprop, g ? guarda_int(g->nprop) : guarda_int());
+        M_nprop(w, &d.nprop, valor_de(g, &modelo::nprop));
         wgotoxy(w, 3, 0);
         wprintf(w, " Tipo de saida de resultados = ");
-        M_noutp(w, &d.noutp, g ? guarda_int(g->noutp) : guarda_int());
+        M_noutp(w, &d.noutp, valor_de(g, &modelo::noutp));
         cursor_on();
         campo_real(w, 4, 0, " Coeficiente de  Poisson     = ", poisson_valido, false, &d.poisson,
-                   g ? guarda_real(g->poisson) : guarda_real());
+                   valor_de(g, &modelo::poisson));
     } while (!confirma());
     escreve_dados(e.f, d.nboun, d.nmats, d.nprop, d.noutp, d.poisson);
     escreve_cfg_dados(e.fa, d.nboun, d.nmats, d.nprop);
@@ -124,11 +124,10 @@ barra_tipo uma_barra(int w, int tipo, int k, const std::vector<barra_tipo> &guar
         const barra_tipo *g = nullptr;
         for (const barra_tipo &s : guardadas)
             if (s.barra == b.barra && !dada[s.barra - 1]) g = &s;
-        campo_real(w, 1, 1, "Le (m) =  ", nao_negativo, false, &b.Le, g ? guarda_real(g->Le) : guarda_real());
-        campo_real(w, 1, 24, "Ld (m) =  ", nao_negativo, false, &b.Ld,
-                   g ? guarda_real(g->Ld) : guarda_real());
+        campo_real(w, 1, 1, "Le (m) =  ", nao_negativo, false, &b.Le, valor_de(g, &barra_tipo::Le));
+        campo_real(w, 1, 24, "Ld (m) =  ", nao_negativo, false, &b.Ld, valor_de(g, &barra_tipo::Ld));
         campo_real(w, 2, 1, "A' (m^2) =  ", tipo >= 1 && tipo <= 3 ? positivo : nao_negativo, false, &b.area,
-                   g ? guarda_real(g->area) : guarda_real());
+                   valor_de(g, &barra_tipo::area));
         if (!zonas_cabem(tipo, comprimento_nos(coord.data(), lnods.data(), b.barra - 1), real_lido(b.Le),
                          real_lido(b.Ld))) {
             recusa_registo(3, "M_BARRAS");
@@ -165,7 +164,7 @@ bool M_barras(ficheiros &e, const std::vector<grupo_tipo> *g)
             wprintf(w, "Tipos de Barras (%d) ", ntipos);
             char label[32];
             std::snprintf(label, sizeof label, "Tipo nº %d, é : ", i);
-            campo_int(w, 1, 1, label, 0, 4, false, &tipo, gi ? guarda_int(gi->tipo) : guarda_int());
+            campo_int(w, 1, 1, label, 0, 4, false, &tipo, valor_de(gi, &grupo_tipo::tipo));
             campo_int(w, 2, 1, "Nº de barras : ", 0, nelem, false, &n,
                       gi ? guarda_int((int)gi->barras.size()) : guarda_int());
         } while (!confirma());

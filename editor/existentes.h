@@ -60,6 +60,15 @@ bool confirma_bloco();
 // so that the record is asked.
 void recusa_registo(int codigo, const char *rotina);
 
+// Member m of the stored record g (a pointer, null for none, or a guarda).
+template <class R, class T> guarda<T> valor_de(const R *g, T R::*m)
+{
+    return g ? guarda<T>(g->*m) : guarda<T>();
+}
+template <class R, class T> guarda<T> valor_de(const guarda<R> &g, T R::*m)
+{
+    return g ? guarda<T>(g.v.*m) : guarda<T>();
+}
 // Item i of a stored list, when there is one.
 template <class T> guarda<T> guardado_em(const std::vector<T> &v, size_t i)
 {

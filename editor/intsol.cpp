@@ -136,7 +136,7 @@ int maximo(int tipo, const limites_cargas &lim)
 bool grupo(FILE *f, const alvo &a, int g, const grupo_cargas *s)
 {
     int tipo;
-    for (guarda_int gt = s ? guarda_int(s->ntcar) : guarda_int();; gt = {}) {
+    for (guarda_int gt = valor_de(s, &grupo_cargas::ntcar);; gt = {}) {
         if (cargas_tipo(&tipo, gt)) return false;
         if (tipo < 9 || a.lim.temperatura) break;
         SendMess(" Sem coeficiente de dilatação: não há cargas de temperatura");
@@ -152,7 +152,7 @@ bool grupo(FILE *f, const alvo &a, int g, const grupo_cargas *s)
                       tipo == 7 ? "Nº de nós com tipo %d =" : "Nº de barras com tipo %d =", g);
         escreve(w, 0, 1, texto);
         bool ok = le_int(w, 0, 2 + (int)std::strlen(texto), 0, maximo(tipo, a.lim), ke,
-                         s ? guarda_int(s->kelem) : guarda_int());
+                         valor_de(s, &grupo_cargas::kelem));
         close_window(w);
         if (!ok) return false;
     }

@@ -23,9 +23,9 @@ int contagens(FILE *f, const char *ficheiro, const modelo *g)
     do {
         wcls(w);
         if (!campo_int(w, 0, 1, "Nº Nós da Estrutura = ", 1, 32767, true, &npoin,
-                       g ? guarda_int(g->npoin) : guarda_int()) ||
+                       valor_de(g, &modelo::npoin)) ||
             !campo_int(w, 1, 1, "Nº de Barras        = ", 1, 32767, true, &nelem,
-                       g ? guarda_int(g->nelem) : guarda_int()))
+                       valor_de(g, &modelo::nelem)))
             return sai_janela(w);
     } while (!confirma());
     escreve_contagens(f, npoin, nelem);

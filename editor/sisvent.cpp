@@ -97,8 +97,8 @@ bool cabeca(int &nandr, float &htotal, const andares_sis *a)
         wcls(w);
         escreve(w, 0, 1, "Nº Andares da Estrutura  = ");
         escreve(w, 1, 1, "Altura Total da Estrutura = ");
-        if (!le_int(w, 0, 29, 1, 32767, nandr, a ? guarda_int(a->nandr) : guarda_int()) ||
-            !le_real(w, 1, 30, positivo, htotal, a ? guarda_real(a->htotal) : guarda_real())) {
+        if (!le_int(w, 0, 29, 1, 32767, nandr, valor_de(a, &andares_sis::nandr)) ||
+            !le_real(w, 1, 30, positivo, htotal, valor_de(a, &andares_sis::htotal))) {
             close_window(w);
             return false;
         }
@@ -212,9 +212,9 @@ void c_vento(FILE *f, const vento_sis *g)
         wcls(w);
         escreve(w, 0, 1, " Lx ( M ) = ");
         escreve(w, 1, 1, " Ly ( M ) = ");
-        lx = pede_real(w, 0, 14, positivo, g ? guarda_real(g->lx) : guarda_real());
+        lx = pede_real(w, 0, 14, positivo, valor_de(g, &vento_sis::lx));
         // Not above Lx: a stored Ly above a new Lx is asked.
-        for (guarda_real gy = g ? guarda_real(g->ly) : guarda_real();; gy = {})
+        for (guarda_real gy = valor_de(g, &vento_sis::ly);; gy = {})
             if ((ly = pede_real(w, 1, 14, positivo, gy)) <= lx) break;
     } while (!confirma());
     fecha(c, w);
@@ -246,7 +246,7 @@ void c_sismo(FILE *f, int nandr, const sismo_sis *g)
 {
     static const char *const metodos[2] = {"   RAYLEIGH  ", "   ESTÁTICO  "};
     nova_lista();
-    int metodo = escolhe(12, 35, 4, 15, " MÉTODO ", 1, metodos, 2, g ? guarda_int(g->metodo) : guarda_int());
+    int metodo = escolhe(12, 35, 4, 15, " MÉTODO ", 1, metodos, 2, valor_de(g, &sismo_sis::metodo));
     sis_codigo(f, metodo);
     int w = janela(9, 48, 3, 15, " M.C ", 1);
     escreve(w, 0, 0, metodos[metodo]);
@@ -313,7 +313,7 @@ void c_sismoR(FILE *f, int nandr, const sismo_sis *s)
         wgotoxy(w, 2, 0);
         wprintf(w, "Amortecimento :     %2d%%", amort);
         escreve(w, 3, 0, "Sa  (Tipo A)  : ");
-        do sa = pede_real(w, 3, 16, positivo, s ? guarda_real(s->sa) : guarda_real());
+        do sa = pede_real(w, 3, 16, positivo, valor_de(s, &sismo_sis::sa));
         while (!confirma());
     } while (!confirma());
     fecha(g, w);
