@@ -177,9 +177,9 @@ void retiradas(int w, FILE *f, const grelha &g, std::vector<retirada> &feitas_po
         int b, s, iside;
         campo_int(w, 1, 1, "Nº do Tramo :", 1, g.ntram, false, &b, valor_de(r, &retirada::tramo));
         campo_int(w, 2, 1, "Nº do Andar :", 1, g.nandr, false, &s, valor_de(r, &retirada::andar));
-        int j = guardados.resto && r ? -1 : lado();
+        int j = lado();
         campo_int(w, 3, 1, "Lado (Iside) = ", 1, 4, false, &iside, valor_de(r, &retirada::lado));
-        if (j >= 0) close_window(j);
+        close_window(j);
         // The base has no beam; a bar is removed once.
         if ((s == 1 && iside == 3) || feitas.count(barra_do_lado(g, b, s, iside))) {
             recusa_registo(5, "C_GAUTO");

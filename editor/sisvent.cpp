@@ -108,16 +108,6 @@ bool cabeca(int &nandr, float &htotal, const andares_sis *a)
     return true;
 }
 
-// The data of the analysis stored, for the same analysis.
-const vento_sis *de_vento(const sis_guardado *s)
-{
-    return s && s->andares.analise == 0 ? &s->vento : nullptr;
-}
-const sismo_sis *de_sismo(const sis_guardado *s)
-{
-    return s && s->andares.analise == 1 ? &s->sismo : nullptr;
-}
-
 bool entrada(FILE *f, const sis_guardado *s)
 {
     int nandr;
@@ -147,9 +137,9 @@ bool entrada(FILE *f, const sis_guardado *s)
     int mostra = janela(9, 67, 3, 13, " TIPO ", 1);
     escreve(mostra, 0, 0, tipos[analise]);
     // The data stored are those of the analysis stored.
-    const sis_guardado *mesma = s && s->andares.analise == analise ? s : nullptr;
-    if (analise == 0) c_vento(f, de_vento(mesma));
-    else c_sismo(f, nandr, de_sismo(mesma));
+    bool mesma = s && s->andares.analise == analise;
+    if (analise == 0) c_vento(f, mesma ? &s->vento : nullptr);
+    else c_sismo(f, nandr, mesma ? &s->sismo : nullptr);
     close_window(mostra);
     return true;
 }
