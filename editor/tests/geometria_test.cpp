@@ -148,6 +148,10 @@ TEST_F(Editor, RefusedValuesAreAskedAgain)
         {"bar on one node", "barra2", n("2") + n("3") + n("3") + AVISO},
         {"node number given twice", "no2", n("1") + AVISO},  // refused before its x and y
         {"node on another", "no2", n("2") + n("0") + n("0") + AVISO},
+        // Bar 1 from node 1 at (0, 0) would have no 4-byte length, or one
+        // beyond a float: every program refuses such a structure.
+        {"node too near the node its bar joins", "no2", n("2") + n("0") + n("1e-30") + AVISO},
+        {"node too far from the node its bar joins", "no2", n("2") + n("0") + n("1e30") + AVISO},
         {"supports outside 1..npoin", "nboun", n("0") + n("5")},
         {"materials outside 1..20", "nmats", n("0") + n("21")},
         {"Poisson's ratio outside [0, 0.5)", "poisson", n("0.5") + n("-1")},
@@ -172,6 +176,9 @@ TEST_F(Editor, RefusedValuesAreAskedAgain)
     } frame_casos[] = {
         {"span not positive", "vao1", n("0") + n("-4")},
         {"height not positive", "altura1", n("0")},
+        {"span whose bar has no length", "vao1", n("1e-30") + AVISO},
+        {"span whose bar is longer than a float", "vao1", n("1e20") + AVISO},
+        {"height whose column has no length", "altura1", n("1e-25") + AVISO},
         {"negative count of added nodes", "nnoin", n("-1")},
         {"bottom side of a storey-1 cell", "retirada", n("1") + n("1") + n("3") + AVISO},
     };
