@@ -16,10 +16,7 @@ using CargasTranca = Entrada;
 
 }  // namespace
 
-// Disabled until the entry reads the structure again once it holds the lock
-// (the loads entry checks them against the structure read before its replace
-// question); then enabled.
-TEST_F(CargasTranca, DISABLED_TheLoadsFitTheGeometryReplacedWhileTheEntryWaited)
+TEST_F(CargasTranca, TheLoadsFitTheGeometryReplacedWhileTheEntryWaited)
 {
     for (const char *f : {"EXEMPLO.dat", "EXEMPLO.cfg", "EXEMPLO.SEC", "EXEMPLO.SOL"})
         fs::copy_file(exemplos() / f, data / f);
@@ -38,7 +35,7 @@ TEST_F(CargasTranca, DISABLED_TheLoadsFitTheGeometryReplacedWhileTheEntryWaited)
     });
     // One action with a horizontal force at node 10, a node of the old
     // geometry only.
-    int r = corre(solicitacoes("EXEMPLO") + SIM + n("1") + SIM + n("a") + SIM + n("1") + SIM + opcao(6) +
+    int r = corre(solicitacoes("EXEMPLO") + NOVO + n("1") + SIM + n("a") + SIM + n("1") + SIM + opcao(6) +
                   SIM + n("1") + n("10") + opcao(2) + n("8") + SIM + SIM + SIM + "N" + "N" + SAIR);
     substitui.join();
     EXPECT_EQ(le("EXEMPLO.dat"), PORTAL_TESTE);
