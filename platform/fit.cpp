@@ -35,9 +35,9 @@ int64_t picture_axis::start(int64_t k) const { return floor_div(k * full, cells)
 // start(k) <= p exactly when k * full < (p + 1) * cells.
 int64_t picture_axis::cell(int64_t p) const { return floor_div((p + 1) * cells - 1, full); }
 
-// Begun in the block before the first one, one pixel past its start, n
-// pixels end n + 1 blocks after that start: the most n + 1 blocks take is
-// full * (n + 1) / cells rounded up.
+// The most is taken from one pixel past the start of a block (the n pixels
+// begin on the next one): to the end of n + 1 blocks, less that pixel. Any
+// n + 1 blocks take at most full * (n + 1) / cells pixels, rounded up.
 int64_t picture_axis::span(int64_t n) const { return ((n + 1) * full + cells - 1) / cells - 1; }
 
 std::vector<unsigned char> picture_reduced(int width, int height)
@@ -66,7 +66,8 @@ std::vector<unsigned char> picture_reduced(int width, int height)
 void picture_shown_at(int width, int height)
 {
     picture_fit(width, height, &shown_width, &shown_height);
-    if (shown_width < 1 || shown_height < 1) shown_width = GFX_WIDTH, shown_height = GFX_HEIGHT;
+    if (shown_width < PICTURE_LEAST_WIDTH || shown_height < PICTURE_LEAST_HEIGHT)
+        shown_width = GFX_WIDTH, shown_height = GFX_HEIGHT;
 }
 
 void picture_shown_size(int *width, int *height)

@@ -33,7 +33,15 @@ struct picture_axis {
     int64_t span(int64_t n) const;
 };
 
+// The least size a picture is shown at. Below 5/8 of its size texts, drawn
+// so that the picture shown keeps the font's own letters, would take more
+// than 8/5 of their room in the raster and leave the drawing too little.
+constexpr int PICTURE_LEAST_WIDTH = 400, PICTURE_LEAST_HEIGHT = 300;
+
 // The size the picture is shown at now, as the presenter that shows it last
-// found it: the raster's own size while none reduces it (PNG files never do).
+// found it, and so the size texts are drawn for: the raster's own size while
+// none reduces it (PNG files never do), and also below the least size (a
+// terminal shows a notice then, a window the picture with its letters
+// merged).
 void picture_shown_at(int width, int height);
 void picture_shown_size(int *width, int *height);

@@ -18,11 +18,7 @@
 namespace {
 
 constexpr int REPLY_WAIT_MS = 1000;  // a terminal that has not answered by then never will
-// Below 5/8 of its size texts, drawn so that the picture shown keeps the
-// font's own letters, would take more than 8/5 of their room in the raster
-// and leave the drawing too little: a notice shows instead.
-constexpr int LEAST_WIDTH = GFX_WIDTH * 5 / 8, LEAST_HEIGHT = GFX_HEIGHT * 5 / 8;
-bool capable;  // the terminal said it shows sixel images
+bool capable;                        // the terminal said it shows sixel images
 bool area_usable;
 int area_width, area_height;
 int picture_width, picture_height;  // the picture as it is sent
@@ -72,9 +68,9 @@ void ask_area()
     if (ws.ws_row > 1) room -= (ws.ws_ypixel > 0 ? ws.ws_ypixel : area_height) / ws.ws_row;
     if (area_width == 0) picture_fit(GFX_WIDTH, GFX_HEIGHT, &picture_width, &picture_height);
     else picture_fit(area_width, room, &picture_width, &picture_height);
-    area_usable = picture_width >= LEAST_WIDTH && picture_height >= LEAST_HEIGHT;
-    if (area_usable) picture_shown_at(picture_width, picture_height);
-    else picture_shown_at(GFX_WIDTH, GFX_HEIGHT);
+    // below the least size a notice shows instead
+    area_usable = picture_width >= PICTURE_LEAST_WIDTH && picture_height >= PICTURE_LEAST_HEIGHT;
+    picture_shown_at(picture_width, picture_height);
 }
 
 void send(const std::string &s) { terminal_write(s.data(), s.size()); }
@@ -190,8 +186,8 @@ void sixel_show(bool resized)
     if (!area_usable) {
         show_notice("A área gráfica do terminal tem " + std::to_string(area_width) + " x " +
                     std::to_string(area_height) + " píxeis: o desenho precisa de pelo menos " +
-                    std::to_string(LEAST_WIDTH) + " x " + std::to_string(LEAST_HEIGHT) + " (de " +
-                    std::to_string(GFX_WIDTH) + " x " + std::to_string(GFX_HEIGHT) +
+                    std::to_string(PICTURE_LEAST_WIDTH) + " x " + std::to_string(PICTURE_LEAST_HEIGHT) +
+                    " (de " + std::to_string(GFX_WIDTH) + " x " + std::to_string(GFX_HEIGHT) +
                     " para o tamanho real). Aumente o terminal para o ver.");
         return;
     }

@@ -264,7 +264,7 @@ TEST_F(Vista, EveryFrameHoldsItsTextsWholeAtFullSizeAndShownSmaller)
         const char *teclas;
         bool combinacoes;
         std::vector<std::string> textos;
-        bool escala_g;  // with the box of the geometric scale as it then stands
+        bool escala_g = false;  // with the box of the geometric scale as it then stands
     };
     for (int largura : {GFX_WIDTH, 416}) {
         SCOPED_TRACE(largura);
