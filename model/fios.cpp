@@ -20,8 +20,12 @@ void escreve_linhas(FILE *f, int nfios, int n, const std::function<char *(char *
         em_pedacos(nfios, linhas, LINHAS_POR_PEDACO, [&](long long a, long long b) {
             int k = int(a / LINHAS_POR_PEDACO);
             try {
+                // Formatted apart from the others' texts, whose ends share
+                // cache lines with its own.
+                std::string t;
                 char l[LINHA_MAX];
-                for (long long i = a; i < b; i++) texto[k].append(l, linha(l, int(inicio + i)) - l);
+                for (long long i = a; i < b; i++) t.append(l, linha(l, int(inicio + i)) - l);
+                texto[k] = std::move(t);
             } catch (const std::bad_alloc &) {
                 falhou[k] = 1;
             }

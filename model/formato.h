@@ -3,6 +3,7 @@
 // millions of them. Each routine writes at p, which has room for
 // FORMATO_MAX characters, and gives the end of the text (not terminated).
 #pragma once
+#include <cstring>
 
 // The longest text of either format, that of the largest double.
 constexpr int FORMATO_MAX = 330;
@@ -15,3 +16,10 @@ char *fixo(char *p, double v, int casas, bool espaco = false, int largura = 0);
 char *cientifico(char *p, double v);
 // "%*d" of v in largura.
 char *inteiro(char *p, long long v, int largura = 0);
+// The text s (without its terminator) at p.
+inline char *junta(char *p, const char *s)
+{
+    size_t n = std::strlen(s);
+    std::memcpy(p, s, n);
+    return p + n;
+}

@@ -2,10 +2,9 @@
 #include "solver/modulo1_result.h"
 
 #include <cstdio>
-#include <cstring>
 
-#include "solver/cargas.h"
 #include "model/formato.h"
+#include "solver/cargas.h"
 #include "solver/fios.h"
 #include "solver/modulo1.h"
 #include "solver/portico.h"
@@ -17,13 +16,6 @@ namespace {
 // An exact zero is listed without a sign, whatever sign the arithmetic left
 // on it: a reaction that is 0 must not read "-0.000".
 double valor(double v) { return v + 0.0; }
-
-char *junta(char *p, const char *s)
-{
-    size_t n = std::strlen(s);
-    std::memcpy(p, s, n);
-    return p + n;
-}
 
 void duplas(FILE *f, int n)
 {
