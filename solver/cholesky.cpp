@@ -132,6 +132,15 @@ struct super {
 
 double entradas(double k, double r) { return k * (k + 1) / 2 + k * r; }
 
+// The order of the largest front.
+int maior_frente(const analise &s)
+{
+    int m = 0;
+    for (size_t q = 0; q + 1 < s.col.size(); q++)
+        m = std::max(m, int(s.col[q + 1] - s.col[q] + s.lin[q + 1] - s.lin[q]));
+    return m;
+}
+
 }  // namespace
 
 bool analisa(const matriz &a, analise &s)
@@ -249,6 +258,7 @@ try {
     std::vector<int> cheio(s.filho.begin(), s.filho.end() - 1);
     for (int q = 0; q < ns; q++)
         if (s.pai[q] >= 0) s.filhos[cheio[s.pai[q]]++] = q;
+    densa::prepara(maior_frente(s));
     return true;
 } catch (const std::bad_alloc &) {
     s = analise{};
@@ -341,22 +351,8 @@ template <class F> bool percorre(const analise &s, bool subir, int nfios, F f)
 
 }  // namespace
 
-namespace {
-
-// The order of the largest front.
-int maior_frente(const analise &s)
-{
-    int m = 0;
-    for (size_t q = 0; q + 1 < s.col.size(); q++)
-        m = std::max(m, int(s.col[q + 1] - s.col[q] + s.lin[q + 1] - s.lin[q]));
-    return m;
-}
-
-}  // namespace
-
 int factoriza(const matriz &a, const analise &s, factor &f, double relativo, double minimo, int nfios)
 {
-    densa::prepara(maior_frente(s));
     int ns = int(s.pai.size());
     std::vector<std::unique_ptr<double[]>> U;
     std::vector<std::vector<int>> mapa;
@@ -435,7 +431,6 @@ int factoriza(const matriz &a, const analise &s, factor &f, double relativo, dou
 
 bool resolve(const analise &s, const factor &f, double *b, int nrhs, int nfios)
 {
-    densa::prepara(maior_frente(s));
     int ns = int(s.pai.size()), n = s.n;
     std::vector<double> y;
     std::vector<std::unique_ptr<double[]>> V;

@@ -38,7 +38,8 @@ struct analise {
     long long entradas() const { return bloco.back(); }
 };
 
-// Orders and analyses the pattern of a; false when memory is short.
+// Orders and analyses the pattern of a, and starts loading the dense
+// kernels its larger fronts will take; false when memory is short.
 bool analisa(const matriz &a, analise &s);
 
 // The factor L (A = L.L' in the order of the analysis).
