@@ -285,6 +285,7 @@ medida corre(const caso &c, int nfios)
     auto t = relogio::now();
     FILE *g = std::fopen("PORTICO.RES", "w");
     daecon(nome, g);
+    analisa_estrutura();
     m.ler = desde(t);
     FILE *des = std::fopen("PORTICO.DES", "w");
     geom_des(des, coord, lnods, nelem, npoin, nandr, ntram);

@@ -258,7 +258,6 @@ try {
     std::vector<int> cheio(s.filho.begin(), s.filho.end() - 1);
     for (int q = 0; q < ns; q++)
         if (s.pai[q] >= 0) s.filhos[cheio[s.pai[q]]++] = q;
-    densa::prepara(maior_frente(s));
     return true;
 } catch (const std::bad_alloc &) {
     s = analise{};
@@ -351,8 +350,11 @@ template <class F> bool percorre(const analise &s, bool subir, int nfios, F f)
 
 }  // namespace
 
+void prepara(const analise &s) { densa::prepara(maior_frente(s)); }
+
 int factoriza(const matriz &a, const analise &s, factor &f, double relativo, double minimo, int nfios)
 {
+    prepara(s);
     int ns = int(s.pai.size());
     std::vector<std::unique_ptr<double[]>> U;
     std::vector<std::vector<int>> mapa;
@@ -431,6 +433,7 @@ int factoriza(const matriz &a, const analise &s, factor &f, double relativo, dou
 
 bool resolve(const analise &s, const factor &f, double *b, int nrhs, int nfios)
 {
+    prepara(s);
     int ns = int(s.pai.size()), n = s.n;
     std::vector<double> y;
     std::vector<std::unique_ptr<double[]>> V;
