@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "editor/estrutura.h"
+#include "editor/existentes.h"
 #include "editor/fich_substitui.h"
 #include "editor/modulo2.h"
 #include "editor/quintaro.h"
@@ -39,19 +40,22 @@ int janela(unsigned char x, unsigned char h)
     return open_window(15, x, h, 50, 15, 1, " C. GAUGE ", 3, nullptr);
 }
 
-int tramos_andares(portico &p)
+int tramos_andares(portico &p, const descricao *g)
 {
+    nova_lista();
     int w = janela(5, 4);
     for (;;) {
         wcls(w);
-        if (!campo_int(w, 0, 1, "Nº de Tramos  =", 1, MAXIMO, true, &p.g.ntram) ||
-            !campo_int(w, 1, 1, "Nº de Andares =", 1, MAXIMO, true, &p.g.nandr))
+        if (!campo_int(w, 0, 1, "Nº de Tramos  =", 1, MAXIMO, true, &p.g.ntram,
+                       g ? guarda_int(g->g.ntram) : guarda_int()) ||
+            !campo_int(w, 1, 1, "Nº de Andares =", 1, MAXIMO, true, &p.g.nandr,
+                       g ? guarda_int(g->g.nandr) : guarda_int()))
             return sai_janela(w);
         if (nos_grelha(p.g) > MAXIMO || barras_grelha(p.g) > MAXIMO) {
-            erro(3, "C_GAUTO");
+            recusa_registo(3, "C_GAUTO");
             continue;
         }
-        if (verify() == 0) break;
+        if (confirma()) break;
     }
     return w;
 }
@@ -65,16 +69,20 @@ struct bloco {
 const bloco TRAMOS = {" Dados dos TRAMOS  :", "Coord. x0 (origem) =", " VÃO DO TRAMO :", " L ( %d ) = "};
 const bloco ANDARES = {" Dados dos ANDARES  :", " Coord. y0 (origem) =", " ALTURA DO VÃO :", " H ( %d ) = "};
 
+// Stored: the origin and the lengths of a stored frame (null: none).
 int comprimentos(int w, FILE *f, const char *ficheiro, const bloco &b, int n, float *origem,
-                 std::vector<float> &v)
+                 std::vector<float> &v, const float *origem_guardada, const std::vector<float> &guardados)
 {
+    nova_lista();
     long inicio = std::ftell(f);
     v.assign(n, 0.0f);
     for (;;) {
         wcls(w);
         wgotoxy(w, 0, 1);
         wprintf(w, "%s", b.titulo);
-        if (!campo_real(w, 1, 1, b.origem, qualquer, true, origem)) return -1;
+        if (!campo_real(w, 1, 1, b.origem, qualquer, true, origem,
+                        origem_guardada ? guarda_real(*origem_guardada) : guarda_real()))
+            return -1;
         int u = open_window(20, 8, 4, 50, 15, 1, "", 3, nullptr);
         for (int i = 0; i < n;) {
             wcls(u);
@@ -82,14 +90,15 @@ int comprimentos(int w, FILE *f, const char *ficheiro, const bloco &b, int n, fl
             wprintf(u, "%s", b.cabeca);
             char label[32];
             std::snprintf(label, sizeof label, b.campo, i + 1);
-            if (!campo_real(u, 1, 1, label, positivo, true, &v[i])) return sai_janela(u);
-            if (verify() != 0) continue;
+            if (!campo_real(u, 1, 1, label, positivo, true, &v[i], guardado_em(guardados, size_t(i))))
+                return sai_janela(u);
+            if (!confirma()) continue;
             i++;
         }
         close_window(u);
         escreve_vaos(f, n, *origem, v);
         if (falhou(f, ficheiro)) return -1;
-        if (verify() == 0) return 0;
+        if (confirma_bloco()) return 0;
         if (!rebobina(f, inicio, ficheiro)) return -1;
     }
 }
@@ -107,20 +116,23 @@ int escreve_cabeca(FILE *f, const char *ficheiro, const portico &p)
     return 0;
 }
 
-void contagens(portico &p)
+void contagens(portico &p, const descricao *d)
 {
     grelha &g = p.g;
     int w = open_window(15, 3, 5, 50, 15, 1, " C. GAUGE ", 3, nullptr);
     for (;;) {
         wcls(w);
-        campo_int(w, 0, 1, "Nº Barras a retirar     = ", 0, (int)barras_grelha(g), false, &g.neles);
-        campo_int(w, 1, 1, "Nº de Nós exteriores    = ", 0, MAXIMO, false, &g.nnoin);
-        campo_int(w, 2, 1, "Nº de Barras exteriores = ", 0, MAXIMO, false, &g.nelei);
+        campo_int(w, 0, 1, "Nº Barras a retirar     = ", 0, (int)barras_grelha(g), false, &g.neles,
+                  d ? guarda_int(d->g.neles) : guarda_int());
+        campo_int(w, 1, 1, "Nº de Nós exteriores    = ", 0, MAXIMO, false, &g.nnoin,
+                  d ? guarda_int(d->g.nnoin) : guarda_int());
+        campo_int(w, 2, 1, "Nº de Barras exteriores = ", 0, MAXIMO, false, &g.nelei,
+                  d ? guarda_int(d->g.nelei) : guarda_int());
         if (grelha_nos(g) > MAXIMO || grelha_barras(g) > MAXIMO) {
-            erro(3, "C_GAUTO");
+            recusa_registo(3, "C_GAUTO");
             continue;
         }
-        if (verify() == 0) break;
+        if (confirma()) break;
     }
     close_window(w);
 }
@@ -154,23 +166,26 @@ int lado()
     return j;
 }
 
-void retiradas(int w, FILE *f, const grelha &g, std::vector<retirada> &feitas_por_ordem)
+// Stored: the removals of a stored frame, in their order.
+void retiradas(int w, FILE *f, const grelha &g, std::vector<retirada> &feitas_por_ordem,
+               const std::vector<retirada> &guardadas)
 {
     std::set<std::pair<int, long>> feitas;
     for (int k = 0; k < g.neles;) {
+        guarda<retirada> r = guardado_em(guardadas, size_t(k));
         titulo_registo(w, "Dados da Barra a retirar :");
         int b, s, iside;
-        campo_int(w, 1, 1, "Nº do Tramo :", 1, g.ntram, false, &b);
-        campo_int(w, 2, 1, "Nº do Andar :", 1, g.nandr, false, &s);
+        campo_int(w, 1, 1, "Nº do Tramo :", 1, g.ntram, false, &b, valor_de(r, &retirada::tramo));
+        campo_int(w, 2, 1, "Nº do Andar :", 1, g.nandr, false, &s, valor_de(r, &retirada::andar));
         int j = lado();
-        campo_int(w, 3, 1, "Lado (Iside) = ", 1, 4, false, &iside);
+        campo_int(w, 3, 1, "Lado (Iside) = ", 1, 4, false, &iside, valor_de(r, &retirada::lado));
         close_window(j);
         // The base has no beam; a bar is removed once.
         if ((s == 1 && iside == 3) || feitas.count(barra_do_lado(g, b, s, iside))) {
-            erro(5, "C_GAUTO");
+            recusa_registo(5, "C_GAUTO");
             continue;
         }
-        if (verify() != 0) continue;
+        if (!confirma()) continue;
         feitas.insert(barra_do_lado(g, b, s, iside));
         feitas_por_ordem.push_back({b, s, iside});
         escreve_retirada(f, feitas_por_ordem.back());
@@ -207,11 +222,11 @@ bool depois_retiradas(const portico &p, const std::vector<retirada> &feitas, int
 
 // A number of an added node or bar, from lo to hi, which the Message line
 // tells while it is asked.
-void numero(int w, int y, const char *label, const char *nome, int lo, int hi, int *v)
+void numero(int w, int y, const char *label, const char *nome, int lo, int hi, int *v, guarda_int g)
 {
     SendMess(lo == hi ? formata(" %s : %d", nome, lo).c_str()
                       : formata(" %s : de %d a %d", nome, lo, hi).c_str());
-    campo_int(w, y, 1, label, lo, hi, false, v);
+    campo_int(w, y, 1, label, lo, hi, false, v, g);
     SendMess("");
 }
 
@@ -219,32 +234,37 @@ void numero(int w, int y, const char *label, const char *nome, int lo, int hi, i
 // takes the number typed: the k-th (from 0) goes after the nodes (bars) of
 // the grid the generator keeps and the k added before it, so at most one
 // past them, and above the one added before.
-void exteriores(int w, FILE *f, const grelha &g, int nos, int barras)
+// Offered: those of the stored frame gd (null: none), in their order.
+void exteriores(int w, FILE *f, const grelha &g, int nos, int barras, const descricao *gd)
 {
     for (int k = 0, ultimo = 0; k < g.nnoin;) {
+        guarda<no_inserido> s = gd ? guardado_em(gd->nos, size_t(k)) : guarda<no_inserido>();
         titulo_registo(w, "Nó exterior a introduzir :");
         int n;
         float x, y;
-        numero(w, 1, "Nº do Nó :", "Nº do Nó", ultimo + 1, nos + k + 1, &n);
-        campo_real(w, 2, 1, "Coord. x =", qualquer, false, &x);
-        campo_real(w, 3, 1, "Coord y =", qualquer, false, &y);
-        if (verify() != 0) continue;
+        numero(w, 1, "Nº do Nó :", "Nº do Nó", ultimo + 1, nos + k + 1, &n,
+               s ? guarda_int(s->j + 1) : guarda_int());
+        campo_real(w, 2, 1, "Coord. x =", qualquer, false, &x, valor_de(s, &no_inserido::x));
+        campo_real(w, 3, 1, "Coord y =", qualquer, false, &y, valor_de(s, &no_inserido::y));
+        if (!confirma()) continue;
         escreve_no_inserido(f, {n - 1, x, y});
         ultimo = n;
         k++;
     }
     int todos = nos + g.nnoin;
     for (int k = 0, ultimo = 0; k < g.nelei;) {
+        guarda<barra_inserida> s = gd ? guardado_em(gd->barras, size_t(k)) : guarda<barra_inserida>();
         titulo_registo(w, "Barra exterior a introduzir :");
         int n, e, d;
-        numero(w, 1, "Nº da barra :", "Nº da barra", ultimo + 1, barras + k + 1, &n);
-        numero(w, 2, "Nó esq. :", "Nó esq.", 1, todos, &e);
-        numero(w, 3, "Nó dir :", "Nó dir", 1, todos, &d);
+        numero(w, 1, "Nº da barra :", "Nº da barra", ultimo + 1, barras + k + 1, &n,
+               s ? guarda_int(s->k + 1) : guarda_int());
+        numero(w, 2, "Nó esq. :", "Nó esq.", 1, todos, &e, valor_de(s, &barra_inserida::e));
+        numero(w, 3, "Nó dir :", "Nó dir", 1, todos, &d, valor_de(s, &barra_inserida::d));
         if (e == d) {
-            erro(7, "C_GAUTO");
+            recusa_registo(7, "C_GAUTO");
             continue;
         }
-        if (verify() != 0) continue;
+        if (!confirma()) continue;
         escreve_barra_inserida(f, {n - 1, e, d});
         ultimo = n;
         k++;
@@ -278,16 +298,17 @@ int expande(const char *ficheiro)
 
 // The change counts and records, asked again from the counts while the
 // generator refuses them (fewer removals may be the only way out).
-int alteracoes(FILE *f, const char *ficheiro, portico &p)
+int alteracoes(FILE *f, const char *ficheiro, portico &p, const descricao *g)
 {
     for (;;) {
-        contagens(p);
+        nova_lista();
+        contagens(p, g);
         if (escreve_cabeca(f, ficheiro, p) != 0) return -1;
         int w = open_window(15, 3, 6, 50, 15, 1, " C. GAUGE ", 3, nullptr);
         std::vector<retirada> feitas;
-        retiradas(w, f, p.g, feitas);
+        retiradas(w, f, p.g, feitas, g ? g->retiradas : std::vector<retirada>());
         int nos, barras;
-        if (depois_retiradas(p, feitas, &nos, &barras)) exteriores(w, f, p.g, nos, barras);
+        if (depois_retiradas(p, feitas, &nos, &barras)) exteriores(w, f, p.g, nos, barras, g);
         close_window(w);
         if (falhou(f, ficheiro)) return -1;
         int r = expande(ficheiro);
@@ -297,24 +318,27 @@ int alteracoes(FILE *f, const char *ficheiro, portico &p)
 
 }  // namespace
 
-int c_gauto(const char *nome, FILE *f, const char *ficheiro)
+int c_gauto(const char *nome, FILE *f, const char *ficheiro, const descricao *g)
 {
     portico p;
     cursor_on();
-    int w = tramos_andares(p);
+    int w = tramos_andares(p, g);
     if (w < 0) return -1;
     p.inicio = std::ftell(f);
     escreve_grelha(f, p.g);  // the change counts 0 until they are known
     npoin = (int)nos_grelha(p.g);
     nelem = (int)barras_grelha(p.g);
-    if (comprimentos(w, f, ficheiro, TRAMOS, p.g.ntram, &p.x0, p.vaos) != 0 ||
-        comprimentos(w, f, ficheiro, ANDARES, p.g.nandr, &p.y0, p.alturas) != 0)
+    const std::vector<float> nenhum;
+    if (comprimentos(w, f, ficheiro, TRAMOS, p.g.ntram, &p.x0, p.vaos, g ? &g->x0 : nullptr,
+                     g ? g->vaos : nenhum) != 0 ||
+        comprimentos(w, f, ficheiro, ANDARES, p.g.nandr, &p.y0, p.alturas, g ? &g->y0 : nullptr,
+                     g ? g->alturas : nenhum) != 0)
         return sai_janela(w);
     close_window(w);
     cursor_off();
     if (falhou(f, ficheiro) || vizualiza(1, nome, f) != 0) return -1;
     cursor_on();
-    return alteracoes(f, ficheiro, p);
+    return alteracoes(f, ficheiro, p, g);
 }
 
 }  // namespace quintaro

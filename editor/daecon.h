@@ -4,7 +4,8 @@
 
 namespace quintaro {
 
-// The whole entry for the structure nome (its Enter code already taken off).
-void c_daecon(const char *nome);
+// The whole entry for the structure nome (its Enter code already taken off);
+// with existentes it starts from the structure's stored files.
+void c_daecon(const char *nome, bool existentes = false);
 
 }  // namespace quintaro

@@ -17,19 +17,23 @@ void abandona(fich_entrada &e)
     for (file_replace &r : e.novo) replace_abandon(r);
     e.n = 0;
     dos_lock_release(e.tranca);
+    e.trancada = false;
     SendMess(e.havia ? " Entrada abandonada : ficheiros anteriores intactos"
                      : " Entrada abandonada : nada gravado");
 }
 
 }  // namespace
 
+bool entrada_tranca(fich_entrada &e, const char *nome, const char *label)
+{
+    if (!(e.trancada = tranca_estrutura(e.tranca, nome, label))) abandona(e);
+    return e.trancada;
+}
+
 FILE *entrada_abre(fich_entrada &e, const char *fich, const char *label)
 {
     std::string nome = fich;
-    if (e.n == 0 && !tranca_estrutura(e.tranca, nome.substr(0, nome.rfind('.')).c_str(), label)) {
-        abandona(e);
-        return nullptr;
-    }
+    if (!e.trancada && !entrada_tranca(e, nome.substr(0, nome.rfind('.')).c_str(), label)) return nullptr;
     e.havia = e.havia || dos_exists(fich);
     FILE *f = replace_begin(e.novo[e.n], fich);
     if (!f) {
@@ -54,6 +58,7 @@ int entrada_fecha(fich_entrada &e, bool completo, const char *label)
     std::string primeiro = e.novo[0].name;
     e.n = 0;
     dos_lock_release(e.tranca);
+    e.trancada = false;
     suces(primeiro.c_str());
     return 0;
 }

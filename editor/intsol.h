@@ -7,8 +7,9 @@
 namespace quintaro {
 
 // The whole entry for structure nome (without its Enter code), checked
-// against e, the structure read from its own file; the loads file is
-// complete, or the one it replaces is back.
-void c_intsol(const char *nome, const estrutura &e);
+// against e, the structure read again from its own file once the entry holds
+// its lock; with existentes it starts from the stored loads file. The loads
+// file is complete, or the one it replaces is back.
+void c_intsol(const char *nome, estrutura &e, bool existentes = false);
 
 }  // namespace quintaro

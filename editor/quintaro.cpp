@@ -4,6 +4,7 @@
 
 #include "editor/daecon.h"
 #include "editor/entradas.h"
+#include "editor/existentes.h"
 #include "editor/fich_substitui.h"
 #include "kit/erro.h"
 #include "kit/fich.h"
@@ -113,7 +114,8 @@ int quintaro(int, char **)
         int op = menu(nome, &com_nome);
         if (com_nome) aponta_copias(nome);
         if (op == GEOMETRIA && com_nome) {
-            if (verify_substitui(nome, 1) == 0) c_daecon(nome);
+            int r = substitui(nome, 1);
+            if (r >= 0) c_daecon(nome, r == 1);
             else load_daecon(nome);
         } else if (op == SOLICITACOES && com_nome) {
             entrada_solicitacoes(nome);

@@ -183,7 +183,7 @@ bool tranca_estrutura(dos_lock &t, const char *nome, const char *rotina)
         SendMess("");
     }
     if (r == 0) {
-        replace_clear_stale(chave.c_str());
+        replace_clear_stale(chave.c_str(), false);
         return true;
     }
     if (r == 1) erro(formas().erro_em_uso, rotina);

@@ -303,17 +303,25 @@ void wmove(int num, int dy, int dx)
 int select(int num)
 {
     win *w = slot(num);
+    return select(num, w ? w->choice : 0, nullptr);
+}
+
+int select(int num, int inicial, bool *resto)
+{
+    win *w = slot(num);
     int n = w ? inner_rows(w) : 0;
     if (n < 1) return -1;
     unsigned char bar = (unsigned char)((w->attr << 4) | (w->attr >> 4));
-    int cur = w->choice % n;
+    int cur = (inicial % n + n) % n;
     for (;;) {
         paint_row(w, cur, bar);
         unsigned code = key_read_code();
         paint_row(w, cur, w->attr);
         unsigned char ch = code & 0xFF, scan = (code >> 8) & 0xFF;
-        if (ch == 13 || ch == 10 || ch == 27) {
+        bool f10 = resto && ch == 0 && scan == SCAN_F10;
+        if (ch == 13 || ch == 10 || ch == 27 || f10) {
             w->choice = (unsigned char)cur;
+            if (f10) *resto = true;
             return ch == 27 ? -1 : cur;
         }
         if (ch == 32 || (ch == 0 && scan == SCAN_DOWN)) cur = (cur + 1) % n;

@@ -36,6 +36,10 @@ void hide_window(int num);
 void show_window(int num);
 void wmove(int num, int dy, int dx);
 int select(int num);
+// The same with the bar first on option inicial; with resto, F10 chooses the
+// option under the bar as Enter does and sets *resto (the key that keeps the
+// rest of a list offered).
+int select(int num, int inicial, bool *resto);
 void wcolor(int num, unsigned char ink, unsigned char paper);
 void s_color(int num, unsigned char ink, unsigned char paper);
 void wtcolor(int num, unsigned char ink, unsigned char paper);

@@ -1,5 +1,7 @@
 #include "kit/mess.h"
 
+#include <string>
+
 #include "kit/janelas.h"
 #include "kit/programa.h"
 
@@ -9,6 +11,9 @@ int FuncWin = -1;
 namespace {
 
 constexpr unsigned char INK = 15, PAPER = 1, TEXT_INK = 14;
+
+std::string nota;
+bool em_branco = true;  // the line says nothing but the note
 
 // The line's single interior row is 0: the cursor is set on row 1 so the
 // first character scrolls the line and lands on row 0, column 1.
@@ -31,9 +36,23 @@ void DrawScreen()
     FuncWin = open_window(22, 0, 3, 12, INK, PAPER, " Func ", 0, nullptr);
 }
 
-void SendMess(const char *Message) { send_line(MessWin, formas().mess_fmt, Message, formas().mess_cursor); }
+void SendMess(const char *Message)
+{
+    em_branco = !*Message;
+    send_line(MessWin, formas().mess_fmt, em_branco ? nota.c_str() : Message, formas().mess_cursor);
+}
 
-void SendMessLarga(const char *Message) { send_line(MessWin, "%65.65s", Message, formas().mess_cursor); }
+void NotaMess(const char *texto)
+{
+    nota = texto;
+    if (em_branco) SendMess("");
+}
+
+void SendMessLarga(const char *Message)
+{
+    em_branco = false;
+    send_line(MessWin, "%65.65s", Message, formas().mess_cursor);
+}
 
 void SendFunc(const char *Func)
 {

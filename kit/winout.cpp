@@ -1,5 +1,6 @@
 #include "kit/winout.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdint>
@@ -101,7 +102,8 @@ void apaga(linha &l, int k)
     mostra(l, k, 1);
 }
 
-void edita(linha &l, int scan)
+// False for a key that does not edit (it does nothing).
+bool edita(linha &l, int scan)
 {
     switch (scan) {
     case SCAN_LEFT:
@@ -112,10 +114,19 @@ void edita(linha &l, int scan)
         break;
     case SCAN_HOME: l.i = 0; break;
     case SCAN_END: l.i = l.n; break;
-    case SCAN_DEL: apaga(l, l.i); return;
-    default: return;
+    case SCAN_DEL: apaga(l, l.i); return true;
+    default: return false;
     }
     wgoto_XY(l.num, (unsigned char)l.y, (unsigned char)(l.x + l.i));
+    return true;
+}
+
+// The initial text goes as a whole when a character is typed over it.
+void esvazia(linha &l)
+{
+    int havia = l.n;
+    l.n = l.i = 0;
+    mostra(l, 0, havia);
 }
 
 // Conversions of a number text: false when the text is not accepted.
@@ -170,58 +181,81 @@ bool real(const char *texto, double *v)
 }
 
 // The field as a line editor over str (size bytes: room for the ending code
-// and the zero). cheio: the Message line's text when a key finds the field
-// full, or null for the bell alone.
-int le_texto(filtro f, int num, int y, int x, char *str, int *dig, int size, const char *cheio)
+// and the zero), starting as inicio says with the cursor past its text.
+// cheio: the Message line's text when a key finds the field full, or null
+// for the bell alone.
+int le_texto(filtro f, int num, int y, int x, char *str, int *dig, int size, const char *cheio,
+             const inicio_campo &inicio)
 {
     linha l{num, y, x, str, size - 2, 0, 0, false};
-    str[0] = 0;
-    wgoto_XY(num, (unsigned char)y, (unsigned char)x);
+    if (inicio.texto) {
+        l.n = l.i = (int)std::min(std::strlen(inicio.texto), size_t(l.cap));
+        std::memcpy(str, inicio.texto, size_t(l.n));
+    }
+    bool inicial = l.n > 0;
+    mostra(l, 0, 0);
     for (;;) {
-        int c = key_read();
-        if (c == 13 || c == 10 || c == 27) {
-            str[l.n] = (char)c;
+        int c = key_read(), scan = c == 0 ? key_read() : 0;
+        bool resto = c == 0 && scan == SCAN_F10 && inicio.tecla_resto;
+        if (c == 13 || c == 10 || c == 27 || resto) {
+            str[l.n] = resto ? '\r' : (char)c;
             str[l.n + 1] = 0;
             if (l.avisou) SendMess("");
             if (c == 27) return -1;
             *dig = l.n;
-            return 0;
+            return resto ? CAMPO_RESTO : 0;
         }
-        if (c == 0) edita(l, key_read());
-        else if (c == 8) apaga(l, l.i - 1);
-        else if (aceita(f, c)) insere(l, c, cheio);
+        if (c == 0) inicial = !edita(l, scan) && inicial;
+        else if (c == 8) inicial = false, apaga(l, l.i - 1);
+        else if (aceita(f, c)) {
+            if (inicial) esvazia(l);
+            inicial = false;
+            insere(l, c, cheio);
+        }
     }
 }
 
 // Blanks the field and reads it again until converte accepts the text;
-// false after Escape. buf holds one character more than the longest accepted
-// text, so an over-long entry is seen and rejected.
-bool le_numero(int jan, int yy, int xx, int *erro, int minimo, int maximo, conversao converte, double *v)
+// false after Escape. The room for typing holds one character more than the
+// longest accepted text, so an over-long entry is seen and rejected; an
+// initial text left as it stands is taken whatever its length.
+bool le_numero(int jan, int yy, int xx, int *erro, int minimo, int maximo, conversao converte, double *v,
+               inicio_campo inicio)
 {
-    char buf[16];
+    char buf[40];
     int l = 0;
     *erro = 0;
     for (;;) {
         wlinha(jan, yy, xx, l, minimo);
-        if (le_texto(forma().texto, jan, yy, xx, buf, &l, maximo + 2, nullptr) == -1) {
+        size_t inicial = inicio.texto ? std::min(std::strlen(inicio.texto), sizeof buf - 2) : 0;
+        int r = le_texto(forma().texto, jan, yy, xx, buf, &l, (int)std::max(size_t(maximo), inicial) + 2,
+                         nullptr, inicio);
+        if (r == -1) {
             *erro = -1;
             return false;
         }
         int n = (int)std::strlen(buf);
-        if (n != 0 && n <= maximo && converte(buf, v)) return true;
+        bool como_estava =
+            inicial > 0 && size_t(l) == inicial && std::memcmp(buf, inicio.texto, inicial) == 0;
+        if (n != 0 && (n <= maximo || como_estava) && converte(buf, v)) {
+            *erro = r;
+            return true;
+        }
+        inicio.texto = nullptr;
+        l = std::max(l, (int)inicial);
     }
 }
 
 }  // namespace
 
-int wgstring(int num, int y, int x, char *str, int *dig, int size)
+int wgstring(int num, int y, int x, char *str, int *dig, int size, const inicio_campo &inicio)
 {
-    return le_texto(forma().texto, num, y, x, str, dig, size, CHEIO);
+    return le_texto(forma().texto, num, y, x, str, dig, size, CHEIO, inicio);
 }
 
-int wgstring_esp(int num, int y, int x, char *str, int *dig, int size)
+int wgstring_esp(int num, int y, int x, char *str, int *dig, int size, const inicio_campo &inicio)
 {
-    return le_texto(filtro::letras_brancos, num, y, x, str, dig, size, CHEIO);
+    return le_texto(filtro::letras_brancos, num, y, x, str, dig, size, CHEIO, inicio);
 }
 
 void wlinha(int jan, int y, int x, int dig, int min)
@@ -231,17 +265,33 @@ void wlinha(int jan, int y, int x, int dig, int min)
     wgoto_XY(jan, (unsigned char)y, (unsigned char)x);
 }
 
-int wle_int(int jan, int yy, int xx, int *erro)
+int wle_int(int jan, int yy, int xx, int *erro, const inicio_campo &inicio)
 {
     double v;
-    if (!le_numero(jan, yy, xx, erro, INT_CELULAS, INT_TEXTO, inteiro, &v)) return -1;
+    if (!le_numero(jan, yy, xx, erro, INT_CELULAS, INT_TEXTO, inteiro, &v, inicio)) return -1;
     return (int)v;
 }
 
-float wle_float(int jan, int yy, int xx, int *erro)
+float wle_float(int jan, int yy, int xx, int *erro, const inicio_campo &inicio)
 {
     const forma_campos &f = forma();
     double v;
-    if (!le_numero(jan, yy, xx, erro, f.real_min, f.real_max, real, &v)) return -1.0f;
+    if (!le_numero(jan, yy, xx, erro, f.real_min, f.real_max, real, &v, inicio)) return -1.0f;
     return (float)v;
+}
+
+std::string texto_int(int v) { return formata("%d", v); }
+
+// Fewest significant digits first; every finite float is told exactly by
+// nine. Zero is "0", the one text of it the field takes.
+std::string texto_real(float v)
+{
+    if (v == 0) return "0";
+    std::string t;
+    for (int p = 1; p <= 9; p++) {
+        t = formata("%.*g", p, double(v));
+        double lido;
+        if (real((t + "\r").c_str(), &lido) && (float)lido == v) break;
+    }
+    return t;
 }

@@ -58,6 +58,7 @@ recusa le_digitada(FILE *f, modelo &m)
             !le(f, m.lnods[2 * (n - 1) + 1], 1, m.npoin))
             return MAL;
         visto[n] = true;
+        m.barras_lidas.push_back(n);
     }
     visto.assign(m.npoin + 1, false);
     for (int k = 0; k < m.npoin; k++) {
@@ -66,6 +67,7 @@ recusa le_digitada(FILE *f, modelo &m)
             !le(f, m.coord[2 * (n - 1) + 1]))
             return MAL;
         visto[n] = true;
+        m.nos_lidos.push_back(n);
     }
     return {};
 }
@@ -121,11 +123,13 @@ bool le_materiais(FILE *f, modelo &m)
 // Bars of materials 2 .. nmats (records 6); every other bar keeps material 1.
 bool le_barras_mat(FILE *f, modelo &m)
 {
+    m.barras_mat.assign(m.nmats, {});
     for (int k = 1; k < m.nmats; k++)
         for (int b = 0; b < m.neetm[k]; b++) {
             int n;
             if (!le(f, n, 1, m.nelem)) return false;
             m.matno[n - 1] = k + 1;
+            m.barras_mat[k].push_back(n);
         }
     return true;
 }

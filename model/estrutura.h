@@ -29,18 +29,21 @@ struct modelo {
     descricao gerador;
     int npoin = 0, nelem = 0, nboun = 0, nmats = 0, nprop = 0, noutp = 0;
     float poisson = 0;
-    std::vector<float> coord;       // npoin x 2: x, y
-    std::vector<int> lnods;         // nelem x 2: nodes at end e, end d
-    std::vector<float> props;       // nmats x nprop: E, A, I [, thermal coefficient]
-    std::vector<int> Tipo_sec;      // nmats: section type, as read
-    std::vector<int> neetm;         // nmats: bar count of each material, as read
-    std::vector<int> matno;         // nelem: material (1-based)
-    std::vector<grupo_tipo> tipos;  // the bar-type groups, as read (ntipos of them)
-    std::vector<int> tipo_barra;    // nelem: bar type 0..4 (a bar in two groups: the last)
-    std::vector<float> eleng;       // nelem x 3: length (the flexible part for types 1..4), Le, Ld
-    std::vector<float> garea;       // nelem: shear area A' as read; empty without groups
-    std::vector<int> ifpre;         // 3 x npoin: restraint code 0 or 1 of each degree of freedom
-    std::vector<int> nores;         // nboun: supported node (0-based), in file order
+    std::vector<float> coord;                  // npoin x 2: x, y
+    std::vector<int> lnods;                    // nelem x 2: nodes at end e, end d
+    std::vector<int> barras_lidas;             // a typed geometry: the bar numbers in the file's order
+    std::vector<int> nos_lidos;                // and the node numbers
+    std::vector<float> props;                  // nmats x nprop: E, A, I [, thermal coefficient]
+    std::vector<int> Tipo_sec;                 // nmats: section type, as read
+    std::vector<int> neetm;                    // nmats: bar count of each material, as read
+    std::vector<int> matno;                    // nelem: material (1-based)
+    std::vector<std::vector<int>> barras_mat;  // nmats: the bars listed for each (record 6), as read
+    std::vector<grupo_tipo> tipos;             // the bar-type groups, as read (ntipos of them)
+    std::vector<int> tipo_barra;               // nelem: bar type 0..4 (a bar in two groups: the last)
+    std::vector<float> eleng;                  // nelem x 3: length (the flexible part for types 1..4), Le, Ld
+    std::vector<float> garea;                  // nelem: shear area A' as read; empty without groups
+    std::vector<int> ifpre;                    // 3 x npoin: restraint code 0 or 1 of each degree of freedom
+    std::vector<int> nores;                    // nboun: supported node (0-based), in file order
 };
 
 // How much of the file a program reads. grelha: of a generated geometry its

@@ -43,6 +43,12 @@ template <class F> resultado le(const char *rotina, F leitura)
     }
 }
 
+// Lines 6 to 8 up to the terrain type, as both methods have them.
+bool pesos_zona_terreno(FILE *f, int nandr, sismo_sis &s)
+{
+    return positivos(f, s.g, nandr) && zona(f, "ABCD", s.zona) && read_int(f, 1, 3, s.terreno);
+}
+
 }  // namespace
 
 recusa le_sis_cabeca(FILE *f, andares_sis &a)
@@ -72,8 +78,17 @@ recusa le_sis_metodo(FILE *f, sismo_sis &s)
 recusa le_sis_estatico(FILE *f, int nandr, sismo_sis &s)
 {
     return le("SISMO", [&] {
-        return positivos(f, s.g, nandr) && zona(f, "ABCD", s.zona) && read_int(f, 1, 3, s.terreno) &&
-               read_int(f, 1, 3, s.tipo) && (s.tipo != 3 || positivo(f, s.lado));
+        return pesos_zona_terreno(f, nandr, s) && read_int(f, 1, 3, s.tipo) &&
+               (s.tipo != 3 || positivo(f, s.lado));
+    });
+}
+
+recusa le_sis_rayleigh(FILE *f, int nandr, sismo_sis &s)
+{
+    return le("SISMO", [&] {
+        int &a = s.amortecimento;
+        return pesos_zona_terreno(f, nandr, s) && read_int(f, 2, 10, a) && (a == 2 || a == 5 || a == 10) &&
+               positivo(f, s.sa);
     });
 }
 

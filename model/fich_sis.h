@@ -21,14 +21,16 @@ struct vento_sis {
     char zona = 'A';       // A or B
     int rugosidade = 1;    // 1 or 2
 };
-// Seismic, lines 5 to 9; the data of the Rayleigh method are not read.
+// Seismic, lines 5 to 9.
 struct sismo_sis {
-    int metodo = 0;        // 0 Rayleigh, 1 static
-    std::vector<float> g;  // storey weights, storey 1 first
-    char zona = 'A';       // A to D
-    int terreno = 1;       // 1 to 3
-    int tipo = 1;          // structure type 1 to 3
-    float lado = 0;        // storey width of type 3
+    int metodo = 0;         // 0 Rayleigh, 1 static
+    std::vector<float> g;   // storey weights, storey 1 first
+    char zona = 'A';        // A to D
+    int terreno = 1;        // 1 to 3
+    int tipo = 1;           // static: structure type 1 to 3
+    float lado = 0;         // static: storey width of type 3
+    int amortecimento = 2;  // Rayleigh: damping in percent, 2, 5 or 10
+    float sa = 0;           // Rayleigh: Sa (Tipo A)
 };
 
 // Each reader reads its lines from where the previous one stopped. A
@@ -42,6 +44,7 @@ recusa le_sis_andares(FILE *f, andares_sis &a);  // lines 3 and 4
 recusa le_sis_vento(FILE *f, vento_sis &v);
 recusa le_sis_metodo(FILE *f, sismo_sis &s);               // seismic line 5
 recusa le_sis_estatico(FILE *f, int nandr, sismo_sis &s);  // lines 6 to 9, static method
+recusa le_sis_rayleigh(FILE *f, int nandr, sismo_sis &s);  // lines 6 to 9, Rayleigh method
 
 // The records as the editor writes them: lines 1 and 2; one value a storey
 // (lines 3 and 6); a code "%d\n" (the analysis, the method, the roughness);

@@ -18,11 +18,13 @@ namespace {
 
 constexpr int STEP_MS = 50;
 
+// Empty when the current folder is gone.
 std::string lock_path(const char *key)
 {
-    std::string small;
+    std::string here = dos_getcwd(), small;
+    if (here.empty()) return "";
     for (const char *c = key; *c; c++) small += (char)cp860_lower((unsigned char)*c);
-    return dos_getcwd() + "/." + cp860_to_utf8(small) + ".lock";
+    return here + "/." + cp860_to_utf8(small) + ".lock";
 }
 
 // The file locked is still the one of that name: a holder that released the
@@ -45,7 +47,7 @@ int dos_lock_take(dos_lock &l, const char *key, int wait_ms)
 {
     dos_lock_release(l);
     std::string path = lock_path(key);
-    if (path[0] != '/') return fail();  // the current folder is gone
+    if (path.empty()) return fail();
     for (int waited = 0;;) {
         int fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0666);
         if (fd < 0) return fail();
@@ -77,7 +79,9 @@ void dos_lock_release(dos_lock &l)
 {
     if (l.fd < 0) return;
     signal_removal_drop(l.slot);
-    unlink(l.path.c_str());  // while still held: a waiter then finds it gone
+    // While still held, so that a waiter finds it gone; only while it is this
+    // holder's: once removed by hand, the name may be another holder's file.
+    if (still_named(l.fd, l.path)) unlink(l.path.c_str());
     close(l.fd);
     l.fd = -1;
 }

@@ -39,14 +39,22 @@ void program_end_register(void (*cleanup)())
     if (std::find(cleanups.begin(), cleanups.end(), cleanup) == cleanups.end()) cleanups.push_back(cleanup);
 }
 
+// A signal from outside that the program was started with ignored (nohup,
+// a background job of a script) stays ignored: the run was asked to outlive
+// it. A file grown past the size limit (ulimit -f) fails its write, which is
+// reported as a full disk is, instead of ending the program.
 void fatal_signals_catch()
 {
     struct sigaction sa {};
     sigemptyset(&sa.sa_mask);
     sa.sa_handler = on_fatal_signal;
     sa.sa_flags = SA_RESETHAND;
-    for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT})
-        sigaction(sig, &sa, nullptr);
+    for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) {
+        struct sigaction now;
+        if (sigaction(sig, nullptr, &now) == 0 && now.sa_handler != SIG_IGN) sigaction(sig, &sa, nullptr);
+    }
+    for (int sig : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT}) sigaction(sig, &sa, nullptr);
+    std::signal(SIGXFSZ, SIG_IGN);
 }
 
 int run_program(int (*body)(int argc, char **argv), int argc, char **argv)

@@ -16,7 +16,9 @@ void program_end_register(void (*cleanup)());
 // Installs the handler of the signals that end a program (SIGINT, SIGTERM,
 // SIGHUP, SIGQUIT and the faults): the temporaries of files being replaced
 // are removed and the terminal put back, then the signal ends the program as
-// it would have. Idempotent.
+// it would have; one of SIGINT, SIGTERM, SIGHUP and SIGQUIT that the program
+// was started with ignored stays ignored. SIGXFSZ is ignored: a write past the
+// file size limit fails (EFBIG). Idempotent.
 void fatal_signals_catch();
 
 // Starts the screen back end, runs body, restores the terminal on every way

@@ -178,17 +178,18 @@ std::string keep_old(const std::string &target)
     return link(target.c_str(), kept.c_str()) == 0 ? kept : "";
 }
 
-// A temporary's name for the files of stem: the file's name is stem, or stem
-// and an extension.
-bool temporary_of(const std::string &entry, const std::string &stem)
+// A temporary's name for the files of stem: the file's name is stem and an
+// extension or, when exact, stem itself. Only that: a structure named like a
+// scratch file, or like another structure's file, is not the other's holder.
+bool temporary_of(const std::string &entry, const std::string &stem, bool exact)
 {
     size_t n = entry.size(), tail = TAG.size() + RANDOM;
     if (n < 2 + tail || entry[0] != '.' || entry.compare(n - tail, TAG.size(), TAG) != 0) return false;
     std::string name;
     if (!utf8_to_cp860(entry.substr(1, n - tail - 1), &name)) name = entry.substr(1, n - tail - 1);
+    if (exact) return dos_same_name(name, stem);
     size_t dot = name.rfind('.');
-    return dos_same_name(name, stem) ||
-           (dot != std::string::npos && dos_same_name(name.substr(0, dot), stem));
+    return dot != std::string::npos && dos_same_name(name.substr(0, dot), stem);
 }
 
 }  // namespace
@@ -289,13 +290,13 @@ void replace_abandon(file_replace &r)
     remove_temporary(r);
 }
 
-void replace_clear_stale(const char *stem)
+void replace_clear_stale(const char *stem, bool exact)
 {
     DIR *d = opendir(".");
     if (!d) return;
     std::vector<std::string> stale;
     while (dirent *e = readdir(d))
-        if (temporary_of(e->d_name, stem)) stale.push_back(e->d_name);
+        if (temporary_of(e->d_name, stem, exact)) stale.push_back(e->d_name);
     closedir(d);
     for (const std::string &s : stale) unlink(s.c_str());
 }

@@ -52,10 +52,11 @@ int replace_write_error(FILE *f, int otherwise);
 
 // Removes what a program ended by force (SIGKILL, a crash, a power cut) left
 // of its temporaries for the files whose name without the extension is stem
-// ("EXEMPLO" for EXEMPLO.dat, EXEMPLO.SOL...; "aux_S" for aux_S), in the
-// current folder. Only for the holder of the lock under which those files are
-// written: no other program can be writing them.
-void replace_clear_stale(const char *stem);
+// ("EXEMPLO" for EXEMPLO.dat, EXEMPLO.SOL...) or, when exact, for the file
+// stem itself ("aux_S"), in the current folder. Only for the holder of the
+// lock under which those files are written: no other program can be writing
+// them.
+void replace_clear_stale(const char *stem, bool exact);
 
 // A file being replaced, for a reader: by this program, and for the programs
 // it starts, by it and the programs that started it (the list goes to a child

@@ -153,7 +153,7 @@ int tranca_aux()
     int r = dos_lock_take(tranca, "lumbrax-aux", 0);
     if (r == 1) dos_set_error_text("Em uso por outro LUMBRAX");
     if (r != 0) return erro_ficheiro("AUX_S", "FILE_DS");
-    for (const char *aux : AUXILIARES) replace_clear_stale(aux);
+    for (const char *aux : AUXILIARES) replace_clear_stale(aux, true);
     return 0;
 }
 
@@ -279,6 +279,10 @@ void toma_modelo(modelo_des &m)
     props = std::move(m.props);
     matno = std::move(m.matno);
     led = std::move(m.led);
+    // a plain bar is analysed over its whole length: the rigid zones its
+    // structure file may give it are not there
+    for (int b = 0; b < nelem; b++)
+        if (m.tipo_barra[size_t(b)] == 0) led[2 * size_t(b)] = led[2 * size_t(b) + 1] = 0;
     nores = std::move(m.nores);
     ifpre = std::move(m.ifpre);
 }

@@ -505,6 +505,18 @@ double menor_intervalo(std::vector<double> v)
 // view takes.
 constexpr double PARTE_TODA = 0.3;
 
+// The pixels from the axis e to the edge of the room v on its +v side
+// (lado 1) or its -v side (lado -1), less a margin: above the room's top
+// stands the view's title.
+int ate_a_borda(const eixo_px &e, int lado, const gfx_view &v)
+{
+    const int margem = 3;
+    int dx = -e.uy * lado, dy = e.ux * lado;
+    int largo = v.right - v.left, alto = v.bottom - v.top, titulo = 1 + gfx_text_height("H");
+    int d = dx > 0 ? largo - e.x0 : dx < 0 ? e.x0 : dy > 0 ? alto - e.y0 : e.y0 - titulo;
+    return d - margem;
+}
+
 }  // namespace
 
 void visuali_M(double escala_d, int *X, int *Y) { toda(MOMENTO, "MOMENTOS", escala_d, X, Y); }
@@ -514,22 +526,33 @@ void visuali_N(double escala_d, int *X, int *Y) { toda(AXIAL, "ESFORÇO AXIAL", 
 double escala_toda(int esf, int *X, int *Y)
 {
     float fampl_antes = mapa_vista_toda(X, Y);
+    gfx_view sala = gfx_get_viewport();
     std::vector<double> xs, ys;
     for (int n = 0; n < npoin; n++) xs.push_back(coord[2 * n]), ys.push_back(coord[2 * n + 1]);
     double vao = menor_intervalo(xs) * escala, andar = menor_intervalo(ys) * escala * AspectRatio;
-    // across a beam the room is the storey, across a column the bay
-    double sala_viga = PARTE_TODA * (andar > 0 ? andar : Mlin),
-           sala_pilar = PARTE_TODA * (vao > 0 ? vao : Mcol);
+    // across a beam the room is the storey, across a column the bay; a frame
+    // of one level or one line of columns has the room's height or width
+    double sala_viga = PARTE_TODA * (andar > 0 ? andar : sala.bottom - sala.top),
+           sala_pilar = PARTE_TODA * (vao > 0 ? vao : sala.right - sala.left);
     std::vector<carga> cargas;
     if (le_cargas(sol - 1, cargas, nullptr) != 0) falha_valores();
+    // M lies on the +v side where it is positive, T and N on the -v side
+    int sentido = esf == MOMENTO ? 1 : -1;
     double k = std::numeric_limits<double>::infinity();
     for (int b = 0; b < nelem; b++) {
         barra_xy g = calc_xy(b, X, Y);
         if (g.n == 0 || g.le > g.n - g.ld) continue;
         bool viga = g.ey == 0;
-        double maior = maior_valor(esforcos_da_accao(b, sfelem.data(), cargas), esf);
-        double kb = escala_que_mostra(maior, viga ? sala_viga / AspectRatio : sala_pilar, FMT_BARRA, k);
-        k = std::min(k, kb);
+        eixo_px e = eixo_de(g);
+        std::vector<double> y = amostra(esforcos_da_accao(b, sfelem.data(), cargas), esf, 0, false).y;
+        // each side of the bar: its largest value no further out than the
+        // part of the bay or storey, nor than the edge of the room
+        for (int lado : {1, -1}) {
+            double maior = 0;
+            for (double v : y) maior = std::max(maior, v * sentido * lado);
+            double px = std::min(viga ? sala_viga : sala_pilar, double(ate_a_borda(e, lado, sala)));
+            k = std::min(k, escala_que_mostra(maior, viga ? px / AspectRatio : px, FMT_BARRA, k));
+        }
     }
     fampl = fampl_antes;
     zoom(5, coord.data(), X, Y);

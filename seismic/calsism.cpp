@@ -94,7 +94,7 @@ bool aloca(std::vector<float> &a, int n, const char *rotulo)
 // that could not be written whole, leaves an earlier report as it was. An
 // analysis that stops for another reason keeps its report with the tables
 // written so far. The structure's lock is held meanwhile, so that the report
-// is of the data file as it stands.
+// is of the data file as it stands; not while the closing message waits.
 void calc_orbexa(const char *nome)
 {
     std::string dados = nome_fich(nome, "SIS"), relatorio = nome_fich(nome, "RSI");
@@ -117,7 +117,11 @@ void calc_orbexa(const char *nome)
     // Kept when the analysis began (its first tables are written) and the
     // file was not refused.
     bool guarda = r != 4 && std::ftell(fr) > 0;
-    if (guarda && replace_commit(rsi) != 0) erro_fich(relatorio.c_str(), "ORBEXA");
+    bool falhou = guarda && replace_commit(rsi) != 0;
+    // The report is in place or abandoned: the closing message holds nobody up.
+    replace_abandon(rsi);
+    dos_lock_release(tranca);
+    if (falhou) erro_fich(relatorio.c_str(), "ORBEXA");
     else if (r == 0) SUCESS(relatorio.c_str());
     if (tipo >= 0) close_window(tipo);
     hp = {};

@@ -80,7 +80,8 @@ bool grava(file_replace &res, file_replace &des)
 
 // Every failed run ends with status 1: it must not look like a success to
 // its caller. The structure's lock is held from before its files are read
-// until the new listing and drawing description are in place.
+// until the new listing and drawing description are in place, not while the
+// closing message waits for a key.
 int vesnado(int, char **)
 {
     programa_set(programa::vesnado);
@@ -106,6 +107,7 @@ int vesnado(int, char **)
     int espera = WAIT_PLEASE();
     int r = analisa(name, g, des);
     bool gravado = grava(res, des);
+    dos_lock_release(tranca);  // the files are in place: the closing message holds nobody up
     close_window(espera);
     if (r != 0 || !gravado) {
         erro(1, "VESNADO");

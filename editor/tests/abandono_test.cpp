@@ -21,7 +21,7 @@ std::string ate(const std::string &nome, const std::string &estrutura = "EXEMPLO
     std::string k;
     for (const passo &p : portal_passos(estrutura)) {
         if (p.nome == nome) break;
-        k += p.teclas + (std::string(p.nome) == "nome" && estrutura == "EXEMPLO" ? SIM : "");
+        k += p.teclas + (std::string(p.nome) == "nome" && estrutura == "EXEMPLO" ? NOVO : "");
     }
     return k;
 }
@@ -86,7 +86,7 @@ TEST_F(Abandono, AbandonedNewStructureLeavesNoFile)
 TEST_F(Abandono, ReplacedGeometryWarnsThatTheLoadsAreOld)
 {
     fs::remove(data / "EXEMPLO.SEC");
-    std::string k = portal("titulo", SIM, "EXEMPLO");
+    std::string k = portal("titulo", NOVO, "EXEMPLO");
     EXPECT_EQ(corre(k), 2);
     EXPECT_NE(mensagem().find("as cargas do ficheiro .SOL são da geometria anterior"), std::string::npos)
         << mensagem();

@@ -5,18 +5,11 @@
 #include <tuple>
 #include <vector>
 
-#include "editor/tests/entrada_teste.h"
+#include "editor/tests/exemplo_teste.h"
 
 using namespace quintaro;
 
 namespace {
-
-// Two bars on three nodes, clamped at both ends: bar 1 plain, 4 m; bar 2
-// with rigid zones of 0.2 m (flexible length 3.6 m). A thermal coefficient.
-const char *const VIGA =
-    "Viga\n0\n3 2\n1\n1 2\n2\n2 3\n1\n0.000000 0.000000\n2\n4.000000 0.000000\n3\n8.000000 0.000000\n"
-    "2 1 4 3 0.200000\n0 0\n20000000.000000 0.100000 0.001000 0.000010 2\n"
-    "1\n1 1\n2 0.200000 0.200000 0.080000\n1 1 1 1\n3 1 1 0\n";
 
 struct Cargas : Entrada {
     void SetUp() override
@@ -28,7 +21,7 @@ struct Cargas : Entrada {
     // answered Sim when its loads file exists), then EXIT.
     bool entra(const std::string &nome, const std::string &keys)
     {
-        return completa(solicitacoes(nome) + (existe(nome + ".SOL") ? SIM : "") + keys);
+        return completa(solicitacoes(nome) + (existe(nome + ".SOL") ? NOVO : "") + keys);
     }
     std::string listagem(const std::string &nome) { return resolve(nome) == 0 ? le(nome + ".RES") : ""; }
 };
@@ -40,37 +33,12 @@ std::string uma_accao(const std::string &grupo)
 }
 std::string ficheiro_uma(const std::string &linhas) { return "1\nA\n1\n" + linhas + "0\n0\n"; }
 
-// The example's loads, screen by screen.
-std::string exemplo_cargas()
-{
-    auto uniformes = [](const std::string &p) {
-        std::string k = n("5");
-        for (const char *bar : {"4", "5", "9", "10", "14"}) k += n(bar) + opcao(0) + n(p) + SIM;
-        return k;
-    };
-    auto horizontal = [](const char *no, const char *v) { return n(no) + opcao(2) + n(v) + SIM; };
-    std::string k = n("3") + SIM;
-    k += n("peso proprio") + SIM + n("1") + SIM + opcao(0) + SIM + uniformes("25") + SIM + SIM;
-    k += n("Sobrecarga") + SIM + n("2") + SIM + opcao(0) + SIM + uniformes("10") + SIM;
-    k += opcao(3) + SIM + n("1") + n("10") + n("20") + n("2.3") + SIM + SIM + SIM;
-    k += n("vento esquerda") + SIM + n("1") + SIM + opcao(6) + SIM + n("3") + horizontal("4", "8") +
-         horizontal("7", "8") + horizontal("10", "4") + SIM + SIM;
-    k += "S"
-         "S" +
-         SIM + "S" + SIM + "S" + SIM + SIM;
-    k += "S" + n("3") + SIM;
-    k += n("ELU1 1.35G+1.5Q") + n("1.35") + SIM + n("1.5") + SIM + n("0") + SIM + SIM;
-    k += n("ELU2_1.35G+1.05Q+1.5W") + n("1.35") + SIM + n("1.05") + SIM + n("1.5") + SIM + SIM;
-    k += n("ELU3 1.0G+1.5W") + n("1") + SIM + n("0") + SIM + n("1.5") + SIM + SIM;
-    return k;
-}
-
 // The example's loads typed for its shipped structure: the shipped loads
 // file byte for byte, and the listing of the shipped files.
 TEST_F(Cargas, TheShippedExampleTypedScreenByScreenIsItsLoadsFileAndSolvesTheSame)
 {
     fs::copy_file(exemplos() / "EXEMPLO.dat", data / "EXEMPLO.dat");
-    ASSERT_TRUE(completa(solicitacoes("EXEMPLO") + exemplo_cargas())) << mensagem();
+    ASSERT_TRUE(completa(solicitacoes("EXEMPLO") + exemplo::cargas_teclas())) << mensagem();
     EXPECT_EQ(le("EXEMPLO.SOL"), read_file((exemplos() / "EXEMPLO.SOL").string()));
     std::string typed = listagem("EXEMPLO");
     ASSERT_NE(typed, "");
@@ -173,7 +141,7 @@ TEST_F(Cargas, EscapeAtEveryLevelLeavesTheOldFile)
     for (const auto &[caso, keys] : casos) {
         poe("VIGA.SOL", velho);
         // The keys run out at the menu, with the Message line as it stands.
-        EXPECT_EQ(corre(solicitacoes("VIGA") + SIM + keys), 2) << caso;
+        EXPECT_EQ(corre(solicitacoes("VIGA") + NOVO + keys), 2) << caso;
         EXPECT_EQ(key_queued(), 0) << caso;
         EXPECT_EQ(le("VIGA.SOL"), velho) << caso;
 
@@ -210,7 +178,7 @@ TEST_F(Cargas, EachStructureIsCheckedAgainstItsOwnFile)
     // Node forces: 4 entries, one on node 4.
     grupo = opcao(6) + SIM + n("5") + n("4");
     for (const char *no : {"1", "2", "3", "4"}) grupo += n(no) + opcao(0) + n("1") + SIM;
-    ASSERT_TRUE(completa(recarrega + solicitacoes("TRES") + SIM + uma_accao(grupo)));
+    ASSERT_TRUE(completa(recarrega + solicitacoes("TRES") + NOVO + uma_accao(grupo)));
     EXPECT_EQ(le("TRES.SOL"), ficheiro_uma("7 4\n1 1 1.000000\n2 1 1.000000\n3 1 1.000000\n4 1 1.000000\n"));
 }
 
@@ -364,19 +332,7 @@ TEST_F(Cargas, TheTenLoadTypesAreWrittenAsTheSolverReadsThem)
     k += n("dilatacao") + SIM + n("1") + SIM + opcao(9) + SIM + n("10") + SIM + SIM + SIM;
     k += "NN";
     ASSERT_TRUE(entra("VIGA", k));
-    EXPECT_EQ(le("VIGA.SOL"), "2\nTODAS\n10\n"
-                              "1 1\n2\n2 10.000000\n"
-                              "2 1\n1 5.000000 10.000000 1.000000 2.000000\n"
-                              "3 1\n1 6.000000\n"
-                              "4 1\n2 20.000000 1.800000\n"
-                              "5 1\n1 4.000000 1.000000\n"
-                              "6 1\n1 1.000000 2.000000 3.000000 4.000000 5.000000 6.000000 \n"
-                              "7 1\n2 2 10.000000\n"
-                              "8 1\n1 2 5.000000\n"
-                              "9 1\n1 10.000000\n"
-                              "10 0\n5.000000\n"
-                              "DILATACAO\n1\n10 0\n10.000000\n"
-                              "0\n0\n");
+    EXPECT_EQ(le("VIGA.SOL"), VIGA_DEZ_TIPOS);
     std::string res = listagem("VIGA");
     ASSERT_NE(res, "");
     // The node and temperature echoes, in the listing's formats.

@@ -83,6 +83,10 @@ inline std::string n(const std::string &v) { return v + "{Enter}"; }
 inline std::string sim(const std::string &v) { return v + "{Enter}{Enter}"; }
 const std::string SIM = "{Enter}";
 const std::string NAO = "{Down}{Enter}";
+// A file that exists replaced (Sim), by a new entry (Não to starting from
+// the stored data) or by one that starts from them (Sim).
+const std::string NOVO = SIM + NAO;
+const std::string ALTERA = SIM + SIM;
 // The main menu's GEOMETRIA for a name; EXIT confirmed.
 inline std::string geometria(const std::string &nome) { return "{Enter}" + n(nome); }
 const std::string SAIR = "{Up}{Enter}{Enter}";

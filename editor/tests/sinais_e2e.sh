@@ -53,6 +53,8 @@ to_title() {
     "$run" burst "$sock" E X E M P L O Enter
     expect 'Criar NOVO Ficheiro' "the replace question ($1)"
     "$run" burst "$sock" Enter
+    expect 'Partir dos dados existentes' "the question of the stored data ($1)"
+    "$run" burst "$sock" Down Enter
     expect 'Título de Cálculo :' "the title ($1)"
 }
 # A portal typed node by node, from the title to the nodes.

@@ -2,7 +2,7 @@
 // refused, and Escape putting the old file back.
 #include <vector>
 
-#include "editor/tests/entrada_teste.h"
+#include "editor/tests/exemplo_teste.h"
 
 using namespace quintaro;
 
@@ -13,7 +13,7 @@ struct Sismo : Entrada {
     // when its file exists), then EXIT.
     bool entra(const std::string &keys)
     {
-        return completa(sismo("PORT") + (existe("PORT.SIS") ? SIM : "") + keys);
+        return completa(sismo("PORT") + (existe("PORT.SIS") ? NOVO : "") + keys);
     }
 };
 
@@ -63,10 +63,7 @@ TEST_F(Sismo, EachAnalysisWritesItsLines)
 
 TEST_F(Sismo, TheShippedExampleTypedIsItsDataFile)
 {
-    std::string k = andares({"3", "3", "3"}, "9") + opcao(1) + opcao(1);
-    for (const char *g : {"250", "250", "125"}) k += n(g) + SIM;
-    k += SIM + opcao(0) + opcao(1) + opcao(0) + SIM;
-    ASSERT_TRUE(entra(k));
+    ASSERT_TRUE(entra(exemplo::sismo_teclas()));
     EXPECT_EQ(le("PORT.SIS"), read_file((exemplos() / "EXEMPLO.SIS").string()));
 }
 

@@ -28,17 +28,17 @@ struct entrada {
 std::vector<entrada> entradas()
 {
     std::map<std::string, std::string> troca = {
-        {"nome", geometria("EXEMPLO") + SIM}, {"apoio2", ""}, {"fim", ""}};
+        {"nome", geometria("EXEMPLO") + NOVO}, {"apoio2", ""}, {"fim", ""}};
     std::string portal = chaves(portal_passos("EXEMPLO"), "", "", troca);
     // The last support, its confirmation completing the entry (the menu comes
     // back at once, the created notice on its Message line).
     std::string ultimo = n("4") + n("1") + n("1") + n("1");
     // One action with a horizontal force of 8 kN at node 4; no selection, no
     // combinations (that N completes the entry).
-    std::string cargas = solicitacoes("EXEMPLO") + SIM + n("1") + SIM + n("a") + SIM + n("1") + SIM +
+    std::string cargas = solicitacoes("EXEMPLO") + NOVO + n("1") + SIM + n("a") + SIM + n("1") + SIM +
                          opcao(6) + SIM + n("1") + n("4") + opcao(2) + n("8") + SIM + SIM + SIM + "N";
     // Wind on three storeys of 3 m, 10 m by 10 m, zone A, roughness I.
-    std::string sismo = quintaro::sismo("EXEMPLO") + SIM + n("3") + n("9") + SIM;
+    std::string sismo = quintaro::sismo("EXEMPLO") + NOVO + n("3") + n("9") + SIM;
     for (int i = 0; i < 3; i++) sismo += n("3") + SIM;
     sismo += SIM + opcao(0) + n("10") + n("10") + SIM + opcao(0) + opcao(0);
     return {{"geometry", portal + ultimo, SIM, "EXEMPLO.dat", "Portal_simples\n"},
@@ -144,7 +144,7 @@ TEST_F(Substitui, CopiesLeftByTheEarlierSchemeAreShownAndKept)
     std::string metade;
     for (size_t i = 0; i < k.size() / 2; i++) metade += k[i];
     EXPECT_EQ(corre(metade), 2);
-    EXPECT_EQ(corre(geometria("EXEMPLO") + SIM + "{Esc}" + SAIR), 0);
+    EXPECT_EQ(corre(geometria("EXEMPLO") + NOVO + "{Esc}" + SAIR), 0);
     EXPECT_EQ(corre(g.corpo + g.fim + SAIR), 0);
     EXPECT_NE(le("EXEMPLO.dat").find(g.novo), std::string::npos);
     EXPECT_EQ(le("EXEMPLO.dat.bak"), "the good structure\n");
@@ -158,7 +158,7 @@ TEST_F(Substitui, AStructureInUseIsRefused)
     fs::current_path(data);
     dos_lock outro;
     ASSERT_EQ(dos_lock_take(outro, "Exemplo", 0), 0);
-    EXPECT_EQ(corre(geometria("EXEMPLO") + SIM), 2);  // the keys run out at the report
+    EXPECT_EQ(corre(geometria("EXEMPLO") + NOVO), 2);  // the keys run out at the report
     EXPECT_NE(mensagem().find("QUINTARO : Estrutura em uso por outro programa!"), std::string::npos)
         << mensagem();
     dos_lock_release(outro);
@@ -178,7 +178,7 @@ TEST_F(Substitui, EditorAndSolverAtOnce)
     std::map<std::string, std::string> antigo, novo;
     for (const char *x : {"dat", "cfg", "SEC", "RES", "DES"}) antigo[x] = le(std::string("PORTAL.") + x);
     // The new geometry: the portal 3.5 m high.
-    std::map<std::string, std::string> troca = {{"nome", geometria("PORTAL") + SIM},
+    std::map<std::string, std::string> troca = {{"nome", geometria("PORTAL") + NOVO},
                                                 {"no2", n("2") + n("0") + sim("3.5")},
                                                 {"no3", n("3") + n("4") + sim("3.5")}};
     const std::string teclas = chaves(passos, "", "", troca) + SAIR;

@@ -552,3 +552,17 @@ TEST_F(Janelas, ExitMemWritesALineAndEndsWithOne)
 }
 
 }  // namespace
+
+TEST_F(Escolha, AChoiceOfferedStartsOnItsOptionAndF10ChoosesIt)
+{
+    open(4);
+    bool resto = false;
+    key_push_notation("{Enter}");
+    EXPECT_EQ(select(w, 2, &resto), 2);
+    EXPECT_FALSE(resto);
+    key_push_notation("{Down}{F10}");
+    EXPECT_EQ(select(w, 2, &resto), 3);
+    EXPECT_TRUE(resto);
+    key_push_notation("{F10}{Up}{Enter}");  // without a flag F10 does nothing
+    EXPECT_EQ(select(w, 1, nullptr), 0);
+}

@@ -57,6 +57,21 @@ TEST_F(Mess, LauncherReleasesTheLinesLeavingTheirPicture)
     EXPECT_EQ(open_window(0, 0, 3, 3, 7, 0, nullptr, 0, nullptr), 1);
 }
 
+// A standing note shows whenever nothing else is said, and only then.
+TEST_F(Mess, TheNoteShowsWhenTheLineIsBlank)
+{
+    programa_set(programa::quintaro);
+    DrawScreen();
+    SendMess(" busy");
+    NotaMess(" F10: the rest");
+    EXPECT_EQ(text_at(23, 13, 66), padded(1, " busy"));
+    SendMess("");
+    EXPECT_EQ(text_at(23, 13, 66), padded(1, " F10: the rest"));
+    NotaMess("");
+    EXPECT_EQ(text_at(23, 13, 66), padded(0, ""));
+    CloseScreen();
+}
+
 TEST_F(Mess, MessageFormsPerProgram)
 {
     const std::string ten = "ABCDEFGHIJ", sixty = std::string(30, 'x') + std::string(30, 'y');

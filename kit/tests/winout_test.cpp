@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "kit/janelas.h"
 #include "kit/programa.h"
@@ -363,3 +365,91 @@ TEST_F(Campo, BlankingCoversTheLongerOfTwoWidths)
 }
 
 }  // namespace
+
+// A field that offers a value: Enter keeps it, a character typed replaces
+// it, the editing keys change it, F10 ends the field when the caller lets it.
+struct InicioCase {
+    const char *inicial, *keys;
+    float value;
+    int erro;
+};
+
+TEST_F(Campo, AnInitialTextIsKeptReplacedOrEdited)
+{
+    const InicioCase cases[] = {
+        {"2.5", "{Enter}", 2.5f, 0},
+        {"2.5", "7{Enter}", 7.0f, 0},
+        {"2.5", "{Bksp}3{Enter}", 2.3f, 0},
+        {"25", "{Home}1{Enter}", 125.0f, 0},
+        {"25", "{Left}{Del}{Enter}", 2.0f, 0},
+        {"25", "{Left}0{Enter}", 205.0f, 0},
+        {"25", "{Up}{PgDn}{F1}{Enter}", 25.0f, 0},  // keys that edit nothing keep it whole
+        {"25", "{Up}7{Enter}", 7.0f, 0},
+        {"25", "{F10}", 25.0f, CAMPO_RESTO},
+        {"25", "3{F10}", 3.0f, CAMPO_RESTO},
+        {"-1.2345679e+10", "{Enter}", -1.2345679e10f, 0},  // longer than a text typed may be
+        {"-1.2345679e+10", "{End}{Bksp}1{Enter}7{Enter}", 7.0f, 0},
+        {"0.00", "{Enter}8{Enter}", 8.0f, 0},  // refused: the field is asked empty
+    };
+    for (const InicioCase &c : cases) {
+        ASSERT_TRUE(key_push_notation(c.keys));
+        int erro = 99;
+        EXPECT_EQ(wle_float(w, 0, 0, &erro, {c.inicial, true}), c.value) << c.inicial << " " << c.keys;
+        EXPECT_EQ(erro, c.erro) << c.inicial << " " << c.keys;
+        EXPECT_EQ(key_queued(), 0) << c.inicial << " " << c.keys;
+    }
+    int erro;
+    ASSERT_TRUE(key_push_notation("{F10}{Enter}"));  // F10 does nothing unless the caller lets it
+    EXPECT_EQ(wle_int(w, 0, 0, &erro, {"-32768"}), -32768);
+    EXPECT_EQ(erro, 0);
+    ASSERT_TRUE(key_push_notation("9{Esc}"));
+    EXPECT_EQ(wle_int(w, 0, 0, &erro, {"12", true}), -1);
+    EXPECT_EQ(erro, -1);
+}
+
+TEST_F(Campo, TheInitialTextShowsAndGoesWhenTypedOver)
+{
+    marca();
+    ASSERT_TRUE(key_push_notation("x"));
+    char str[16];
+    int dig;
+    EXPECT_THROW(wgstring(w, 0, 0, str, &dig, sizeof str, {"Portal"}), program_end);
+    EXPECT_EQ(text_at(ROW, COL, 8), "x     ZZ");
+    EXPECT_EQ(screen_cursor_col(), COL + 1);
+    const TextCase cases[] = {
+        {programa::quintaro, "{Enter}", "Portal\r", 6},
+        {programa::quintaro, "{Bksp}{Bksp}{Enter}", "Port\r", 4},
+        {programa::quintaro, "Viga{Enter}", "Viga\r", 4},
+    };
+    expect_texts(*this, cases, [&](char *s, int *d) { return wgstring(w, 0, 0, s, d, 40, {"Portal"}); });
+    ASSERT_TRUE(key_push_notation("{F10}"));
+    EXPECT_EQ(wgstring(w, 0, 0, str, &dig, sizeof str, {"Portal", true}), CAMPO_RESTO);
+    EXPECT_EQ(std::string(str), "Portal\r");
+}
+
+// The initial text of a real is the shortest the field reads back as the
+// same value, exactly.
+TEST_F(Campo, TheTextOfARealReadsBackAsIt)
+{
+    EXPECT_EQ(texto_real(25.0f), "25");
+    EXPECT_EQ(texto_real(0.1f), "0.1");
+    EXPECT_EQ(texto_real(0.002604167f), "0.002604167");
+    EXPECT_EQ(texto_real(29000000.0f), "2.9e+07");
+    EXPECT_EQ(texto_real(-0.0f), "0");
+    EXPECT_EQ(texto_int(-7), "-7");
+    std::vector<float> v = {1e-7f, 1.943e-05f, 3.4e38f, -1.17549435e-38f, 12345678901.0f, 0.3f};
+    unsigned x = 12345;
+    for (int i = 0; i < 2000; i++) {
+        x = x * 1103515245u + 12345u;
+        float f;
+        std::memcpy(&f, &x, sizeof f);
+        if (std::isfinite(f)) v.push_back(f);
+    }
+    for (float f : v) {
+        std::string t = texto_real(f);
+        ASSERT_TRUE(key_push_notation("{Enter}"));
+        int erro;
+        EXPECT_EQ(wle_float(w, 0, 0, &erro, {t.c_str()}), f) << t;
+        EXPECT_LE(t.size(), 15u) << t;
+    }
+}

@@ -47,6 +47,21 @@ TEST(Estrutura, TypedPortalFillsTheModel)
     EXPECT_EQ(m.garea, (std::vector<float>{0, 0.1f, 0}));
     EXPECT_EQ(m.ifpre, (std::vector<int>{1, 1, 1, 0, 0, 0, 0, 0, 0, 1, 1, 0}));
     EXPECT_EQ(m.nores, (std::vector<int>{0, 3}));
+    EXPECT_EQ(m.barras_mat, (std::vector<std::vector<int>>{{}, {2}}));
+}
+
+// The order of the records a typed geometry was written in, which the
+// editor keeps when it writes the file again.
+TEST(Estrutura, TypedRecordsKeepTheirOrder)
+{
+    std::string texto = troca_teste(PORTAL_TESTE, "1\n1 2\n2\n2 3\n3\n3 4\n", "3\n3 4\n1\n1 2\n2\n2 3\n");
+    texto = troca_teste(texto, "1\n0.000000 0.000000\n2\n0.000000 3.000000\n",
+                        "2\n0.000000 3.000000\n1\n0.000000 0.000000\n");
+    modelo m;
+    ASSERT_FALSE(le(texto, m));
+    EXPECT_EQ(m.barras_lidas, (std::vector<int>{3, 1, 2}));
+    EXPECT_EQ(m.nos_lidos, (std::vector<int>{2, 1, 3, 4}));
+    EXPECT_EQ(m.lnods, (std::vector<int>{1, 2, 2, 3, 3, 4}));
 }
 
 TEST(Estrutura, GeneratedFrameKeepsItsDescription)

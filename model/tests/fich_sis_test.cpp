@@ -62,3 +62,25 @@ TEST(FichSis, TheStaticMethodWithWallsTakesTheStoreyWidthOnLine9)
     EXPECT_EQ(s.tipo, 3);
     EXPECT_EQ(s.lado, 12.0f);
 }
+
+// The Rayleigh method's lines 6 to 9, which the editor reads back to offer
+// them: the weights, zone, terrain, damping of 2, 5 or 10 % and Sa above 0.
+TEST(FichSis, TheRayleighMethodsDataAreReadAsWritten)
+{
+    const std::string linhas = "80.000000 1e-07 \nD\n3 10\n1.500000\n";
+    sismo_sis s;
+    ASSERT_TRUE(read_from(linhas, [&](FILE *f) { return !le_sis_rayleigh(f, 2, s); }));
+    EXPECT_EQ(s.g, (std::vector<float>{80, 1e-07f}));
+    EXPECT_EQ(s.zona, 'D');
+    EXPECT_EQ(s.terreno, 3);
+    EXPECT_EQ(s.amortecimento, 10);
+    EXPECT_EQ(s.sa, 1.5f);
+    for (const char *mau : {"80.000000 1e-07 \nD\n3 7\n1.500000\n", "80.000000 1e-07 \nD\n3 5\n0.000000\n",
+                            "80.000000 0.000000 \nD\n3 5\n1.500000\n", "80.000000 1e-07 \nE\n3 5\n1.500000\n",
+                            "80.000000 1e-07 \nD\n3 5\n"}) {
+        recusa r{};
+        ASSERT_TRUE(read_from(mau, [&](FILE *f) { return (r = le_sis_rayleigh(f, 2, s)), true; })) << mau;
+        EXPECT_EQ(r.codigo, 3) << mau;
+        EXPECT_STREQ(r.rotina, "SISMO") << mau;
+    }
+}

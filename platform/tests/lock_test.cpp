@@ -67,6 +67,7 @@ TEST_F(Lock, AHolderThatEndsInAnyWayLetsItGo)
         ASSERT_EQ(pipe(canal), 0);
         pid_t pid = fork();
         if (pid == 0) {
+            if (sig) std::signal(sig, SIG_DFL);  // as a program started in a terminal finds it
             fatal_signals_catch();
             dos_lock l;
             char ok = dos_lock_take(l, "EXEMPLO", 0) == 0 ? 'y' : 'n';
@@ -94,6 +95,39 @@ TEST_F(Lock, ALockThatCannotBeMadeIsAnError)
     fs::create_directory(".exemplo.lock");
     dos_lock l;
     EXPECT_EQ(dos_lock_take(l, "EXEMPLO", 0), -1);
+}
+
+// A lock file removed by hand while held lets a second holder in (nothing
+// can stop that); the first one's release must not then remove the second
+// one's file, or a third would come in beside it.
+TEST_F(Lock, ALockFileRemovedByHandStaysTheNextHoldersFile)
+{
+    dos_lock a, b, c;
+    ASSERT_EQ(dos_lock_take(a, "EXEMPLO", 0), 0);
+    fs::remove(".exemplo.lock");
+    ASSERT_EQ(dos_lock_take(b, "EXEMPLO", 0), 0);
+    dos_lock_release(a);
+    EXPECT_TRUE(fs::exists(".exemplo.lock")) << "the second holder's file";
+    EXPECT_EQ(dos_lock_take(c, "EXEMPLO", 0), 1);
+    dos_lock_release(b);
+    EXPECT_FALSE(fs::exists(".exemplo.lock"));
+}
+
+// With the current folder gone there is no folder to lock in: an error,
+// and no lock file anywhere else (the root of the file system).
+TEST_F(Lock, NoLockWhereTheCurrentFolderIsGone)
+{
+    const fs::path raiz = "/.sumida.lock";
+    ASSERT_FALSE(fs::exists(raiz));
+    fs::create_directory("sumida");
+    fs::current_path("sumida");
+    fs::remove(fs::path(dir) / "sumida");
+    dos_lock l;
+    EXPECT_EQ(dos_lock_take(l, "SUMIDA", 0), -1);
+    EXPECT_FALSE(fs::exists(raiz));
+    dos_lock_release(l);
+    fs::remove(raiz);
+    fs::current_path(dir);
 }
 
 }  // namespace

@@ -216,17 +216,37 @@ TEST_F(Replace, AFileBeingReplacedIsReadInItsNewVersionHereAndInAChild)
     unsetenv("KORVAN_PENDING");
 }
 
+// The holder of a structure's lock clears the temporaries of that
+// structure's files; the plotter's, those of its scratch files. Neither
+// touches another's, though the names be alike: a live temporary removed
+// would fail the other's commit.
 TEST_F(Replace, TemporariesLeftByAKilledProgramAreClearedForTheirStructure)
 {
-    for (const char *n : {".EXEMPLO.dat.tmp-a1B2c3", ".exemplo.SOL.tmp-Zz9yY8", ".EXEMPLO.tmp-q1w2e3",
-                          ".EXEMPLO2.dat.tmp-a1B2c3", ".EXEMPLO.dat.tmp-short", ".EXEMPLO.dat-backup",
-                          "EXEMPLO.dat", ".aux_S.tmp-x1y2z3"})
-        write_file(n, "x");
-    replace_clear_stale("Exemplo");
-    EXPECT_EQ(here(), (std::set<std::string>{".EXEMPLO2.dat.tmp-a1B2c3", ".EXEMPLO.dat.tmp-short",
-                                             ".EXEMPLO.dat-backup", "EXEMPLO.dat", ".aux_S.tmp-x1y2z3"}));
-    replace_clear_stale("aux_S");
-    EXPECT_FALSE(fs::exists(".aux_S.tmp-x1y2z3"));
+    const std::set<std::string> todos = {".EXEMPLO.dat.tmp-a1B2c3",  ".exemplo.SOL.tmp-Zz9yY8",
+                                         ".EXEMPLO2.dat.tmp-a1B2c3", ".EXEMPLO.dat.tmp-short",
+                                         ".EXEMPLO.dat-backup",      "EXEMPLO.dat",
+                                         ".aux_S.tmp-x1y2z3",        ".aux_S.dat.tmp-x1y2z3",
+                                         ".A.dat.tmp-q1w2e3",        ".A.dat.SOL.tmp-q1w2e3"};
+    const struct {
+        const char *stem;
+        bool exact;
+        std::set<std::string> limpos;
+    } casos[] = {
+        {"Exemplo", false, {".EXEMPLO.dat.tmp-a1B2c3", ".exemplo.SOL.tmp-Zz9yY8"}},
+        {"aux_S", true, {".aux_S.tmp-x1y2z3"}},       // the plotter's scratch file
+        {"aux_S", false, {".aux_S.dat.tmp-x1y2z3"}},  // a structure of that name
+        {"A.dat", false, {".A.dat.SOL.tmp-q1w2e3"}},  // not structure A's .dat
+        {"A", false, {".A.dat.tmp-q1w2e3"}},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.stem);
+        for (const std::string &n : todos) write_file(n, "x");
+        replace_clear_stale(c.stem, c.exact);
+        std::set<std::string> ficam;
+        for (const std::string &n : todos)
+            if (!c.limpos.count(n)) ficam.insert(n);
+        EXPECT_EQ(here(), ficam);
+    }
 }
 
 // A signal that ends the program removes the temporaries; a program killed
@@ -238,6 +258,7 @@ TEST_F(Replace, ASignalEndsTheProgramWithNoTemporaryLeft)
         write_file("P.RES", "old\n");
         pid_t pid = fork();
         if (pid == 0) {
+            std::signal(sig, SIG_DFL);  // as a program started in a terminal finds it
             fatal_signals_catch();
             file_replace r;
             if (!replace_begin(r, "P.RES")) _exit(10);
@@ -252,10 +273,59 @@ TEST_F(Replace, ASignalEndsTheProgramWithNoTemporaryLeft)
         EXPECT_EQ(read_file("P.RES"), "old\n");
         if (sig == SIGKILL) {
             EXPECT_EQ(here().size(), 2u);
-            replace_clear_stale("P");
+            replace_clear_stale("P", false);
         }
         EXPECT_EQ(here(), std::set<std::string>{"P.RES"});
     }
+}
+
+// A run started with a signal ignored (nohup, a script's background job)
+// was asked to outlive it: the signal neither ends it nor costs its files.
+TEST_F(Replace, ASignalIgnoredAtTheStartLeavesTheRunGoingOn)
+{
+    for (int sig : {SIGHUP, SIGINT, SIGTERM, SIGQUIT}) {
+        SCOPED_TRACE(sig);
+        write_file("P.RES", "old\n");
+        pid_t pid = fork();
+        if (pid == 0) {
+            std::signal(sig, SIG_IGN);
+            fatal_signals_catch();
+            file_replace r;
+            if (!replace_begin(r, "P.RES")) _exit(10);
+            std::fputs("new\n", r.f);
+            raise(sig);
+            _exit(replace_commit(r) == 0 ? 0 : 11);
+        }
+        int status;
+        waitpid(pid, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+        EXPECT_EQ(read_file("P.RES"), "new\n");
+        EXPECT_EQ(here(), std::set<std::string>{"P.RES"});
+    }
+}
+
+// A file size limit (ulimit -f) met with the signal at its default: the
+// write fails and is reported as a full disk is, the program goes on, and
+// the old file stays beside no temporary.
+TEST_F(Replace, AFileSizeLimitIsAFailedWriteNotTheEndOfTheProgram)
+{
+    write_file("P.RES", "old\n");
+    pid_t pid = fork();
+    if (pid == 0) {
+        std::signal(SIGXFSZ, SIG_DFL);
+        fatal_signals_catch();
+        set_file_limit(100);
+        file_replace r;
+        if (!replace_begin(r, "P.RES")) _exit(10);
+        std::fputs(linhas(1000).c_str(), r.f);
+        if (replace_commit(r) == 0) _exit(11);
+        _exit(std::string(dos_error_text()) == "File too large" ? 0 : 12);
+    }
+    int status;
+    waitpid(pid, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_EQ(read_file("P.RES"), "old\n");
+    EXPECT_EQ(here(), std::set<std::string>{"P.RES"});
 }
 
 }  // namespace

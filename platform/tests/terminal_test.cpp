@@ -324,6 +324,7 @@ TEST_F(Pty, AFatalSignalOrAnExitPutsTheTerminalBack)
     for (int sig : {SIGTERM, SIGINT, SIGHUP, SIGSEGV, 0}) {  // 0: exit() from inside the program
         pid_t pid = fork();
         if (pid == 0) {
+            if (sig) std::signal(sig, SIG_DFL);  // as a program started in a terminal finds it
             std::string error;
             screen_start_terminal(slave, slave, &error);
             screen_render();

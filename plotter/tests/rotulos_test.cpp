@@ -163,6 +163,75 @@ TEST_F(Rotulos, TheBarViewOpensWithItsLargestValueAQuarterOfItsHeightFromTheAxis
     EXPECT_EQ(eixo - topo, 96);
 }
 
+// The whole view opens with every diagram large enough to read and whole in
+// its room, clear of its edges and of the title: a fixed beam alone (a frame
+// of one level: no storey to take a part of; 20 kN/m over 6 m, -60 at the
+// ends, shear 60), a cantilever column alone (no bay; 5 kN across its top, 3 m
+// up: -15 at its foot), and a portal of 6 m by 4 m swayed by 10 kN at its top
+// left, whose columns stand at the sides of the room (its end forces by the
+// stiffness method, as the solver writes them: the columns -11.159 / 8.903
+// and -11.081 / 8.858 with shears 5.015 and 4.985, the beam 8.903 / -8.858,
+// axial forces 2.960 in the columns and 4.985 in the beam).
+TEST_F(Rotulos, TheWholeViewOpensWithEveryDiagramWholeInsideItsRoom)
+{
+    struct caso {
+        const char *nome;
+        std::vector<float> coord;
+        std::vector<int> lnods;
+        std::vector<std::vector<int>> apoios;
+        std::vector<float> forcas;  // as the solver writes them
+        const char *grupos;
+        double maior[3];  // the largest M, T and N
+    } casos[] = {
+        {"fixed beam",
+         {0, 0, 6, 0},
+         {1, 2},
+         {{0, 1, 1, 1}, {1, 1, 1, 1}},
+         {-60, 60, -60, -60, 0, 0},
+         "1\n1 1\n1\n1 20.000000\n",
+         {60, 60, 0}},
+        {"cantilever column", {0, 0, 0, 3}, {1, 2}, {{0, 1, 1, 1}}, {-15, 0, -5, 5, 0, 0}, "0\n", {15, 5, 0}},
+        {"swayed portal",
+         {0, 0, 0, 4, 6, 4, 6, 0},
+         {1, 2, 2, 3, 4, 3},
+         {{0, 1, 1, 1}, {3, 1, 1, 1}},
+         {-11.159135f, -8.902549f, -5.015421f, 5.015421f, -2.960039f, 2.960039f,  //
+          8.902549f, 8.857688f, 2.960039f, -2.960039f, 4.984579f, -4.984579f,     //
+          -11.080628f, -8.857688f, -4.984579f, 4.984579f, 2.960039f, -2.960039f},
+         "0\n",
+         {11.159, 5.015, 4.985}},
+    };
+    for (const caso &c : casos) {
+        TearDown();
+        SetUp();
+        carrega(
+            "T",
+            des_de(c.coord, c.lnods, 0, 0, std::vector<float>(c.lnods.size(), 0.0f), c.apoios, {c.forcas}),
+            (std::string("1\nA\n") + c.grupos + "0\n0\n").c_str());
+        abre_graficos();
+        std::vector<int> X(static_cast<size_t>(npoin)), Y(static_cast<size_t>(npoin));
+        for (int esf : {MOMENTO, CORTANTE, AXIAL}) {
+            if (c.maior[esf] == 0) continue;
+            SCOPED_TRACE(formata("%s, %c", c.nome, "MTN"[esf]));
+            double k = escala_toda(esf, X.data(), Y.data());
+            EXPECT_GE(k * c.maior[esf], 40);
+            limpa_ecra();
+            if (esf == MOMENTO) visuali_M(k, X.data(), Y.data());
+            if (esf == CORTANTE) visuali_T(k, X.data(), Y.data());
+            if (esf == AXIAL) visuali_N(k, X.data(), Y.data());
+            // a line cut by the viewport ends on its edge
+            gfx_view v = gfx_get_viewport();
+            int fora = 0;
+            for (int y = 0; y < GFX_HEIGHT; y++)
+                for (int x = 0; x < GFX_WIDTH; x++)
+                    if (at(x, y) == 15 && (x <= v.left || x >= v.right || y <= v.top || y >= v.bottom))
+                        fora++;
+            EXPECT_EQ(fora, 0);
+            EXPECT_TRUE(rotulos_livres());
+        }
+    }
+}
+
 // A portal typed node by node, its beam of 6 m under two actions: A, 20 kN/m
 // fixed at the beam's ends (M = -40 + 60 x - 10 x^2), and B, a sway
 // (M = 30 - 10 x); C1 = 1.35 A + 1.5 B, C2 = 1.35 A - 1.5 B.

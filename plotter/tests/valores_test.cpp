@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "plotter/mod2.h"
@@ -155,6 +157,36 @@ TEST_F(Barra, EnvelopesKeepEachSidePointByPointFromZero)
     EXPECT_EQ(valor(e, AXIAL, 1, 3.9), 0.0);   // N2 < 0 in both
     EXPECT_EQ(valor(e, AXIAL, -1, 0.2), 0.0);  // N1 > 0 in both
     EXPECT_NEAR(valor(e, AXIAL, -1, 3.9), -17.1, 1e-4);
+}
+
+// A plain bar (type 0) whose structure file gives it rigid lengths 1 and 0.5
+// is analysed over its whole 6 m: fixed at both ends, 10 kN at 2 m from node
+// 1 and 5 kN/m (code 2, which a plain bar does not tell from the whole bar):
+// M1 = -Pab^2/L^2 - qL^2/12 = -23.889, T1 = Pb^2(3a + b)/L^3 + qL/2 =
+// 22.407, so M = -23.889 + 22.407 x - 2.5 x^2 - 10 <x - 2>: 10.926 under the
+// force, -19.444 at node 2. Its values start at the nodes and the force
+// stands 2 m from node 1, not from the end of a zone; a bar of type 1 keeps
+// its zones.
+TEST_F(Barra, APlainBarIsAnalysedOverItsWholeLengthWhateverZonesItsFileGives)
+{
+    for (int tipo : {0, 1}) {
+        SCOPED_TRACE(tipo);
+        TearDown();
+        SetUp();
+        std::string des = des_de({0, 0, 6, 0}, {1, 2}, 0, 0, {1, 0.5f}, {{0, 1, 1, 1}, {1, 1, 1, 1}},
+                                 {{-23.888889f, 19.444445f, -22.407408f, -17.592592f, 0, 0}});
+        des.replace(des.find("0 1 1.000000 0.500000"), 3, "0 " + std::to_string(tipo));
+        carrega("P", des, "1\nFORCA\n2\n4 1\n1 10.000000 2.000000\n1 1\n1\n2 5.000000\n0\n0\n");
+        EXPECT_EQ(led[0], tipo == 0 ? 0.0f : 1.0f);
+        EXPECT_EQ(led[1], tipo == 0 ? 0.0f : 0.5f);
+        if (tipo != 0) continue;
+        esforcos_barra e;
+        ASSERT_EQ(valores_accao(0, e, nullptr), 0);
+        EXPECT_EQ(e.v.e1, 0);
+        EXPECT_EQ(e.v.l, 6);
+        for (auto [x, M] : {std::pair{0.0, -23.888889}, {2.0, 10.925927}, {6.0, -19.444445}})
+            EXPECT_NEAR(valor(e, MOMENTO, 0, x), M, 1e-4) << x;
+    }
 }
 
 TEST_F(Barra, AMissingScratchFileFailsTheValues)

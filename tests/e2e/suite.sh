@@ -50,15 +50,19 @@ fail() {
     exit 1
 }
 
-# The launcher in a tmux session of its own (sock), started in the suite
-# folder with the settings given (VAR=VALUE...); exits 77 when tmux is not
-# installed.
-launcher_in_tmux() {
-    sock=$("$run" start "$suite" "${clean_env[*]} $* ./korvan; echo status=\$?; sleep 60")
+# The shell line COMMAND, without the marks of a parent program, in a tmux
+# session of its own (sock), started in the suite folder; exits 77 when tmux
+# is not installed.
+in_tmux() {
+    sock=$("$run" start "$suite" "${clean_env[*]} $*")
     local rc=$?
     [ $rc -eq 77 ] && { sock=; echo "tmux not found: skipped"; exit 77; }
     [ $rc -eq 0 ] || { sock=; fail "tmux did not start"; }
 }
+
+# The launcher in a tmux session of its own, with the settings given
+# (VAR=VALUE...).
+launcher_in_tmux() { in_tmux "$* ./korvan; echo status=\$?; sleep 60"; }
 
 # step "KEYS" wait|gone PATTERN WHAT: in tmux, sends the key names (none for
 # ""), then waits until a line matches PATTERN, or until none does.
