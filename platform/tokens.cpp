@@ -53,7 +53,7 @@ long number_token(FILE *f, char *t)
 {
     bool whole;
     long n = next_token(f, t, MAX_NUMBER, &whole);
-    return whole ? n : -1;
+    return n >= 0 && whole ? n : -1;
 }
 
 size_t digits(const char *s, size_t i)

@@ -136,7 +136,7 @@ struct grande {
         for (int k = 0; k < 2 * n; k++) coord.push_back(float(valor(k)));
         for (int k = 0; k < 3 * n; k++) eleng.push_back(float(valor(k + 7)));
         for (int k = 0; k < 8; k++) props.push_back(float(valor(k + 3)));
-        for (int k = 0; k < 2 * n; k++) lnods.push_back(k * 7919 % n + 1);
+        for (int k = 0; k < 2 * n; k++) lnods.push_back(int(k * 7919LL % n) + 1);
         for (int k = 0; k < n; k++) {
             tipo.push_back(k % 5);
             matno.push_back(k % 2 + 1);
