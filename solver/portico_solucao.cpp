@@ -5,6 +5,8 @@
 // action's substitutions together. Every entry of the stored bar matrices
 // is rounded to six decimals as a "%f" text record would hold it: the
 // results depend on that rounding.
+#include <malloc.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -270,6 +272,10 @@ int mariec(const char *)
 {
     if (!em_analise.valid()) analisa_estrutura();
     bool ok = em_analise.get();
+    // The analysis's temporaries, freed in its thread's own pool of memory,
+    // would stay there through the factorisation, the run's peak (200 x 200:
+    // 14 MB more).
+    malloc_trim(0);
     if (ok) cholesky::prepara(analise);
     // Refused before asking: an allocation beyond what the machine has
     // could succeed and then swap, or be killed on first use.
