@@ -14,46 +14,25 @@
 namespace {
 
 // The formats of the listing's tables and of the drawing description, by
-// the library and by formato.
+// the library and by formato: fixo's with its decimals, blank flag and
+// width, or cientifico's (no decimals given).
 struct forma {
     const char *printf;
-    std::string (*nosso)(double);
+    int casas;
+    bool espaco;
+    int largura;
 };
+
+const forma FORMAS[] = {{"%f", 6, false, 0},    {"% 10.3f", 3, true, 10}, {"%+2.3E", -1, false, 0},
+                        {"%6.3f", 3, false, 6}, {"%.0f", 0, false, 0},    {"% 8.1f", 1, true, 8}};
 
 std::string texto(const char *p, const char *fim) { return std::string(p, size_t(fim - p)); }
 
-const forma FORMAS[] = {
-    {"%f",
-     [](double v) {
-         char b[FORMATO_MAX];
-         return texto(b, fixo(b, v, 6));
-     }},
-    {"% 10.3f",
-     [](double v) {
-         char b[FORMATO_MAX];
-         return texto(b, fixo(b, v, 3, true, 10));
-     }},
-    {"%+2.3E",
-     [](double v) {
-         char b[FORMATO_MAX];
-         return texto(b, cientifico(b, v));
-     }},
-    {"%6.3f",
-     [](double v) {
-         char b[FORMATO_MAX];
-         return texto(b, fixo(b, v, 3, false, 6));
-     }},
-    {"%.0f",
-     [](double v) {
-         char b[FORMATO_MAX];
-         return texto(b, fixo(b, v, 0));
-     }},
-    {"% 8.1f",
-     [](double v) {
-         char b[FORMATO_MAX];
-         return texto(b, fixo(b, v, 1, true, 8));
-     }},
-};
+std::string nosso(const forma &f, double v)
+{
+    char b[FORMATO_MAX];
+    return texto(b, f.casas < 0 ? cientifico(b, v) : fixo(b, v, f.casas, f.espaco, f.largura));
+}
 
 std::string biblioteca(const char *formato, double v)
 {
@@ -65,7 +44,7 @@ std::string biblioteca(const char *formato, double v)
 void confere(double v)
 {
     for (auto &f : FORMAS)
-        ASSERT_EQ(f.nosso(v), biblioteca(f.printf, v)) << f.printf << " of " << std::hexfloat << v;
+        ASSERT_EQ(nosso(f, v), biblioteca(f.printf, v)) << f.printf << " of " << std::hexfloat << v;
 }
 
 TEST(Formato, EdgeValuesAsTheLibraryWritesThem)
