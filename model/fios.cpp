@@ -61,12 +61,10 @@ void escreve_linhas(FILE *f, int nfios, int n, const std::function<char *(char *
                 else if (!formata()) estado[k].wait(A_FAZER, std::memory_order_acquire);
             }
         };
-        em_fios(
-            std::min(nfios, npedacos),
-            [&] {
-                while (formata()) {
-                }
-            },
-            chamador);
+        auto trabalha = [&] {
+            while (formata()) {
+            }
+        };
+        em_fios(std::min(nfios, npedacos), trabalha, chamador);
     }
 }

@@ -1,6 +1,5 @@
 #include "platform/tokens.h"
 
-#include <cerrno>
 #include <charconv>
 #include <climits>
 #include <cmath>

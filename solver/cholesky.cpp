@@ -132,15 +132,6 @@ struct super {
 
 double entradas(double k, double r) { return k * (k + 1) / 2 + k * r; }
 
-// The order of the largest front.
-int maior_frente(const analise &s)
-{
-    int m = 0;
-    for (size_t q = 0; q + 1 < s.col.size(); q++)
-        m = std::max(m, int(s.col[q + 1] - s.col[q] + s.lin[q + 1] - s.lin[q]));
-    return m;
-}
-
 }  // namespace
 
 bool analisa(const matriz &a, analise &s)
@@ -346,6 +337,19 @@ template <class F> bool percorre(const analise &s, bool subir, int nfios, F f)
     trabalha(0);
     for (auto &th : fios) th.join();
     return !parar && feitos == ns;
+}
+
+}  // namespace
+
+namespace {
+
+// The order of the largest front.
+int maior_frente(const analise &s)
+{
+    int m = 0;
+    for (size_t q = 0; q + 1 < s.col.size(); q++)
+        m = std::max(m, int(s.col[q + 1] - s.col[q] + s.lin[q + 1] - s.lin[q]));
+    return m;
 }
 
 }  // namespace

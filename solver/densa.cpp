@@ -26,10 +26,7 @@ struct nucleos {
 
 nucleos openblas;
 
-// The library is told first to start no threads of its own: the fronts are
-// shared by ours, each calling it on one thread, and its threads would make
-// every later standard-stream call of the program lock (a tenth more time
-// to read a large structure file, measured). It is loaded once and stays.
+// The library and its kernels; it is loaded once and stays.
 const nucleos *carrega()
 {
     void *h = dlopen("libopenblas.so.0", RTLD_NOW | RTLD_LOCAL);
@@ -59,6 +56,10 @@ void prepara(int maior_frente)
 {
     if (maior_frente < PARA_OPENBLAS) return;
     std::call_once(pedido, [] {
+        // The library is told first to start no threads of its own: the
+        // fronts are shared by ours, each calling it on one thread, and its
+        // threads would make every later standard-stream call of the program
+        // lock (a tenth more time to read a large structure file, measured).
         setenv("OPENBLAS_NUM_THREADS", "1", 1);
         try {
             biblioteca = std::async(std::launch::async, carrega).share();
