@@ -11,13 +11,19 @@
 #include <thread>
 #include <vector>
 
+#include "platform/progend.h"
+
 // Runs trabalha() on nfios - 1 threads of their own and chamador() on the
 // caller's (alone when no other thread can be started), then waits for all.
 template <class T, class C> void em_fios(int nfios, T trabalha, C chamador)
 {
     std::vector<std::thread> fios;
     try {
-        for (int t = 1; t < nfios; t++) fios.emplace_back(trabalha);
+        for (int t = 1; t < nfios; t++)
+            fios.emplace_back([&] {
+                signals_to_main_thread();
+                trabalha();
+            });
     } catch (const std::system_error &) {
     }
     chamador();

@@ -13,6 +13,7 @@
 #include <system_error>
 #include <thread>
 
+#include "platform/progend.h"
 #include "solver/densa.h"
 
 namespace vesnado {
@@ -331,7 +332,11 @@ template <class F> bool percorre(const analise &s, bool subir, int nfios, F f)
     };
     std::vector<std::thread> fios;
     try {
-        for (int t = 1; t < nfios; t++) fios.emplace_back(trabalha, t);
+        for (int t = 1; t < nfios; t++)
+            fios.emplace_back([&, t] {
+                signals_to_main_thread();
+                trabalha(t);
+            });
     } catch (const std::system_error &) {
     }
     trabalha(0);

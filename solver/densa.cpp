@@ -8,6 +8,8 @@
 #include <mutex>
 #include <system_error>
 
+#include "platform/progend.h"
+
 namespace vesnado::densa {
 
 namespace {
@@ -62,7 +64,10 @@ void prepara(int maior_frente)
         // lock (a tenth more time to read a large structure file, measured).
         setenv("OPENBLAS_NUM_THREADS", "1", 1);
         try {
-            biblioteca = std::async(std::launch::async, carrega).share();
+            biblioteca = std::async(std::launch::async, [] {
+                             signals_to_main_thread();
+                             return carrega();
+                         }).share();
         } catch (const std::system_error &) {
             biblioteca = std::async(std::launch::deferred, carrega).share();
         }

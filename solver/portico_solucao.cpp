@@ -19,6 +19,7 @@
 
 #include "kit/erro.h"
 #include "platform/memavail.h"
+#include "platform/progend.h"
 #include "solver/arred6.h"
 #include "solver/band.h"
 #include "solver/cholesky.h"
@@ -262,7 +263,10 @@ void analisa_estrutura()
 {
     liberta_matrizes();
     try {
-        em_analise = std::async(std::launch::async, forma_analise);
+        em_analise = std::async(std::launch::async, [] {
+            signals_to_main_thread();
+            return forma_analise();
+        });
     } catch (const std::system_error &) {
         em_analise = std::async(std::launch::deferred, forma_analise);
     }
