@@ -19,6 +19,7 @@
 #include "kit/verify.h"
 #include "model/estrutura.h"
 #include "model/gauto.h"
+#include "model/real.h"
 #include "platform/files.h"
 
 namespace quintaro {
@@ -69,7 +70,9 @@ struct bloco {
 const bloco TRAMOS = {" Dados dos TRAMOS  :", "Coord. x0 (origem) =", " VÃO DO TRAMO :", " L ( %d ) = "};
 const bloco ANDARES = {" Dados dos ANDARES  :", " Coord. y0 (origem) =", " ALTURA DO VÃO :", " H ( %d ) = "};
 
-// Stored: the origin and the lengths of a stored frame (null: none).
+// Stored: the origin and the lengths of a stored frame (null: none). A
+// length whose bar the solver could not take (its ends, as the generator
+// places them from the origin on, too near or too far apart) is refused.
 int comprimentos(int w, FILE *f, const char *ficheiro, const bloco &b, int n, float *origem,
                  std::vector<float> &v, const float *origem_guardada, const std::vector<float> &guardados)
 {
@@ -84,6 +87,7 @@ int comprimentos(int w, FILE *f, const char *ficheiro, const bloco &b, int n, fl
                         origem_guardada ? guarda_real(*origem_guardada) : guarda_real()))
             return -1;
         int u = open_window(20, 8, 4, 50, 15, 1, "", 3, nullptr);
+        float pos = real_lido(*origem);
         for (int i = 0; i < n;) {
             wcls(u);
             wgotoxy(u, 0, 1);
@@ -92,7 +96,13 @@ int comprimentos(int w, FILE *f, const char *ficheiro, const bloco &b, int n, fl
             std::snprintf(label, sizeof label, b.campo, i + 1);
             if (!campo_real(u, 1, 1, label, positivo, true, &v[i], guardado_em(guardados, size_t(i))))
                 return sai_janela(u);
+            float fim = pos + real_lido(v[i]);
+            if (!barra_aceite(pos, 0, fim, 0)) {
+                recusa_registo(4, "C_GAUTO");
+                continue;
+            }
             if (!confirma()) continue;
+            pos = fim;
             i++;
         }
         close_window(u);

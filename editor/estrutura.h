@@ -18,6 +18,11 @@ struct estrutura {
 // Reads "%.8s.dat" of structure nome into e. 0; -1 after erro_fich (no file)
 // or the refusal told by relata with codigo_mau 3.
 int le_estrutura(const char *nome, estrutura &e, const char *label);
+// Whether the solver takes a bar from (x1, y1) to (x2, y2): one whose
+// length, as the structure file's reader forms it, is a 4-byte real above 0.
+// Nodes too near or too far apart for that make a structure every program
+// refuses.
+bool barra_aceite(float x1, float y1, float x2, float y2);
 // A refusal of the model's readers in the editor's terms: the generator's
 // own errors as they are, memory (11) and every other fault (codigo_mau)
 // under the editor routine's label.

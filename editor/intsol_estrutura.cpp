@@ -3,6 +3,7 @@
 // the loads are checked against is kept.
 #include "editor/estrutura.h"
 
+#include <cmath>
 #include <cstdio>
 #include <utility>
 
@@ -16,6 +17,14 @@ void relata(const recusa &r, const char *label, int codigo_mau)
 {
     if (do_gerador(r)) erro(r.codigo, r.rotina);
     else erro(r.codigo == 11 ? 11 : codigo_mau, label);
+}
+
+bool barra_aceite(float x1, float y1, float x2, float y2)
+{
+    const float c[4] = {x1, y1, x2, y2};
+    const int nos[2] = {1, 2};
+    float l = comprimento_nos(c, nos, 0);
+    return std::isfinite(l) && l > 0;
 }
 
 int le_estrutura(const char *nome, estrutura &e, const char *label)

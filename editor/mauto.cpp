@@ -1,5 +1,8 @@
 #include "editor/mauto.h"
 
+#include <vector>
+
+#include "editor/estrutura.h"
 #include "editor/existentes.h"
 #include "editor/fich_substitui.h"
 #include "editor/modulo2.h"
@@ -78,9 +81,22 @@ int barras(FILE *f, const char *ficheiro, const modelo *g)
     return 0;
 }
 
+// Whether node n at (x, y), as the file will hold them, makes a bar the
+// solver could not take with a node given before.
+bool barra_sem_comprimento(int n, float x, float y, const std::vector<bool> &dado)
+{
+    for (int i = 0; i < nelem; i++) {
+        int e = lnods[2 * i], d = lnods[2 * i + 1], outro = e == n ? d : d == n ? e : 0;
+        if (outro && dado[outro - 1] &&
+            !barra_aceite(x, y, coord[2 * (outro - 1)], coord[2 * (outro - 1) + 1]))
+            return true;
+    }
+    return false;
+}
+
 // The nodes in the order typed; a number given twice is refused as soon as
-// it is typed, a node on the place of another once its place is. Offered as
-// the bars are.
+// it is typed, a node on the place of another, or too near or too far from
+// one it is joined to, once its place is. Offered as the bars are.
 int nos(FILE *f, const char *ficheiro, const modelo *g)
 {
     nova_lista();
@@ -107,7 +123,7 @@ int nos(FILE *f, const char *ficheiro, const modelo *g)
         bool coincide = false;
         for (int i = 0; i < npoin && !coincide; i++)
             coincide = dado[i] && coord[2 * i] == xl && coord[2 * i + 1] == yl;
-        if (coincide) {
+        if (coincide || barra_sem_comprimento(n, xl, yl, dado)) {
             recusa_registo(6, "MAUTO");
             continue;
         }

@@ -9,6 +9,7 @@
 #include "editor/fich_substitui.h"
 #include "editor/modulo2.h"
 #include "kit/erro.h"
+#include "kit/func.h"
 #include "kit/janelas.h"
 #include "kit/mess.h"
 #include "kit/verify.h"
@@ -198,11 +199,14 @@ int tipo_seccao(int w, int j, FILE *f, FILE *s, const char *dat, const char *sec
     wprintf(w, " E (Kpa) = %10.2f ", betao->E);
     float props[4] = {betao->E};  // E, A, I, and the thermal coefficient
     dimensoes(w, sc, &props[1], &props[2], g);
-    // The cover lies inside the section: a stored one that does not is asked.
+    // The cover lies inside the section: one that does not, stored or typed,
+    // is asked with the section's depth on the Message line.
     for (guarda_real rec = g.s ? guarda_real(g.s->rec) : guarda_real();; rec = {}) {
         campo_real(w, 4, 1, " Rec. (m) = ", nao_negativo, false, &sc.rec, rec);
         if (sc.rec < altura(sc)) break;
+        SendMess(formata(" Rec. (m): menor que a altura da secção, %g m", altura(sc)).c_str());
     }
+    SendMess("");
     if (nprop == 4)
         campo_real(w, 5, 1, " Alfa (ºC) = ", qualquer, false, &props[3],
                    g.props && g.nprop == 4 ? guarda_real(g.props[3]) : guarda_real());

@@ -180,6 +180,13 @@ bool real(const char *texto, double *v)
     return f != 0 || std::strcmp(texto, "0\r") == 0 || std::strcmp(texto, "0.0\r") == 0;
 }
 
+// Whether the real field reads text t as v exactly.
+bool le_como(const std::string &t, float v)
+{
+    double lido;
+    return real((t + "\r").c_str(), &lido) && (float)lido == v;
+}
+
 // The field as a line editor over str (size bytes: room for the ending code
 // and the zero), starting as inicio says with the cursor past its text.
 // cheio: the Message line's text when a key finds the field full, or null
@@ -282,16 +289,18 @@ float wle_float(int jan, int yy, int xx, int *erro, const inicio_campo &inicio)
 
 std::string texto_int(int v) { return formata("%d", v); }
 
-// Fewest significant digits first; every finite float is told exactly by
-// nine. Zero is "0", the one text of it the field takes.
+// As an engineer types it: plain decimals, fewest first, while they fit the
+// field (10 kN/m is "10", not "1e+01"); otherwise the fewest significant
+// digits with an exponent (every finite float is told exactly by nine).
+// Zero is "0", the one text of it the field takes.
 std::string texto_real(float v)
 {
     if (v == 0) return "0";
+    size_t cabe = size_t(forma().real_max - 1);
     std::string t;
-    for (int p = 1; p <= 9; p++) {
-        t = formata("%.*g", p, double(v));
-        double lido;
-        if (real((t + "\r").c_str(), &lido) && (float)lido == v) break;
-    }
+    for (int d = 0; (t = formata("%.*f", d, double(v))).size() <= cabe; d++)
+        if (le_como(t, v)) return t;
+    for (int p = 1; p <= 9; p++)
+        if (le_como(t = formata("%.*g", p, double(v)), v)) break;
     return t;
 }

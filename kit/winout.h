@@ -33,8 +33,9 @@ int wgstring_esp(int num, int y, int x, char *str, int *dig, int size, const ini
 // refused blanks the field, which then starts empty.
 int wle_int(int jan, int yy, int xx, int *erro, const inicio_campo &inicio = {});
 float wle_float(int jan, int yy, int xx, int *erro, const inicio_campo &inicio = {});
-// The initial text of a number field offering v: the integer as typed, the
-// shortest text the real field reads back as v exactly.
+// The initial text of a number field offering v: the integer as typed; the
+// real as plain decimals where they fit the field, else with an exponent,
+// in the fewest digits the real field reads back as v exactly.
 std::string texto_int(int v);
 std::string texto_real(float v);
 // Writes max(dig, min) blanks from (y, x) and leaves both cursors there.

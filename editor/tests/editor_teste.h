@@ -137,6 +137,16 @@ inline std::string chaves(const std::vector<passo> &passos, const std::string &a
     }
     return k;
 }
+// The keys of the steps before the step named.
+inline std::string antes_de(const std::vector<passo> &passos, const std::string &nome)
+{
+    std::string k;
+    for (const passo &p : passos) {
+        if (p.nome == nome) break;
+        k += p.teclas;
+    }
+    return k;
+}
 inline std::string portal(const std::string &antes = "", const std::string &extra = "",
                           const std::string &nome = "PORTAL")
 {

@@ -428,6 +428,9 @@ TEST_F(Existentes, TheScreensShowTheStoredValuesAndTheKeys)
     EXPECT_TRUE(diz_f10(t)) << t;
     t = tela_programa(g + F10 + "{Enter}" + F10 + "{Enter}");
     EXPECT_EQ(campo(t, " L ( 1 )"), "5") << t;
+    // A stored real as it would be typed, not with an exponent.
+    t = tela_programa(sismo("EXEMPLO") + ALTERA + F10 + F10 + F10 + F10);
+    EXPECT_EQ(campo(t, "Andar 1"), "250") << t;
     // Once the entry is complete: the notice, and F10 no more.
     t = tela_programa(g + F10 + "{Enter}" + F10 + F10 + F10 + "N" + F10 + "N" + F10 + F10 + F10 + F10 + F10);
     EXPECT_NE(t.find("SUCESS!!"), std::string::npos) << t;

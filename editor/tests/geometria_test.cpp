@@ -148,6 +148,10 @@ TEST_F(Editor, RefusedValuesAreAskedAgain)
         {"bar on one node", "barra2", n("2") + n("3") + n("3") + AVISO},
         {"node number given twice", "no2", n("1") + AVISO},  // refused before its x and y
         {"node on another", "no2", n("2") + n("0") + n("0") + AVISO},
+        // Bar 1 from node 1 at (0, 0) would have no 4-byte length, or one
+        // beyond a float: every program refuses such a structure.
+        {"node too near the node its bar joins", "no2", n("2") + n("0") + n("1e-30") + AVISO},
+        {"node too far from the node its bar joins", "no2", n("2") + n("0") + n("1e30") + AVISO},
         {"supports outside 1..npoin", "nboun", n("0") + n("5")},
         {"materials outside 1..20", "nmats", n("0") + n("21")},
         {"Poisson's ratio outside [0, 0.5)", "poisson", n("0.5") + n("-1")},
@@ -172,6 +176,9 @@ TEST_F(Editor, RefusedValuesAreAskedAgain)
     } frame_casos[] = {
         {"span not positive", "vao1", n("0") + n("-4")},
         {"height not positive", "altura1", n("0")},
+        {"span whose bar has no length", "vao1", n("1e-30") + AVISO},
+        {"span whose bar is longer than a float", "vao1", n("1e20") + AVISO},
+        {"height whose column has no length", "altura1", n("1e-25") + AVISO},
         {"negative count of added nodes", "nnoin", n("-1")},
         {"bottom side of a storey-1 cell", "retirada", n("1") + n("1") + n("3") + AVISO},
     };
@@ -236,12 +243,8 @@ TEST_F(Editor, ARefusedClassTextSaysWhatItShouldLookLike)
     for (const auto &c : casos) {
         fs::remove_all(data);
         fs::create_directory(data);
-        std::string ate;
-        for (const passo &p : portal_passos("PORTAL")) {
-            if (p.nome == std::string(c.passo)) break;
-            ate += p.teclas;
-        }
-        EXPECT_EQ(corre(ate + n(c.texto)), 2) << c.texto;  // the keys run out at the class asked again
+        EXPECT_EQ(corre(antes_de(portal_passos("PORTAL"), c.passo) + n(c.texto)), 2)
+            << c.texto;  // the keys run out at the class asked again
         std::string linha = mensagem();
         EXPECT_EQ(linha.substr(0, 1 + std::strlen(c.nota)), std::string(" ") + c.nota) << linha;
         EXPECT_EQ(linha.find_first_not_of(' ', 1 + std::strlen(c.nota)), std::string::npos) << linha;
@@ -258,6 +261,19 @@ TEST_F(Editor, ARefusedClassTextSaysWhatItShouldLookLike)
     ASSERT_EQ(corre(portal("betao", n("B6")) + SAIR), 0);
     EXPECT_EQ(le("PORTAL.SEC"), PORTAL_SEC);
     EXPECT_EQ(le("PORTAL.dat"), PORTAL_DAT);
+}
+
+// A cover the section cannot hold is asked again with the section's depth
+// on the Message line, blank again once a cover is taken.
+TEST_F(Editor, ACoverOutsideTheSectionSaysTheDepth)
+{
+    const std::string ate = antes_de(portal_passos("PORTAL"), "rec") + n("0.5");
+    EXPECT_EQ(corre(ate), 2);  // the keys run out at the cover asked again
+    std::string nota = " Rec. (m): menor que a altura da secção, 0.5 m";
+    EXPECT_EQ(mensagem().substr(0, 1 + nota.size()), " " + nota) << mensagem();
+    EXPECT_EQ(mensagem().find_first_not_of(' ', 1 + nota.size()), std::string::npos) << mensagem();
+    EXPECT_EQ(corre(ate + n("0.03")), 2);  // at the section's confirmation
+    EXPECT_EQ(mensagem().find_first_not_of(' '), std::string::npos) << mensagem();
 }
 
 // A T section and bar types with rigid zones, each first typed with values

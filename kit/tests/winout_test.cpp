@@ -427,15 +427,27 @@ TEST_F(Campo, TheInitialTextShowsAndGoesWhenTypedOver)
     EXPECT_EQ(std::string(str), "Portal\r");
 }
 
-// The initial text of a real is the shortest the field reads back as the
-// same value, exactly.
+// The initial text of a real is the field's value as an engineer types it,
+// plain decimals where they fit the field, and reads back as the same value,
+// exactly.
 TEST_F(Campo, TheTextOfARealReadsBackAsIt)
 {
-    EXPECT_EQ(texto_real(25.0f), "25");
-    EXPECT_EQ(texto_real(0.1f), "0.1");
-    EXPECT_EQ(texto_real(0.002604167f), "0.002604167");
-    EXPECT_EQ(texto_real(29000000.0f), "2.9e+07");
-    EXPECT_EQ(texto_real(-0.0f), "0");
+    const std::pair<float, const char *> textos[] = {
+        {25.0f, "25"},
+        {10.0f, "10"},
+        {250.0f, "250"},
+        {-20.0f, "-20"},
+        {0.1f, "0.1"},
+        {1.35f, "1.35"},
+        {0.002604167f, "0.002604167"},
+        {29000000.0f, "29000000"},
+        {1.943e-05f, "0.00001943"},
+        {1e-7f, "0.0000001"},
+        {1e-12f, "1e-12"},
+        {3.4e38f, "3.4e+38"},
+        {-0.0f, "0"},
+    };
+    for (const auto &[v, t] : textos) EXPECT_EQ(texto_real(v), t) << v;
     EXPECT_EQ(texto_int(-7), "-7");
     std::vector<float> v = {1e-7f, 1.943e-05f, 3.4e38f, -1.17549435e-38f, 12345678901.0f, 0.3f};
     unsigned x = 12345;
