@@ -134,9 +134,13 @@ TEST(Tokens, ARealIsTheNumberTheLibraryReadsFromItsText)
         float v = -1;
         double w = -1;
         EXPECT_EQ(read_real(a.f, v), std::isfinite(esperado_f)) << s;
-        if (std::isfinite(esperado_f)) EXPECT_EQ(std::memcmp(&v, &esperado_f, sizeof v), 0) << s;
+        if (std::isfinite(esperado_f)) {
+            EXPECT_EQ(std::memcmp(&v, &esperado_f, sizeof v), 0) << s;
+        }
         EXPECT_EQ(read_real(b.f, w), std::isfinite(esperado_d)) << s;
-        if (std::isfinite(esperado_d)) EXPECT_EQ(std::memcmp(&w, &esperado_d, sizeof w), 0) << s;
+        if (std::isfinite(esperado_d)) {
+            EXPECT_EQ(std::memcmp(&w, &esperado_d, sizeof w), 0) << s;
+        }
     }
 }
 
