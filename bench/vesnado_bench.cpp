@@ -274,12 +274,18 @@ medida corre(const caso &c, int nfios)
     const char *nome = "PORTICO";
     escreve_portico_dat(c, nome);
     escreve_portico_sol(c, nome);
+    // The solver writes new files in place of the old ones, which it removes
+    // at the end: the last run's truncated here would time the freeing of
+    // their blocks in the first stages.
+    fs::remove("PORTICO.RES");
+    fs::remove("PORTICO.DES");
     fios_resolucao = nfios;
     medida m{};
     m.fios = nfios;
     auto t = relogio::now();
     FILE *g = std::fopen("PORTICO.RES", "w");
     daecon(nome, g);
+    analisa_estrutura();
     m.ler = desde(t);
     FILE *des = std::fopen("PORTICO.DES", "w");
     geom_des(des, coord, lnods, nelem, npoin, nandr, ntram);

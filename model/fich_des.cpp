@@ -4,6 +4,7 @@
 #include <new>
 
 #include "model/estrutura.h"
+#include "model/fios.h"
 #include "model/formato.h"
 #include "platform/tokens.h"
 
@@ -147,52 +148,77 @@ limites_cargas limites_des(const modelo_des &m)
     return lim;
 }
 
-void des_geometria(FILE *f, const float *coord, const int *lnods, int nelem, int npoin, int nandr, int ntram)
+namespace {
+
+// "%d" and "%f" (of a value of either type) followed by a separator.
+char *inteiro_e(char *p, int v, char sep)
+{
+    p = inteiro(p, v);
+    *p++ = sep;
+    return p;
+}
+
+char *real_e(char *p, double v, char sep)
+{
+    p = fixo(p, v, 6);
+    *p++ = sep;
+    return p;
+}
+
+}  // namespace
+
+// The records of bars and nodes are formatted in threads and written in
+// order (the formatting is most of the time of a large structure's output).
+void des_geometria(FILE *f, const float *coord, const int *lnods, int nelem, int npoin, int nandr, int ntram,
+                   int nfios)
 {
     std::fprintf(f, "%d %d %d %d\n", nelem, npoin, nandr, ntram);
-    for (int i = 0; i < nelem; i++) std::fprintf(f, "%d %d\n", lnods[2 * i], lnods[2 * i + 1]);
-    for (int n = 0; n < npoin; n++) std::fprintf(f, "%f %f\n", coord[2 * n], coord[2 * n + 1]);
+    escreve_linhas(f, nfios, nelem, [&](char *p, int i) {
+        return inteiro_e(inteiro_e(p, lnods[2 * i], ' '), lnods[2 * i + 1], '\n');
+    });
+    escreve_linhas(f, nfios, npoin, [&](char *p, int n) {
+        return real_e(real_e(p, coord[2 * n], ' '), coord[2 * n + 1], '\n');
+    });
 }
 
 void des_materiais(FILE *f, const float *eleng, const int *tipo_barra, const int *matno, const float *props,
-                   int nelem, int nprop, int nmats)
+                   int nelem, int nprop, int nmats, int nfios)
 {
     std::fprintf(f, "%d %d\n", nmats, nprop);
-    for (int m = 0; m < nmats; m++) {
-        std::fprintf(f, "%d ", m + 1);
-        for (int k = 0; k < nprop; k++) std::fprintf(f, "%f ", props[m * nprop + k]);
-        std::fputs("\n", f);
-    }
-    for (int i = 0; i < nelem; i++) std::fprintf(f, "%d ", matno[i]);
+    escreve_linhas(f, nfios, nmats, [&](char *p, int m) {
+        p = inteiro_e(p, m + 1, ' ');
+        for (int k = 0; k < nprop; k++) p = real_e(p, props[m * nprop + k], ' ');
+        *p++ = '\n';
+        return p;
+    });
+    // One record of every bar's material.
+    escreve_linhas(f, nfios, nelem, [&](char *p, int i) { return inteiro_e(p, matno[i], ' '); });
     std::fputs("\n", f);
-    for (int i = 0; i < nelem; i++)
-        std::fprintf(f, "%d %d %f %f\n", i, tipo_barra[i], eleng[3 * i + 1], eleng[3 * i + 2]);
+    escreve_linhas(f, nfios, nelem, [&](char *p, int i) {
+        p = inteiro_e(inteiro_e(p, i, ' '), tipo_barra[i], ' ');
+        return real_e(real_e(p, eleng[3 * i + 1], ' '), eleng[3 * i + 2], '\n');
+    });
 }
 
-void des_apoios(FILE *f, int nboun, const int *ifpre, const int *nores)
+void des_apoios(FILE *f, int nboun, const int *ifpre, const int *nores, int nfios)
 {
     std::fprintf(f, "%d\n", nboun);
-    for (int s = 0; s < nboun; s++) {
-        std::fprintf(f, "%d ", nores[s]);
-        for (int k = 0; k < 3; k++) std::fprintf(f, "%d ", ifpre[3 * nores[s] + k]);
-        std::fputs("\n", f);
-    }
+    escreve_linhas(f, nfios, nboun, [&](char *p, int s) {
+        p = inteiro_e(p, nores[s], ' ');
+        for (int k = 0; k < 3; k++) p = inteiro_e(p, ifpre[3 * nores[s] + k], ' ');
+        *p++ = '\n';
+        return p;
+    });
 }
 
-// Each record is one line of values written "%f " (the formatting is most of
-// the time of a large structure's output), ended by "\n".
-void des_accao(FILE *f, int npoin, int nelem, const double *D, const double *S)
+// Each record is one line of values written "%f ", ended by "\n".
+void des_accao(FILE *f, int npoin, int nelem, const double *D, const double *S, int nfios)
 {
-    char t[6 * (FORMATO_MAX + 1) + 1];
-    auto registo = [&](const double *v, int n) {
-        char *p = t;
-        for (int k = 0; k < n; k++) {
-            p = fixo(p, v[k], 6);
-            *p++ = ' ';
-        }
+    auto registo = [](char *p, const double *v, int n) {
+        for (int k = 0; k < n; k++) p = real_e(p, v[k], ' ');
         *p++ = '\n';
-        std::fwrite(t, 1, p - t, f);
+        return p;
     };
-    for (int n = 0; n < npoin; n++) registo(D + 3 * n + 1, 2);
-    for (int b = 0; b < nelem; b++) registo(S + 6 * b, 6);
+    escreve_linhas(f, nfios, npoin, [&](char *p, int n) { return registo(p, D + 3 * n + 1, 2); });
+    escreve_linhas(f, nfios, nelem, [&](char *p, int b) { return registo(p, S + 6 * b, 6); });
 }

@@ -49,9 +49,11 @@ limites_cargas limites_des(const modelo_des &m);
 // The records as the solver writes them, from its model: records 1 to 3
 // (coord npoin x 2, lnods nelem x 2), 4 to 7 (eleng nelem x 3: flexible
 // length, Le, Ld), 8 and 9 (ifpre 3 x npoin), and 10 and 11 of one action
-// (D npoin x 3: rotation, vertical, horizontal; S nelem x 6).
-void des_geometria(FILE *f, const float *coord, const int *lnods, int nelem, int npoin, int nandr, int ntram);
+// (D npoin x 3: rotation, vertical, horizontal; S nelem x 6); formatted on
+// at most nfios threads, the file the same on any number of them.
+void des_geometria(FILE *f, const float *coord, const int *lnods, int nelem, int npoin, int nandr, int ntram,
+                   int nfios);
 void des_materiais(FILE *f, const float *eleng, const int *tipo_barra, const int *matno, const float *props,
-                   int nelem, int nprop, int nmats);
-void des_apoios(FILE *f, int nboun, const int *ifpre, const int *nores);
-void des_accao(FILE *f, int npoin, int nelem, const double *D, const double *S);
+                   int nelem, int nprop, int nmats, int nfios);
+void des_apoios(FILE *f, int nboun, const int *ifpre, const int *nores, int nfios);
+void des_accao(FILE *f, int npoin, int nelem, const double *D, const double *S, int nfios);

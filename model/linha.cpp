@@ -1,5 +1,7 @@
 #include "model/linha.h"
 
+#include <string>
+
 namespace {
 
 // A frame line: left corner, n runs of "═" of the given length separated by
@@ -16,16 +18,23 @@ const moldura molduras[9] = {
     {"╚", 3, 25, "╩", "╝\n\n"}, {"╠", 2, 38, "╬", "╣\n"}, {"╠", 3, 25, "╬", "╣\n"},
 };
 
+// "═", one byte in code page 860.
+constexpr char DUPLA = "═"[0];
+
 }  // namespace
 
+// The line is put together first and written in one call: a listing's
+// stream may take several times longer for each call than for each
+// character.
 void linha(FILE *f, int tipo)
 {
     if (tipo < 1 || tipo > 9) return;
     const moldura &m = molduras[tipo - 1];
-    std::fputs(m.esquerda, f);
+    std::string l = m.esquerda;
     for (int r = 0; r < m.runs; r++) {
-        if (r > 0) std::fputs(m.juncao, f);
-        for (int k = 0; k < m.comprimento; k++) std::fputs("═", f);
+        if (r > 0) l += m.juncao;
+        l.append(size_t(m.comprimento), DUPLA);
     }
-    std::fputs(m.direita, f);
+    l += m.direita;
+    std::fwrite(l.data(), 1, l.size(), f);
 }

@@ -89,32 +89,44 @@ struct crlf_stream {
     std::vector<off64_t> marks{0};  // file position of converted position k * MARK_STEP
 };
 
-// The next converted byte, or EOF; the stream under it is read by one
-// thread, without its lock.
-int crlf_get(crlf_stream &s)
+// The marks not yet kept of the converted positions from s.pos up to
+// s.pos + n, whose bytes stand one for one in the file from s.raw_pos (a
+// stream set back before its last mark keeps none until it passes it).
+void crlf_mark(crlf_stream &s, off64_t n)
 {
-    if (s.pos % MARK_STEP == 0 && s.pos / MARK_STEP == off64_t(s.marks.size())) s.marks.push_back(s.raw_pos);
-    int c = getc_unlocked(s.raw);
-    if (c == EOF) return EOF;
-    s.raw_pos++;
-    if (c == '\r') {
-        int d = getc_unlocked(s.raw);
-        if (d == '\n') {
-            c = d;
-            s.raw_pos++;
-        } else if (d != EOF) {
-            std::ungetc(d, s.raw);
-        }
-    }
-    s.pos++;
-    return c;
+    for (off64_t k; (k = off64_t(s.marks.size()) * MARK_STEP) >= s.pos && k < s.pos + n;)
+        s.marks.push_back(s.raw_pos + (k - s.pos));
 }
 
+// The stream's bytes read in one go into buf and converted there (a "\r\n"
+// is shorter than what it stands for), run by run between the '\r's, each
+// mark kept as its position is reached. The stream under it is read by one
+// thread, without its lock.
 ssize_t crlf_read(void *cookie, char *buf, size_t size)
 {
     crlf_stream &s = *static_cast<crlf_stream *>(cookie);
-    size_t n = 0;
-    for (int c; n < size && (c = crlf_get(s)) != EOF;) buf[n++] = char(c);
+    size_t lidos = fread_unlocked(buf, 1, size, s.raw), n = 0;
+    for (size_t r = 0; r < lidos;) {
+        const void *cr = std::memchr(buf + r, '\r', lidos - r);
+        size_t corrida = (cr ? static_cast<const char *>(cr) - buf : lidos) - r;
+        crlf_mark(s, off64_t(corrida));
+        if (n != r) std::memmove(buf + n, buf + r, corrida);
+        n += corrida;
+        r += corrida;
+        s.pos += off64_t(corrida);
+        s.raw_pos += off64_t(corrida);
+        if (r == lidos) break;
+        // A '\r', and the byte after it, from the stream when it is not
+        // read yet.
+        crlf_mark(s, 1);
+        int d = r + 1 < lidos ? (unsigned char)buf[r + 1] : getc_unlocked(s.raw);
+        bool fim_linha = d == '\n';
+        if (!fim_linha && d != EOF && r + 1 == lidos) std::ungetc(d, s.raw);
+        buf[n++] = fim_linha ? '\n' : '\r';
+        s.pos++;
+        s.raw_pos += fim_linha ? 2 : 1;
+        r += fim_linha ? 2 : 1;
+    }
     return std::ferror(s.raw) ? -1 : ssize_t(n);
 }
 
@@ -128,7 +140,12 @@ off64_t crlf_goto(crlf_stream &s, off64_t to)
         s.pos = off64_t(k) * MARK_STEP;
         s.raw_pos = s.marks[k];
     }
-    while (s.pos < to && crlf_get(s) != EOF) {
+    // Read through a piece at a time, never past to: no byte read gives
+    // more than one.
+    char pedaco[1 << 14];
+    while (s.pos < to) {
+        ssize_t n = crlf_read(&s, pedaco, size_t(std::min<off64_t>(to - s.pos, off64_t(sizeof pedaco))));
+        if (n <= 0) break;
     }
     return s.pos;
 }

@@ -57,6 +57,14 @@ void fatal_signals_catch()
     std::signal(SIGXFSZ, SIG_IGN);
 }
 
+void signals_to_main_thread()
+{
+    sigset_t outside;
+    sigemptyset(&outside);
+    for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGWINCH, SIGPIPE, SIGCHLD}) sigaddset(&outside, sig);
+    pthread_sigmask(SIG_BLOCK, &outside, nullptr);
+}
+
 int run_program(int (*body)(int argc, char **argv), int argc, char **argv)
 {
     int status;

@@ -21,6 +21,12 @@ void program_end_register(void (*cleanup)());
 // file size limit fails (EFBIG). Idempotent.
 void fatal_signals_catch();
 
+// Called first by every thread the program starts besides its own: the
+// signals from outside (SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGWINCH, SIGPIPE,
+// SIGCHLD) are then the main thread's, which blocks the ending ones while a
+// file replacement changes its list of temporaries.
+void signals_to_main_thread();
+
 // Starts the screen back end, runs body, restores the terminal on every way
 // out (normal end, program_end, exception, fatal signal) and returns the exit
 // status.

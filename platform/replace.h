@@ -15,13 +15,14 @@ struct file_replace;
 void replace_abandon(file_replace &r);
 
 struct file_replace {
-    FILE *f = nullptr;   // the temporary, open for writing and reading ("w+")
-    std::string name;    // the file as the program names it, for its reports
-    std::string target;  // the file's path, absolute, spelled as found
-    std::string temp;    // the temporary's path, absolute
-    int fd = -1;         // the temporary's descriptor, under f
-    int error = 0;       // the reason the first failed write gave
-    int slot = -1;       // its entry in the list of files a signal removes
+    FILE *f = nullptr;       // the temporary, open for writing and reading ("w+")
+    std::string name;        // the file as the program names it, for its reports
+    std::string target;      // the file's path, absolute, spelled as found
+    std::string temp;        // the temporary's path, absolute
+    int fd = -1;             // the temporary's descriptor, under f
+    int error = 0;           // the reason the first failed write gave
+    int slot = -1;           // its entry in the list of files a signal removes
+    long long escritos = 0;  // bytes written to it, whichever the place
 
     file_replace() = default;
     file_replace(const file_replace &) = delete;

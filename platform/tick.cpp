@@ -13,6 +13,7 @@
 #include <string>
 #include <thread>
 
+#include "platform/progend.h"
 #include "platform/screen.h"
 
 namespace {
@@ -44,12 +45,8 @@ int block_fd = -1;  // the descriptor of the block this program created
 
 void tick_loop()
 {
-    // Signals from outside are the main thread's; a fault here still reaches
-    // the handler that puts the terminal back.
-    sigset_t outside;
-    sigemptyset(&outside);
-    for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGWINCH, SIGPIPE, SIGCHLD}) sigaddset(&outside, sig);
-    pthread_sigmask(SIG_BLOCK, &outside, nullptr);
+    // A fault here still reaches the handler that puts the terminal back.
+    signals_to_main_thread();
     using namespace std::chrono;
     const auto period = microseconds(54945);  // 1/18.2 s: 91 ticks make 5 s
     auto next = steady_clock::now() + period;

@@ -13,6 +13,7 @@
 #include <system_error>
 #include <thread>
 
+#include "platform/progend.h"
 #include "solver/densa.h"
 
 namespace vesnado {
@@ -331,7 +332,11 @@ template <class F> bool percorre(const analise &s, bool subir, int nfios, F f)
     };
     std::vector<std::thread> fios;
     try {
-        for (int t = 1; t < nfios; t++) fios.emplace_back(trabalha, t);
+        for (int t = 1; t < nfios; t++)
+            fios.emplace_back([&, t] {
+                signals_to_main_thread();
+                trabalha(t);
+            });
     } catch (const std::system_error &) {
     }
     trabalha(0);
@@ -354,9 +359,11 @@ int maior_frente(const analise &s)
 
 }  // namespace
 
+void prepara(const analise &s) { densa::prepara(maior_frente(s)); }
+
 int factoriza(const matriz &a, const analise &s, factor &f, double relativo, double minimo, int nfios)
 {
-    densa::prepara(maior_frente(s));
+    prepara(s);
     int ns = int(s.pai.size());
     std::vector<std::unique_ptr<double[]>> U;
     std::vector<std::vector<int>> mapa;
@@ -435,7 +442,7 @@ int factoriza(const matriz &a, const analise &s, factor &f, double relativo, dou
 
 bool resolve(const analise &s, const factor &f, double *b, int nrhs, int nfios)
 {
-    densa::prepara(maior_frente(s));
+    prepara(s);
     int ns = int(s.pai.size()), n = s.n;
     std::vector<double> y;
     std::vector<std::unique_ptr<double[]>> V;

@@ -38,8 +38,13 @@ struct analise {
     long long entradas() const { return bloco.back(); }
 };
 
-// Orders and analyses the pattern of a; false when memory is short.
+// Orders and analyses the pattern of a; false when memory is short. It uses
+// nothing but a and s: another thread may do it.
 bool analisa(const matriz &a, analise &s);
+// Starts loading the dense kernels the larger fronts of s will take, on the
+// program's thread (it sets the library's environment); factoriza and
+// resolve start it themselves when it was not.
+void prepara(const analise &s);
 
 // The factor L (A = L.L' in the order of the analysis).
 struct factor {

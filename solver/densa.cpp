@@ -4,6 +4,11 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <future>
+#include <mutex>
+#include <system_error>
+
+#include "platform/progend.h"
 
 namespace vesnado::densa {
 
@@ -22,15 +27,10 @@ struct nucleos {
 };
 
 nucleos openblas;
-bool carregado = false;
 
-// The library is told first to start no threads of its own: the fronts are
-// shared by ours, each calling it on one thread, and its threads would make
-// every later standard-stream call of the program lock (a tenth more time
-// to read a large structure file, measured). It is loaded once and stays.
-nucleos *carrega()
+// The library and its kernels; it is loaded once and stays.
+const nucleos *carrega()
 {
-    setenv("OPENBLAS_NUM_THREADS", "1", 1);
     void *h = dlopen("libopenblas.so.0", RTLD_NOW | RTLD_LOCAL);
     if (!h) return nullptr;
     openblas.potrf = reinterpret_cast<decltype(openblas.potrf)>(dlsym(h, "dpotrf_"));
@@ -41,8 +41,14 @@ nucleos *carrega()
     return &openblas;
 }
 
+// Loading takes 2 ms, as long as the whole factorisation of a small frame:
+// it runs in a thread of its own while the assembly and the smaller fronts
+// go on, and the first front that takes the library waits for it.
+std::once_flag pedido;
+std::shared_future<const nucleos *> biblioteca;
+
 // The library's kernels for a front of order m, or none.
-const nucleos *para(int m) { return carregado && m >= PARA_OPENBLAS ? &openblas : nullptr; }
+const nucleos *para(int m) { return m >= PARA_OPENBLAS && biblioteca.valid() ? biblioteca.get() : nullptr; }
 
 const double UM = 1, MENOS_UM = -1;
 
@@ -51,8 +57,21 @@ const double UM = 1, MENOS_UM = -1;
 void prepara(int maior_frente)
 {
     if (maior_frente < PARA_OPENBLAS) return;
-    static const nucleos *n = carrega();
-    carregado = n != nullptr;
+    std::call_once(pedido, [] {
+        // The library is told first to start no threads of its own: the
+        // fronts are shared by ours, each calling it on one thread, and its
+        // threads would make every later standard-stream call of the program
+        // lock (a tenth more time to read a large structure file, measured).
+        setenv("OPENBLAS_NUM_THREADS", "1", 1);
+        try {
+            biblioteca = std::async(std::launch::async, [] {
+                             signals_to_main_thread();
+                             return carrega();
+                         }).share();
+        } catch (const std::system_error &) {
+            biblioteca = std::async(std::launch::deferred, carrega).share();
+        }
+    });
 }
 
 int potrf(int m, int k, double *A, int lda)

@@ -11,8 +11,10 @@ namespace vesnado::densa {
 
 constexpr int PARA_OPENBLAS = 48;
 
-// Loads OpenBLAS, once, before the first front that takes it (call it
-// before threads start); without it every front takes the loops.
+// Starts loading OpenBLAS, once, when a front of order maior_frente will
+// take it (call it before threads start); the first front that takes it
+// waits until it is loaded. Without the library every front takes the
+// loops.
 void prepara(int maior_frente);
 
 // A = L.L' in the lower triangle of the k x k block A: 0, or the column

@@ -1,15 +1,6 @@
-// Work shared by threads: pieces of a range that do not depend on each
-// other, and tables formatted row by row in threads and written in order.
-// The pieces are cut the same way whatever the number of threads, so
-// nothing written depends on it.
+// The solver's threads: how many, and its work shared among them.
 #pragma once
-#include <algorithm>
-#include <atomic>
-#include <cstdio>
-#include <functional>
-#include <system_error>
-#include <thread>
-#include <vector>
+#include "model/fios.h"
 
 namespace vesnado {
 
@@ -19,32 +10,14 @@ extern int fios_resolucao;
 // The threads to use now.
 int fios_em_uso();
 
-// Runs f(a, b) for the pieces [a, b) of [0, n), pedaco items each, on the
-// threads in use; the caller's thread takes pieces too (and all of them
-// when no other thread can be started).
+// em_pedacos and escreve_linhas on the threads in use.
 template <class F> void em_pedacos(long long n, long long pedaco, F f)
 {
-    long long npedacos = (n + pedaco - 1) / pedaco;
-    int nfios = int(std::min<long long>(fios_em_uso(), npedacos));
-    std::atomic<long long> seguinte{0};
-    auto trabalha = [&] {
-        for (long long k; (k = seguinte.fetch_add(1, std::memory_order_relaxed)) < npedacos;)
-            f(k * pedaco, std::min(n, (k + 1) * pedaco));
-    };
-    std::vector<std::thread> fios;
-    try {
-        for (int t = 1; t < nfios; t++) fios.emplace_back(trabalha);
-    } catch (const std::system_error &) {
-    }
-    trabalha();
-    for (auto &t : fios) t.join();
+    ::em_pedacos(fios_em_uso(), n, pedaco, f);
 }
-
-// Writes the n rows of a table to f: linha(p, i) puts row i at p, in at most
-// LINHA_MAX characters, and gives the end of its text. Rows are formatted by
-// pieces in threads, each piece into a text of its own, and the texts
-// written in order.
-constexpr int LINHA_MAX = 4096;
-void escreve_linhas(FILE *f, int n, const std::function<char *(char *, int)> &linha);
+inline void escreve_linhas(FILE *f, int n, const std::function<char *(char *, int)> &linha)
+{
+    ::escreve_linhas(f, fios_em_uso(), n, linha);
+}
 
 }  // namespace vesnado

@@ -1,18 +1,28 @@
 // The tables of the structure data in the listing.
 #include "solver/modulo1.h"
 
+#include <algorithm>
+
 #include "model/estrutura.h"
+#include "model/formato.h"
+#include "solver/fios.h"
 #include "solver/portico.h"
 
 namespace vesnado {
 
 namespace {
 
-// Three entries a line: ends an incomplete last line with the empty columns.
-void fecha_terco(FILE *f, int n, const char *apos_um, const char *apos_dois)
+// n entries three a line, each written by entrada(p, i, its column) in
+// threads, an incomplete last line ended with the empty columns.
+template <class E> void terco(FILE *f, int n, const char *apos_um, const char *apos_dois, E entrada)
 {
-    if (n % 3 == 1) std::fputs(apos_um, f);
-    else if (n % 3 == 2) std::fputs(apos_dois, f);
+    escreve_linhas(f, (n + 2) / 3, [&](char *p, int l) {
+        int fim = std::min(n, 3 * l + 3);
+        for (int i = 3 * l; i < fim; i++) p = entrada(p, i, i - 3 * l);
+        if (fim - 3 * l == 1) p = junta(p, apos_um);
+        else if (fim - 3 * l == 2) p = junta(p, apos_dois);
+        return p;
+    });
 }
 
 }  // namespace
@@ -62,14 +72,14 @@ void quadro_bar(FILE *f, const modelo &m)
     std::fputs("║   BARRA     NÓS    MAT. ║   BARRA     NÓS    MAT. ║   BARRA     NÓS    MAT. ║\n"
                "║           (e) (d)       ║           (e) (d)       ║           (e) (d)       ║\n",
                f);
-    for (int i = 0; i < m.nelem; i++) {
-        int coluna = i % 3;
-        std::fprintf(f, coluna == 0 ? "║    %2d    " : " ║    %2d    ", i + 1);
-        std::fprintf(f, " %2d  %2d ", m.lnods[2 * i], m.lnods[2 * i + 1]);
-        std::fprintf(f, coluna == 2 ? "  %2d   ║\n" : "  %2d  ", m.matno[i]);
-    }
-    fecha_terco(f, m.nelem, " ║                         ║                         ║\n",
-                " ║                         ║\n");
+    terco(f, m.nelem, " ║                         ║                         ║\n",
+          " ║                         ║\n", [&](char *p, int i, int coluna) {
+              p = inteiro(junta(p, coluna == 0 ? "║    " : " ║    "), i + 1, 2);
+              p = inteiro(junta(p, "     "), m.lnods[2 * i], 2);
+              p = inteiro(junta(p, "  "), m.lnods[2 * i + 1], 2);
+              p = inteiro(junta(p, "   "), m.matno[i], 2);
+              return junta(p, coluna == 2 ? "   ║\n" : "  ");
+          });
     linha(f, 7);
 }
 
@@ -79,12 +89,13 @@ void quadro_coord(FILE *f, const modelo &m)
     std::fputs("║  NÓS      COORDENADAS   ║  NÓS      COORDENADAS   ║  NÓS       COORDENADAS  ║\n"
                "║          X(m)      Y(m) ║          X(m)      Y(m) ║           X(m)     Y(m) ║\n",
                f);
-    for (int n = 0; n < m.npoin; n++) {
-        std::fprintf(f, "║  %2d     %6.3f    %6.3f", n + 1, m.coord[2 * n], m.coord[2 * n + 1]);
-        if (n % 3 == 2) std::fputs("║\n", f);
-    }
-    fecha_terco(f, m.npoin, "║                         ║                         ║\n",
-                "║                         ║\n");
+    terco(f, m.npoin, "║                         ║                         ║\n",
+          "║                         ║\n", [&](char *p, int n, int coluna) {
+              p = inteiro(junta(p, "║  "), n + 1, 2);
+              p = fixo(junta(p, "     "), m.coord[2 * n], 3, false, 6);
+              p = fixo(junta(p, "    "), m.coord[2 * n + 1], 3, false, 6);
+              return coluna == 2 ? junta(p, "║\n") : p;
+          });
     linha(f, 7);
 }
 

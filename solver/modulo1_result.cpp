@@ -2,10 +2,9 @@
 #include "solver/modulo1_result.h"
 
 #include <cstdio>
-#include <cstring>
 
-#include "solver/cargas.h"
 #include "model/formato.h"
+#include "solver/cargas.h"
 #include "solver/fios.h"
 #include "solver/modulo1.h"
 #include "solver/portico.h"
@@ -17,13 +16,6 @@ namespace {
 // An exact zero is listed without a sign, whatever sign the arithmetic left
 // on it: a reaction that is 0 must not read "-0.000".
 double valor(double v) { return v + 0.0; }
-
-char *junta(char *p, const char *s)
-{
-    size_t n = std::strlen(s);
-    std::memcpy(p, s, n);
-    return p + n;
-}
 
 void duplas(FILE *f, int n)
 {
@@ -49,7 +41,7 @@ void deslocamentos(FILE *f, const double *d)
     escreve_linhas(f, npoin, [&](char *p, int n) {
         const double *v = d + 3 * n;
         double vertical = valor(v[1] * 100), horizontal = valor(v[2] * 100);
-        p += std::sprintf(p, n % 2 == 0 ? "║ %2d " : " ║ %2d ", n + 1);
+        p = junta(inteiro(junta(p, n % 2 == 0 ? "║ " : " ║ "), n + 1, 2), " ");
         for (double x : {valor(v[0]), vertical, horizontal}) {
             *p++ = ' ';
             p = cientifico(p, x);
@@ -111,7 +103,7 @@ void quadro_react(FILE *f, const double *tr)
                f);
     linha(f, 2);
     escreve_linhas(f, nboun, [&](char *p, int s) {
-        p += std::sprintf(p, "║     %2d         ", nores[s] + 1);
+        p = junta(inteiro(junta(p, "║     "), nores[s] + 1, 2), "         ");
         for (int k = 0; k < 3; k++) {
             p = junta(p, "       ");
             p = junta(fixo(p, valor(tr[3 * s + k]), 3, true, 10), "  ");
@@ -150,7 +142,7 @@ void quadro_aux(FILE *f, const char *texto, const double *m)
                f);
     linha(f, 2);
     escreve_linhas(f, nelem, [&](char *p, int b) {
-        p += std::sprintf(p, "║  %2d ", b + 1);
+        p = junta(inteiro(junta(p, "║  "), b + 1, 2), " ");
         for (int k = 0; k < 6; k++) {
             *p++ = ' ';
             p = fixo(p, valor(m[6 * b + k]), 3, true, 10);

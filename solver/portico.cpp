@@ -88,6 +88,7 @@ int daecon(const char *nomed, FILE *g)
         erro(r.codigo, r.rotina);
         return -1;
     }
+    liberta_matrizes();  // those of the structure read before, and its analysis
     toma_modelo();
     eco(g, lido);
     // The groups and the frame's description as read are not needed to solve.

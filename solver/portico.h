@@ -37,6 +37,12 @@ void fim_2();
 // Releases the whole model and the stored matrices, counts back to 0.
 void liberta_modelo();
 
+// Starts forming the pattern of the structure's matrix and the analysis of
+// its factorisation, from the structure alone, in a thread of their own:
+// the drawing description's model and the loads are written and read
+// meanwhile. mariec waits for them (and forms them itself when they were not
+// started).
+void analisa_estrutura();
 // Assembles the structure's matrix in double precision and stores it with
 // each bar's T and K.T' (every entry of these rounded to six decimals, as a
 // "%f" record holds it), after the analysis of its factorisation, whose

@@ -11,7 +11,9 @@
 #include "kit/fich.h"
 #include "kit/func.h"
 #include "model/fich_sol.h"
+#include "model/formato.h"
 #include "solver/band.h"
+#include "solver/fios.h"
 #include "solver/modulo1_result.h"
 #include "solver/portico.h"
 
@@ -226,34 +228,53 @@ vao vao_da_barra(int bar)
     return b;
 }
 
-void eco_vao(FILE *g, int ntcar, int bar, int codigo, const float *v)
+// The echo of a span load of type ntcar on bar (0-based) at p.
+char *eco_vao(char *p, int ntcar, int bar, int codigo, const float *v)
 {
+    auto numero = [&](const char *antes, int n) { return inteiro(junta(p, antes), n, 2); };
+    auto real = [&](const char *antes, float x, bool espaco, int largura) {
+        return fixo(junta(p, antes), x, 3, espaco, largura);
+    };
     int nb = bar + 1;
     switch (ntcar) {
     case 1:
-        if (tipo_barra[bar] == 0)
-            std::fprintf(g, "         %2d    %2d         % 6.3f   ", nb, tipo_barra[bar], v[0]);
-        else std::fprintf(g, "         %2d    %2d        % 6.3f (%d)", nb, tipo_barra[bar], v[0], codigo);
-        break;
-    case 2: std::fprintf(g, "  %2d    %5.3f     %5.3f ", nb, v[0], v[1]); break;
-    case 3: std::fprintf(g, "  %2d         % 6.3f ", nb, v[0]); break;
-    case 4: std::fprintf(g, "         %2d      % 6.3f     %5.3f", nb, v[0], v[1]); break;
-    case 5: std::fprintf(g, " %2d   %6.3f     %6.3f  ", nb, v[0], v[1]); break;
+        p = numero("         ", nb);
+        p = numero("    ", tipo_barra[bar]);
+        if (tipo_barra[bar] == 0) return junta(real("         ", v[0], true, 6), "   ");
+        p = real("        ", v[0], true, 6);
+        return junta(inteiro(junta(p, " ("), codigo), ")");
+    case 2:
+        p = numero("  ", nb);
+        p = real("    ", v[0], false, 5);
+        return junta(real("     ", v[1], false, 5), " ");
+    case 3: p = numero("  ", nb); return junta(real("         ", v[0], true, 6), " ");
+    case 4:
+        p = numero("         ", nb);
+        p = real("      ", v[0], true, 6);
+        return real("     ", v[1], false, 5);
+    case 5:
+        p = numero(" ", nb);
+        p = real("   ", v[0], false, 6);
+        return junta(real("     ", v[1], false, 6), "  ");
     }
+    return p;
 }
 
-// Span loads, types 1 to 5, echoed two to a line.
+// Span loads, types 1 to 5: echoed two to a line, the lines formatted in
+// threads, and applied in the file's order.
 void cargas_vao(FILE *g, int ii, const grupo_cargas &gr)
 {
     std::fputs(cabecalho_vao[gr.ntcar], g);
     int ke = int(gr.entradas.size());
-    for (int n = 1; n <= ke; n++) {
-        const entrada_carga &e = gr.entradas[size_t(n) - 1];
-        int bar = e.numero - 1;
-        eco_vao(g, gr.ntcar, bar, e.codigo, e.v);
-        if (par_imp(n) || n == ke) std::fputs("\n", g);
-        forcas_vao(vao_da_barra(bar), gr.ntcar, e.v, e.codigo, forcas(ii, bar));
-    }
+    escreve_linhas(g, (ke + 1) / 2, [&](char *p, int l) {
+        for (int n = 2 * l + 1;; n++) {
+            const entrada_carga &e = gr.entradas[size_t(n) - 1];
+            p = eco_vao(p, gr.ntcar, e.numero - 1, e.codigo, e.v);
+            if (par_imp(n) || n == ke) return junta(p, "\n");
+        }
+    });
+    for (const entrada_carga &e : gr.entradas)
+        forcas_vao(vao_da_barra(e.numero - 1), gr.ntcar, e.v, e.codigo, forcas(ii, e.numero - 1));
     std::fputs("\n", g);
 }
 

@@ -5,16 +5,21 @@
 // action's substitutions together. Every entry of the stored bar matrices
 // is rounded to six decimals as a "%f" text record would hold it: the
 // results depend on that rounding.
+#include <malloc.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <future>
 #include <initializer_list>
 #include <memory>
 #include <new>
+#include <system_error>
 #include <vector>
 
 #include "kit/erro.h"
 #include "platform/memavail.h"
+#include "platform/progend.h"
 #include "solver/arred6.h"
 #include "solver/band.h"
 #include "solver/cholesky.h"
@@ -43,6 +48,10 @@ cholesky::analise analise;   // its ordering and supernodes
 cholesky::factor factor;     // its factor, made once for every action
 std::vector<int> incognita;  // the free component's unknown, -1 when not free
 bool montada = false;
+// The pattern and its analysis while another thread forms them (K's
+// neighbours, incognita, livre's pattern, analise); true when formed. Last
+// of the solution's state, so that it is waited for before the rest goes.
+std::future<bool> em_analise;
 
 void guarda(float *destino, const float m[6][6])
 {
@@ -219,10 +228,25 @@ void matrizes_barras(double (*Kg)[6][6], int b0, int b1)
     }
 }
 
+// The neighbours, the free part's pattern and its analysis: from the
+// structure alone.
+bool forma_analise()
+{
+    try {
+        vizinhos();
+        padrao_livre();
+        return cholesky::analisa(livre, analise);
+    } catch (const std::bad_alloc &) {
+        return false;
+    }
+}
+
 }  // namespace
 
 void liberta_matrizes()
 {
+    if (em_analise.valid()) em_analise.wait();
+    em_analise = {};
     for (float **p : {&mat_T, &mat_KT}) {
         delete[] * p;
         *p = nullptr;
@@ -235,17 +259,28 @@ void liberta_matrizes()
     montada = false;
 }
 
-int mariec(const char *)
+void analisa_estrutura()
 {
     liberta_matrizes();
-    bool ok = true;
     try {
-        vizinhos();
-        padrao_livre();
-        ok = cholesky::analisa(livre, analise);
-    } catch (const std::bad_alloc &) {
-        ok = false;
+        em_analise = std::async(std::launch::async, [] {
+            signals_to_main_thread();
+            return forma_analise();
+        });
+    } catch (const std::system_error &) {
+        em_analise = std::async(std::launch::deferred, forma_analise);
     }
+}
+
+int mariec(const char *)
+{
+    if (!em_analise.valid()) analisa_estrutura();
+    bool ok = em_analise.get();
+    // The analysis's temporaries, freed in its thread's own pool of memory,
+    // would stay there through the factorisation, the run's peak (200 x 200:
+    // 14 MB more).
+    malloc_trim(0);
+    if (ok) cholesky::prepara(analise);
     // Refused before asking: an allocation beyond what the machine has
     // could succeed and then swap, or be killed on first use.
     std::unique_ptr<double[][6][6]> Kg;

@@ -44,6 +44,7 @@ void pede_estrutura(char *name)
 int analisa(const char *name, FILE *g, file_replace &des)
 {
     if (daecon(name, g) != 0) return -1;
+    analisa_estrutura();
     std::string fich = nome_fich(name, "DES");
     FILE *d = replace_begin(des, fich.c_str());
     if (!d) {

@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "platform/tests/memfile.h"
 
@@ -23,14 +25,14 @@ const int IFPRE[] = {1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 1, 1}, NORES[] = {0, 3};
 std::string portal(int accoes)
 {
     return written_by([&](FILE *f) {
-        des_geometria(f, COORD, LNODS, 3, 4, 1, 1);
-        des_materiais(f, ELENG, TIPOS, MATNO, PROPS, 3, 4, 2);
-        des_apoios(f, 2, IFPRE, NORES);
+        des_geometria(f, COORD, LNODS, 3, 4, 1, 1, 1);
+        des_materiais(f, ELENG, TIPOS, MATNO, PROPS, 3, 4, 2, 1);
+        des_apoios(f, 2, IFPRE, NORES, 1);
         double D[12], S[18];
         for (int a = 0; a < accoes; a++) {
             for (int k = 0; k < 12; k++) D[k] = 0.001 * (k + 1) * (a + 1);
             for (int k = 0; k < 18; k++) S[k] = -1.5 * (k + 1) * (a + 1);
-            des_accao(f, 4, 3, D, S);
+            des_accao(f, 4, 3, D, S, 1);
         }
     });
 }
@@ -114,5 +116,87 @@ TEST(FichDes, RecordsNoSolverWritesAreRefused)
         ASSERT_TRUE(e) << c.caso;
         EXPECT_EQ(e.codigo, 3) << c.caso;
         EXPECT_STREQ(e.rotina, "LÊ_DES") << c.caso;
+    }
+}
+
+namespace {
+
+// A structure of n bars and nodes with values of every size and sign: its
+// records as the writers write them on nfios threads, or as "%d" and "%f"
+// write them one by one.
+struct grande {
+    int n;
+    std::vector<float> coord, eleng, props;
+    std::vector<int> lnods, tipo, matno, ifpre, nores;
+    std::vector<double> D, S;
+
+    explicit grande(int n) : n(n)
+    {
+        auto valor = [](int k) { return std::ldexp(double(k % 997) - 498.3, k % 41 - 20); };
+        for (int k = 0; k < 2 * n; k++) coord.push_back(float(valor(k)));
+        for (int k = 0; k < 3 * n; k++) eleng.push_back(float(valor(k + 7)));
+        for (int k = 0; k < 8; k++) props.push_back(float(valor(k + 3)));
+        for (int k = 0; k < 2 * n; k++) lnods.push_back(int(k * 7919LL % n) + 1);
+        for (int k = 0; k < n; k++) {
+            tipo.push_back(k % 5);
+            matno.push_back(k % 2 + 1);
+            nores.push_back(k);
+        }
+        for (int k = 0; k < 3 * n; k++) ifpre.push_back(k % 3 == 1);
+        for (int k = 0; k < 3 * n; k++) D.push_back(valor(k) * 1e-4);
+        for (int k = 0; k < 6 * n; k++) S.push_back(-valor(k + 1));
+    }
+
+    std::string escrito(int nfios) const
+    {
+        return written_by([&](FILE *f) {
+            des_geometria(f, coord.data(), lnods.data(), n, n, 2, 3, nfios);
+            des_materiais(f, eleng.data(), tipo.data(), matno.data(), props.data(), n, 4, 2, nfios);
+            des_apoios(f, n, ifpre.data(), nores.data(), nfios);
+            des_accao(f, n, n, D.data(), S.data(), nfios);
+        });
+    }
+
+    std::string um_a_um() const
+    {
+        return written_by([&](FILE *f) {
+            std::fprintf(f, "%d %d %d %d\n", n, n, 2, 3);
+            for (int i = 0; i < n; i++) std::fprintf(f, "%d %d\n", lnods[2 * i], lnods[2 * i + 1]);
+            for (int i = 0; i < n; i++) std::fprintf(f, "%f %f\n", coord[2 * i], coord[2 * i + 1]);
+            std::fprintf(f, "%d %d\n", 2, 4);
+            for (int m = 0; m < 2; m++) {
+                std::fprintf(f, "%d ", m + 1);
+                for (int k = 0; k < 4; k++) std::fprintf(f, "%f ", props[4 * m + k]);
+                std::fputs("\n", f);
+            }
+            for (int i = 0; i < n; i++) std::fprintf(f, "%d ", matno[i]);
+            std::fputs("\n", f);
+            for (int i = 0; i < n; i++)
+                std::fprintf(f, "%d %d %f %f\n", i, tipo[i], eleng[3 * i + 1], eleng[3 * i + 2]);
+            std::fprintf(f, "%d\n", n);
+            for (int s = 0; s < n; s++) {
+                std::fprintf(f, "%d ", nores[s]);
+                for (int k = 0; k < 3; k++) std::fprintf(f, "%d ", ifpre[3 * nores[s] + k]);
+                std::fputs("\n", f);
+            }
+            for (int i = 0; i < n; i++) std::fprintf(f, "%f %f \n", D[3 * i + 1], D[3 * i + 2]);
+            for (int i = 0; i < n; i++) {
+                for (int k = 0; k < 6; k++) std::fprintf(f, "%f ", S[6 * i + k]);
+                std::fputs("\n", f);
+            }
+        });
+    }
+};
+
+}  // namespace
+
+TEST(FichDes, RecordsOfALargeStructureAreThoseOfPrintfOnAnyNumberOfThreads)
+{
+    // More rows than the writers format in one piece, or in one go.
+    for (int n : {5000, 140000}) {
+        grande g(n);
+        std::string esperado = g.um_a_um();
+        for (int nfios : {1, 2, 3, 8})
+            EXPECT_EQ(g.escrito(nfios), esperado) << n << " rows, " << nfios << " threads";
     }
 }

@@ -13,31 +13,26 @@
 
 namespace {
 
-// The three formats of the results tables, by the library and by formato.
+// The formats of the listing's tables and of the drawing description, by
+// the library and by formato: fixo's with its decimals, blank flag and
+// width, or cientifico's (no decimals given).
 struct forma {
     const char *printf;
-    std::string (*nosso)(double);
+    int casas;
+    bool espaco;
+    int largura;
 };
+
+const forma FORMAS[] = {{"%f", 6, false, 0},    {"% 10.3f", 3, true, 10}, {"%+2.3E", -1, false, 0},
+                        {"%6.3f", 3, false, 6}, {"%.0f", 0, false, 0},    {"% 8.1f", 1, true, 8}};
 
 std::string texto(const char *p, const char *fim) { return std::string(p, size_t(fim - p)); }
 
-const forma FORMAS[] = {
-    {"%f",
-     [](double v) {
-         char b[FORMATO_MAX];
-         return texto(b, fixo(b, v, 6));
-     }},
-    {"% 10.3f",
-     [](double v) {
-         char b[FORMATO_MAX];
-         return texto(b, fixo(b, v, 3, true, 10));
-     }},
-    {"%+2.3E",
-     [](double v) {
-         char b[FORMATO_MAX];
-         return texto(b, cientifico(b, v));
-     }},
-};
+std::string nosso(const forma &f, double v)
+{
+    char b[FORMATO_MAX];
+    return texto(b, f.casas < 0 ? cientifico(b, v) : fixo(b, v, f.casas, f.espaco, f.largura));
+}
 
 std::string biblioteca(const char *formato, double v)
 {
@@ -49,7 +44,7 @@ std::string biblioteca(const char *formato, double v)
 void confere(double v)
 {
     for (auto &f : FORMAS)
-        ASSERT_EQ(f.nosso(v), biblioteca(f.printf, v)) << f.printf << " of " << std::hexfloat << v;
+        ASSERT_EQ(nosso(f, v), biblioteca(f.printf, v)) << f.printf << " of " << std::hexfloat << v;
 }
 
 TEST(Formato, EdgeValuesAsTheLibraryWritesThem)
@@ -94,7 +89,15 @@ TEST(Formato, EdgeValuesAsTheLibraryWritesThem)
                                  -inf,
                                  std::numeric_limits<double>::quiet_NaN(),
                                  123456.7890125,
-                                 -2.3333333333333335};
+                                 -2.3333333333333335,
+                                 0x1p-12,
+                                 0x1p-11,
+                                 0x1.8p-12,
+                                 0.00048828125,
+                                 0.0004882812500000001,
+                                 255.9995,
+                                 256.0005,
+                                 4503599627370496.5};
     for (int k = -16; k <= 13; k++) {
         double p = std::pow(10.0, k);
         for (double v : {p, std::nextafter(p, 0.0), std::nextafter(p, 2 * p), 9.9995 * p, 9.9994999 * p})
@@ -122,6 +125,42 @@ TEST(Formato, RandomValuesAsTheLibraryWritesThem)
         confere(w);
         if (HasFatalFailure()) return;
     }
+}
+
+}  // namespace
+
+namespace {
+
+std::string inteiro_texto(long long v, int largura)
+{
+    char b[FORMATO_MAX];
+    return texto(b, inteiro(b, v, largura));
+}
+
+std::string inteiro_biblioteca(long long v, int largura)
+{
+    char b[64];
+    std::snprintf(b, sizeof b, "%*lld", largura, v);
+    return b;
+}
+
+TEST(Formato, IntegersAsTheLibraryWritesThem)
+{
+    // Every count of digits, both signs, each side of a power of ten, in
+    // fields narrower and wider than the number.
+    std::vector<long long> casos = {0, std::numeric_limits<long long>::min(),
+                                    std::numeric_limits<long long>::max()};
+    for (int k = 0; k <= 18; k++) {
+        long long p = 1;
+        for (int i = 0; i < k; i++) p *= 10;
+        for (long long v : {p - 1, p, p + 1}) {
+            casos.push_back(v);
+            casos.push_back(-v);
+        }
+    }
+    for (long long v : casos)
+        for (int largura : {0, 1, 2, 5, 21})
+            ASSERT_EQ(inteiro_texto(v, largura), inteiro_biblioteca(v, largura)) << v << " in " << largura;
 }
 
 }  // namespace

@@ -267,6 +267,28 @@ TEST_F(DosFiles, AHugeFileIsNotReadWholeToOpenIt)
     std::fclose(f);
 }
 
+TEST_F(DosFiles, ALineEndAtTheEdgeOfWhatIsReadAtOnceIsStillOneLineEnd)
+{
+    // "\r\n" and lone '\r's every few bytes, shifted byte by byte: one of
+    // them meets the edge of every piece the stream reads, whatever its size.
+    for (int desvio = 0; desvio < 7; desvio++) {
+        std::string raw(size_t(desvio), 'a'), text = raw;
+        for (int n = 0; n < 6000; n++) {
+            raw += "x\r\ny\rz";
+            text += "x\ny\rz";
+        }
+        write_file("BORDA.RES", raw);
+        FILE *f = dos_open("BORDA.RES", "r");
+        ASSERT_NE(f, nullptr);
+        EXPECT_EQ(read_all(f), text) << desvio;
+        for (long at : {4095L, 4096L, 8191L, 8192L, 8193L, 29999L}) {
+            ASSERT_EQ(std::fseek(f, at, SEEK_SET), 0);
+            EXPECT_EQ(std::fgetc(f), (unsigned char)text[size_t(at)]) << desvio << " at " << at;
+        }
+        std::fclose(f);
+    }
+}
+
 TEST_F(DosFiles, SeekingAConvertedTextGoesWhereTellingSaid)
 {
     // Lines of varied lengths with "\r\n" ends (a few lone '\r' among them),

@@ -6,11 +6,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <set>
 #include <string>
+#include <thread>
 
 #include "platform/files.h"
 #include "platform/progend.h"
@@ -277,6 +280,42 @@ TEST_F(Replace, ASignalEndsTheProgramWithNoTemporaryLeft)
         }
         EXPECT_EQ(here(), std::set<std::string>{"P.RES"});
     }
+}
+
+// While the main thread holds the ending signals (a commit changing its
+// list of temporaries), one from outside waits for it, even with another
+// thread of the program running: that thread leaves such signals to the
+// main one instead of ending the program in the middle of the commit.
+TEST_F(Replace, ASignalFromOutsideWaitsForTheMainThreadWhateverOtherThreadsRun)
+{
+    pid_t pid = fork();
+    if (pid == 0) {
+        std::signal(SIGTERM, SIG_DFL);
+        fatal_signals_catch();
+        std::atomic<bool> pronto{false}, parar{false};
+        std::thread outro([&] {
+            signals_to_main_thread();
+            pronto = true;
+            while (!parar) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        });
+        while (!pronto) std::this_thread::yield();
+        sigset_t term;
+        sigemptyset(&term);
+        sigaddset(&term, SIGTERM);
+        pthread_sigmask(SIG_BLOCK, &term, nullptr);
+        kill(getpid(), SIGTERM);
+        // Long enough for the other thread to have taken it, had it not left
+        // it to this one.
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        sigset_t pendentes;
+        sigpending(&pendentes);
+        parar = true;
+        outro.join();
+        _exit(sigismember(&pendentes, SIGTERM) ? 0 : 20);
+    }
+    int status;
+    waitpid(pid, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
 }
 
 // A run started with a signal ignored (nohup, a script's background job)

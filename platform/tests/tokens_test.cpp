@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -92,6 +94,53 @@ TEST(Tokens, ARealReadsAsFormattedInputRoundsIt)
         ASSERT_TRUE(read_real(a.f, v)) << s;
         ASSERT_EQ(std::fscanf(b.f, "%f", &w), 1);
         EXPECT_EQ(std::memcmp(&v, &w, sizeof v), 0) << s;
+    }
+}
+
+TEST(Tokens, ARealIsTheNumberTheLibraryReadsFromItsText)
+{
+    // Either sign, a '+' the faster conversion does not take, no digit before
+    // or after the point, the ends of each type's range (subnormals, values
+    // that round to the largest or to zero, or overflow), ties of decimal
+    // to binary, long mantissas and exponents.
+    const char *textos[] = {"+1.5",
+                            "-0",
+                            "+0.0",
+                            ".5",
+                            "-5.",
+                            "1e-40",
+                            "1.4e-45",
+                            "7e-46",
+                            "1e-50",
+                            "3.4028235e38",
+                            "3.40282356e38",
+                            "3.40282357e38",
+                            "-3.4028236e38",
+                            "16777217",
+                            "16777219",
+                            "0.1000000000000000055511151231257827",
+                            "2.2250738585072011e-308",
+                            "4.9e-324",
+                            "2e-324",
+                            "1.7976931348623158e308",
+                            "1.7976931348623159e308",
+                            "123456789012345678901234567890123456789012345678901234567890.5",
+                            "1e+0010",
+                            "0.000000000000000000000000000000000000000000000000001e50"};
+    for (const char *s : textos) {
+        float esperado_f = std::strtof(s, nullptr);
+        double esperado_d = std::strtod(s, nullptr);
+        texto a(s), b(s);
+        float v = -1;
+        double w = -1;
+        EXPECT_EQ(read_real(a.f, v), std::isfinite(esperado_f)) << s;
+        if (std::isfinite(esperado_f)) {
+            EXPECT_EQ(std::memcmp(&v, &esperado_f, sizeof v), 0) << s;
+        }
+        EXPECT_EQ(read_real(b.f, w), std::isfinite(esperado_d)) << s;
+        if (std::isfinite(esperado_d)) {
+            EXPECT_EQ(std::memcmp(&w, &esperado_d, sizeof w), 0) << s;
+        }
     }
 }
 

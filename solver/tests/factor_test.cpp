@@ -179,16 +179,17 @@ TEST_F(Fator, ResultsListingAndDrawingAgreeWithTheBandElimination)
 
 TEST_F(Fator, ThreadsGiveTheOneThreadListingByteForByte)
 {
-    // A 30 x 30 frame: many fronts for the threads to share, and tables of
-    // more rows than a piece of the threaded writing. The assembly, the
-    // factorisation, the substitutions, the end forces and the writing on
-    // 2, 3 and 8 threads give the one-thread listing, drawing description
-    // and results to the last bit.
+    // A 60 x 60 frame: many fronts for the threads to share, and every
+    // large table in several pieces of the threaded writing (2,048 rows):
+    // 7,260 bars, 3,721 nodes, 2,420 lines of the bars' echo, 1,800 lines of
+    // span loads. The assembly, the factorisation, the substitutions, the
+    // end forces and the writing on 2, 3 and 8 threads give the one-thread
+    // listing, drawing description and results to the last bit.
     const fs::path gerado = pasta / "gerado";
     fs::create_directory(gerado);
     fs::current_path(gerado);
-    escreve_portico_dat({30, 30, 3}, "P");
-    escreve_portico_sol({30, 30, 3}, "P");
+    escreve_portico_dat({60, 60, 3}, "P");
+    escreve_portico_sol({60, 60, 3}, "P");
     fs::current_path(pasta);
     corrida uma;
     for (int fios : {1, 2, 3, 8}) {
