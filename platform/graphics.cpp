@@ -10,6 +10,7 @@
 #include <string>
 
 #include "platform/files.h"
+#include "platform/fit.h"
 #include "platform/font.h"
 #include "platform/keyboard.h"
 #include "platform/png.h"
@@ -201,8 +202,9 @@ bool gfx_open()
     if (!choose_display()) return false;
     is_open = true;
     in_text = false;
-    raster_reset();
+    // Shown first, so that the drawing starts with the size it is shown at.
     show_picture();
+    raster_reset();
     program_end_register(gfx_close);
     return true;
 }
@@ -212,6 +214,7 @@ void gfx_close()
     if (!is_open) return;
     if (!in_text) hide_picture();
     if (shown_by == display::window) window_close();
+    picture_shown_at(GFX_WIDTH, GFX_HEIGHT);
     is_open = false;
 }
 
@@ -233,10 +236,11 @@ void gfx_text_mode()
 void gfx_graphics_mode()
 {
     if (!gfx_ready()) return;
+    if (in_text) {
+        in_text = false;
+        show_picture();
+    }
     raster_reset();
-    if (!in_text) return;
-    in_text = false;
-    show_picture();
 }
 
 bool gfx_in_text_mode() { return in_text; }

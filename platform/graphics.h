@@ -67,6 +67,8 @@ void gfx_graphics_mode();
 bool gfx_in_text_mode();
 
 // Colour 0 over the whole screen; the teletype goes back to the top-left.
+// Texts drawn from then on (and after entering graphics mode) are drawn for
+// the size the picture is shown at then (below).
 void gfx_clear();
 
 // A viewport out of the screen or inverted is refused (bad parameter) and
@@ -103,7 +105,15 @@ struct gfx_arc_ends {
 gfx_arc_ends gfx_draw_arc(int x, int y, int start, int end, int radius);
 
 // Text of code page 860 bytes in the ink, each font pixel drawn as size x
-// size pixels; only the glyphs' set pixels are drawn.
+// size pixels; only the glyphs' set pixels are drawn. While the picture is
+// shown scaled down (a terminal's or a window's graphics area smaller than
+// the raster), text is drawn larger, so that the picture as shown has the
+// font's glyphs whole: each font pixel covers the raster pixels that become
+// size x size pixels of the picture shown (size scaled down and rounded up,
+// at least one), the text starting on the first such block inside its box.
+// The width and height below are then the most raster pixels the text can
+// take, and the layout follows them. PNG files, which are never scaled down,
+// show these larger texts.
 enum gfx_halign { GFX_LEFT, GFX_HCENTRE, GFX_RIGHT };
 enum gfx_valign { GFX_TOP, GFX_VCENTRE, GFX_BOTTOM };
 // Font 0 (the bitmap font), direction 0 (horizontal), size 1..10.
@@ -112,12 +122,13 @@ void gfx_set_text_style(int font, int direction, int size);
 // (the box's last column is x); top, middle or bottom (last row is y).
 void gfx_set_text_align(int horizontal, int vertical);
 void gfx_write_text(int x, int y, const char *text);
-int gfx_text_width(const char *text);   // 8 x size x bytes
-int gfx_text_height(const char *text);  // 8 x size
+int gfx_text_width(const char *text);   // 8 x size x bytes at full size
+int gfx_text_height(const char *text);  // 8 x size at full size
 
 // Plain lines of white size-1 text in black cells from the top-left of the
 // screen, ignoring the viewport; '\n' starts a new line, and the screen
-// scrolls up once the last line is full.
+// scrolls up once the last line is full. The cells are those of the font on
+// the picture as shown: 80 x 60 at full size, fewer when it is scaled down.
 void gfx_teletype(const char *text);
 
 // The raster, one colour number a pixel, row by row: for tests and presenters.

@@ -8,12 +8,14 @@
 #include <tuple>
 #include <utility>
 
+#include "platform/fit.h"
 #include "platform/raster.h"
 
 unsigned char raster_pixels[GFX_HEIGHT * GFX_WIDTH];
 bool raster_changed;
 // Until graphics open, text is measured at size 1.
-raster_state raster = {{0, 0, GFX_WIDTH - 1, GFX_HEIGHT - 1, true}, 15, 15, 1, GFX_LEFT, GFX_TOP, 0, 0};
+raster_state raster = {
+    {0, 0, GFX_WIDTH - 1, GFX_HEIGHT - 1, true}, 15, 15, 1, GFX_LEFT, GFX_TOP, 0, 0, GFX_WIDTH, GFX_HEIGHT};
 
 namespace {
 
@@ -145,9 +147,15 @@ void raster_clear()
     raster_changed = true;
 }
 
-void raster_reset()
+void raster_new_picture()
 {
     raster_clear();
+    picture_shown_size(&raster.grid_width, &raster.grid_height);
+}
+
+void raster_reset()
+{
+    raster_new_picture();
     raster.view = {0, 0, GFX_WIDTH - 1, GFX_HEIGHT - 1, true};
     raster.ink = 15;
     raster.fill_colour = 15;
@@ -160,7 +168,7 @@ const unsigned char *gfx_pixels() { return raster_pixels; }
 
 void gfx_clear()
 {
-    if (gfx_ready()) raster_clear();
+    if (gfx_ready()) raster_new_picture();
 }
 
 void gfx_set_viewport(int left, int top, int right, int bottom, bool clip)

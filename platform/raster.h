@@ -15,12 +15,18 @@ struct raster_state {
     int text_size;
     int halign, valign;
     int tty_row, tty_col;
+    // The size of the picture, as it was shown when the raster was last
+    // cleared, that texts are drawn for.
+    int grid_width, grid_height;
 };
 extern raster_state raster;
 
 // The raster cleared and the state as graphics open with it.
 void raster_reset();
 void raster_clear();
+// The raster cleared for a new picture: its texts are drawn for the size the
+// picture is shown at from now on.
+void raster_new_picture();
 
 // Sets the error state; the operation that calls it changes nothing.
 void gfx_fail(gfx_status code);

@@ -18,12 +18,8 @@
 namespace {
 
 constexpr int REPLY_WAIT_MS = 1000;  // a terminal that has not answered by then never will
-// Below 5/8 of its size a letter of the 8 x 8 font keeps fewer than 5 rows,
-// fewer than any digit needs: the values on a drawing could no longer be
-// read, so a notice shows instead.
-constexpr int LEAST_WIDTH = GFX_WIDTH * 5 / 8, LEAST_HEIGHT = GFX_HEIGHT * 5 / 8;
-bool capable;  // the terminal said it shows sixel images
-bool area_known, area_usable;
+bool capable;                        // the terminal said it shows sixel images
+bool area_usable;
 int area_width, area_height;
 int picture_width, picture_height;  // the picture as it is sent
 
@@ -72,8 +68,9 @@ void ask_area()
     if (ws.ws_row > 1) room -= (ws.ws_ypixel > 0 ? ws.ws_ypixel : area_height) / ws.ws_row;
     if (area_width == 0) picture_fit(GFX_WIDTH, GFX_HEIGHT, &picture_width, &picture_height);
     else picture_fit(area_width, room, &picture_width, &picture_height);
-    area_usable = picture_width >= LEAST_WIDTH && picture_height >= LEAST_HEIGHT;
-    area_known = true;
+    // below the least size a notice shows instead
+    area_usable = picture_width >= PICTURE_LEAST_WIDTH && picture_height >= PICTURE_LEAST_HEIGHT;
+    picture_shown_at(picture_width, picture_height);
 }
 
 void send(const std::string &s) { terminal_write(s.data(), s.size()); }
@@ -171,9 +168,11 @@ bool sixel_query()
 
 void sixel_enter()
 {
-    area_known = false;
     // Cursor hidden, images at the top-left without scrolling.
     send("\x1b[0m\x1b[?25l\x1b[?80h\x1b[2J\x1b[H");
+    // Asked before anything is drawn: texts are drawn for the size the
+    // picture is shown at.
+    if (capable) ask_area();
 }
 
 void sixel_show(bool resized)
@@ -183,19 +182,18 @@ void sixel_show(bool resized)
             "Este terminal não mostra imagens sixel (KORVAN_GRAPHICS=sixel): o desenho não é mostrado.");
         return;
     }
-    bool was_shown = area_known && area_usable;
-    if (resized || !area_known) ask_area();
+    if (resized) ask_area();
     if (!area_usable) {
         show_notice("A área gráfica do terminal tem " + std::to_string(area_width) + " x " +
                     std::to_string(area_height) + " píxeis: o desenho precisa de pelo menos " +
-                    std::to_string(LEAST_WIDTH) + " x " + std::to_string(LEAST_HEIGHT) + " (de " +
-                    std::to_string(GFX_WIDTH) + " x " + std::to_string(GFX_HEIGHT) +
+                    std::to_string(PICTURE_LEAST_WIDTH) + " x " + std::to_string(PICTURE_LEAST_HEIGHT) +
+                    " (de " + std::to_string(GFX_WIDTH) + " x " + std::to_string(GFX_HEIGHT) +
                     " para o tamanho real). Aumente o terminal para o ver.");
         return;
     }
-    // The same area takes the next picture over the last, without a blank
-    // screen between them.
-    std::string out = was_shown && !resized ? "\x1b[H" : "\x1b[2J\x1b[H";
+    // The same area takes the next picture over the last (or over the screen
+    // cleared on entering), without a blank screen between them.
+    std::string out = resized ? "\x1b[2J\x1b[H" : "\x1b[H";
     std::vector<unsigned char> picture = picture_reduced(picture_width, picture_height);
     send(out + sixel_encode(picture.data(), picture_width, picture_height, gfx_palette));
 }

@@ -64,14 +64,22 @@ void push_text(const char *utf8)
     }
 }
 
+// The size the picture is shown at in the window as it now is, also told as
+// the size texts are drawn for; false when SDL cannot tell the window's size.
+bool shown_size(int *room_width, int *room_height, int *width, int *height)
+{
+    if (SDL_GetRendererOutputSize(renderer, room_width, room_height) != 0) return false;
+    picture_fit(*room_width, *room_height, width, height);
+    picture_shown_at(*width, *height);
+    return *width > 0 && *height > 0;
+}
+
 // The picture centred in the window: the raster at the largest whole
 // multiple the window holds, or reduced to fit a window smaller than it.
 void draw()
 {
     int room_width, room_height, width, height;
-    if (SDL_GetRendererOutputSize(renderer, &room_width, &room_height) != 0) return;
-    picture_fit(room_width, room_height, &width, &height);
-    if (width <= 0 || height <= 0) return;
+    if (!shown_size(&room_width, &room_height, &width, &height)) return;
     int times = std::max(1, std::min(room_width / GFX_WIDTH, room_height / GFX_HEIGHT));
     std::vector<unsigned char> picture = picture_reduced(width, height);
     void *target;
@@ -139,6 +147,8 @@ void window_show(bool shown)
         SDL_ShowWindow(window);
         SDL_RaiseWindow(window);
         SDL_StartTextInput();
+        int room_width, room_height, width, height;
+        shown_size(&room_width, &room_height, &width, &height);
     } else {
         SDL_StopTextInput();
         SDL_HideWindow(window);

@@ -12,6 +12,7 @@
 #include "plotter/draw.h"
 #include "plotter/mdisk.h"
 #include "plotter/mod1.h"
+#include "plotter/mod7.h"
 
 namespace lumbrax {
 
@@ -79,20 +80,33 @@ void ret_escala(int w, const double valores[4])
     }
 }
 
+// Where the room of the drawing must start at least, below the frame's
+// boxes, which grow with their text (the room's top is otherwise fixed by
+// the kind): under their last row; and for a mapping, so far down that the
+// drawing, centred with two letters more room above it than below, starts a
+// letter's height under them. Neither moves the room at full size.
+int topo_sob_caixas(int tipo, int largura_H)
+{
+    int abaixo = fundo_caixas() + 9;
+    if (tipo == 4) return abaixo;
+    return std::max(abaixo, 2 * (fundo_caixas() + 1 + gfx_text_height("H")) - 10 - 2 * largura_H);
+}
+
 }  // namespace
 
 void zoom(int tipo, const float *coord, int *X, int *Y)
 {
     if (tipo != 4) lado = float(7.0 * std::pow(double(fampl), 0.25));
     gfx_set_text_align(GFX_LEFT, GFX_TOP);
-    int h = gfx_text_height("H"), largura_H = gfx_text_width("H");
-    gfx_set_viewport(1, h + 5, MaxX - 1, MaxY - h - 5, true);
+    int faixa = altura_faixa(MaxX), largura_H = gfx_text_width("H");
+    gfx_set_viewport(1, faixa + 5, MaxX - 1, MaxY - faixa - 5, true);
     gfx_view v = gfx_get_viewport();
     totcol = v.right - v.left;
     totlin = v.bottom - v.top;
     bool largo = tipo == 0 || tipo == 5;
-    gfx_set_viewport(v.left + (largo ? 10 : 35), v.top + (largo ? 25 : 50), v.right - (largo ? 15 : 35),
-                     v.bottom - 10, true);
+    int topo = std::max(largo ? 25 : 50, topo_sob_caixas(tipo, largura_H));
+    gfx_set_viewport(v.left + (largo ? 10 : 35), v.top + topo, v.right - (largo ? 15 : 35), v.bottom - 10,
+                     true);
     gfx_set_text_align(GFX_LEFT, GFX_TOP);
     gfx_view in = gfx_get_viewport();
     Mcol = in.right - in.left;

@@ -123,10 +123,7 @@ void num_nos(int npoin, const int *X, const int *Y)
 {
     texto_topo_esquerda();
     gfx_set_ink(4);
-    for (int n = 0; n < npoin; n++) {
-        int x = X[n] - 18, y = Y[n] - 12;
-        gprintf(&x, &y, "%2d", n + 1);
-    }
+    for (int n = 0; n < npoin; n++) numero_no(X[n], Y[n], n + 1);
 }
 
 void num_barras(int nelem, const int *lnods, const int *X, const int *Y)
@@ -135,8 +132,7 @@ void num_barras(int nelem, const int *lnods, const int *X, const int *Y)
     gfx_set_ink(2);
     for (int b = 0; b < nelem; b++) {
         barra p = barra_de(b, lnods, X, Y);
-        int x = (p.x1 + p.x2) / 2 - (p.x1 == p.x2 ? 18 : 10), y = (p.y1 + p.y2) / 2 - 10;
-        gprintf(&x, &y, "%2d", b + 1);
+        numero_barra(p.x1, p.y1, p.x2, p.y2, b + 1);
     }
 }
 

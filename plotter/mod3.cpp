@@ -52,6 +52,7 @@ namespace {
 
 std::vector<rotulo_posto> postos;
 constexpr int CHAVE_TITULO = -2;
+constexpr int ENTRE_LINHAS = 1;  // between the lines of a label
 
 // Positions and lengths, and the values of the bar view: three decimals. A
 // diagram of the whole view with nothing that prints so has nothing to show.
@@ -121,16 +122,28 @@ void escreve_rotulo(int x, int y, const std::string &texto, int chave)
         {v.left + x, v.top + y, gfx_text_width(texto.c_str()), gfx_text_height(texto.c_str()), texto, chave});
 }
 
-bool poe_rotulo(const std::string &texto, const std::vector<ponto> &cantos, int chave)
+bool poe_rotulo(const std::vector<std::string> &linhas, const std::vector<ponto> &cantos, int chave)
 {
-    int w = gfx_text_width(texto.c_str()), h = gfx_text_height(texto.c_str());
+    int w = 0, h = -ENTRE_LINHAS;
+    for (const std::string &l : linhas)
+        w = std::max(w, gfx_text_width(l.c_str())), h += gfx_text_height(l.c_str()) + ENTRE_LINHAS;
     for (ponto c : cantos)
         if (livre(c.x, c.y, w, h)) {
-            escreve_rotulo(c.x, c.y, texto, chave);
+            for (const std::string &l : linhas) {
+                escreve_rotulo(c.x, c.y, l, chave);
+                c.y += gfx_text_height(l.c_str()) + ENTRE_LINHAS;
+            }
             return true;
         }
     return false;
 }
+
+bool poe_rotulo(const std::string &texto, const std::vector<ponto> &cantos, int chave)
+{
+    return poe_rotulo(std::vector<std::string>{texto}, cantos, chave);
+}
+
+int altura_linhas(int n) { return n * gfx_text_height("H") + (n - 1) * ENTRE_LINHAS; }
 
 std::string texto_valor(const char *fmt, double v)
 {

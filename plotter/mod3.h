@@ -55,6 +55,10 @@ void limpa_ecra();
 // none is, and then nothing is written: a label that cannot be placed is
 // left out.
 bool poe_rotulo(const std::string &texto, const std::vector<ponto> &cantos, int chave = -1);
+// A label of several lines, left-aligned one under the other a pixel apart,
+// placed as one: its box as wide as its widest line. The height of n lines.
+bool poe_rotulo(const std::vector<std::string> &linhas, const std::vector<ponto> &cantos, int chave = -1);
+int altura_linhas(int n);
 // Writes texto at (x, y) whatever is there: the titles and the frames'
 // texts, drawn first.
 void escreve_rotulo(int x, int y, const std::string &texto, int chave = -1);

@@ -180,6 +180,28 @@ void desenha(const carga &q, int b, double s, const int *X, const int *Y, std::v
     }
 }
 
+// The corners for the section label of w x h pixels of the bar from (x1,
+// y1) to (x2, y2): above a beam from its left end (its last row 4 or 12
+// pixels above the beam), right of a column at its middle; where that is
+// taken or off the room, moved along the bar or to a column's left. None for
+// an inclined bar.
+std::vector<ponto> cantos_seccao(int x1, int y1, int x2, int y2, int w, int h)
+{
+    std::vector<ponto> c;
+    if (y1 == y2) {
+        int x = std::min(x1, x2) + 25, fim = std::max(x1, x2) - w;
+        for (int xx = x; xx <= std::max(x, fim); xx += 4)
+            c.insert(c.end(), {{xx, y1 - h - 12}, {xx, y1 - h - 4}});
+        for (int xx = x - 4; xx >= std::min(x1, x2); xx -= 4) c.push_back({xx, y1 - h - 12});
+    } else if (x1 == x2) {
+        int ym = std::max(y1, y2) - std::abs(y2 - y1) / 2;
+        for (int k = 0; k <= std::abs(y2 - y1) / 2; k += 4)
+            for (int s : {-1, 1})
+                if (k > 0 || s < 0) c.insert(c.end(), {{x1 + 10, ym + s * k}, {x1 - 10 - w, ym + s * k}});
+    }
+    return c;
+}
+
 }  // namespace
 
 int visuali_accoes(int i, double escala_c, const int *X, const int *Y)
@@ -201,26 +223,17 @@ void visuali_seccoes(const int *X, const int *Y)
     escreve_rotulo(4, 8, "A(m2) x I(m4)");
     for (int b = 0; b < nelem; b++) {
         int n1 = lnods[2 * b] - 1, n2 = lnods[2 * b + 1] - 1;
-        int x1 = X[n1], y1 = Y[n1], x2 = X[n2], y2 = Y[n2];
         const float *p = &props[size_t(matno[b] - 1) * size_t(nprop)];
-        std::string t = formata("%.2Ex%.2E", double(p[1]), double(p[2]));
-        int w = gfx_text_width(t.c_str());
-        // above a beam from its left end, right of a column at its middle;
-        // where that is taken or off the room, moved along the bar or to a
-        // column's left
-        std::vector<ponto> c;
-        if (y1 == y2) {
-            int x = std::min(x1, x2) + 25, fim = std::max(x1, x2) - w;
-            for (int xx = x; xx <= std::max(x, fim); xx += 4)
-                c.insert(c.end(), {{xx, y1 - 20}, {xx, y1 - 12}});
-            for (int xx = x - 4; xx >= std::min(x1, x2); xx -= 4) c.push_back({xx, y1 - 20});
-        } else if (x1 == x2) {
-            int ym = std::max(y1, y2) - std::abs(y2 - y1) / 2;
-            for (int k = 0; k <= std::abs(y2 - y1) / 2; k += 4)
-                for (int s : {-1, 1})
-                    if (k > 0 || s < 0) c.insert(c.end(), {{x1 + 10, ym + s * k}, {x1 - 10 - w, ym + s * k}});
-        } else continue;
-        poe_rotulo(t, c);
+        std::string a = formata("%.2E", double(p[1])), i = formata("%.2E", double(p[2]));
+        // on one line, or where that is nowhere clear (a narrow bay, texts
+        // drawn larger) A over I
+        std::vector<std::vector<std::string>> formas{{a + "x" + i}, {a + "x", i}};
+        for (const std::vector<std::string> &f : formas) {
+            int w = 0;
+            for (const std::string &l : f) w = std::max(w, gfx_text_width(l.c_str()));
+            std::vector<ponto> c = cantos_seccao(X[n1], Y[n1], X[n2], Y[n2], w, altura_linhas(int(f.size())));
+            if (c.empty() || poe_rotulo(f, c)) break;
+        }
     }
 }
 

@@ -29,20 +29,30 @@ namespace {
 constexpr int ESC = 27;
 
 // A box with its text, written over whatever the box held before.
-void caixa(int esq, int topo, int dir, int fundo, int x, int y, const char *texto)
+void caixa_em(const lugar_caixa &lugar, int fila, const std::string &t)
 {
-    gfx_set_fill(false, 0);
-    gfx_fill_box(esq, topo, dir, fundo);
-    gfx_draw_box(esq, topo, dir, fundo);
-    gfx_set_text_align(GFX_HCENTRE, GFX_TOP);
-    gprintf(&x, &y, "%s", texto);
+    caixa(lugar, fila, t.c_str(), true);
     gfx_set_text_align(GFX_LEFT, GFX_TOP);
 }
 
-void caixa_direita(const std::string &t) { caixa(472, 5, 625, 16, 550, 8, t.c_str()); }
+// The widest text of the frames' boxes: "Esc. Diag.:%7.3f".
+constexpr int LARGURA_CAIXAS = 18;
+
+// The middle box stands in the row of the others while three boxes of the
+// widest text fit side by side across the viewport; else (texts drawn
+// larger for a picture shown scaled down) in a second row under them.
+int fila_meio()
+{
+    int w = gfx_text_width(std::string(LARGURA_CAIXAS, '0').c_str());
+    return 3 * (w + 4) <= MaxX - 1 ? 0 : 1;
+}
+
+void caixa_direita(const std::string &t) { caixa_em({472, 625, 550}, 0, t); }
 void caixa_comb() { caixa_direita(formata("Combinação nº %2d", comb)); }
 
 }  // namespace
+
+int fundo_caixas() { return fundo_caixa(fila_meio()); }
 
 void moldura(const char *titulo, const char *nome, int estado, const char *teclas)
 {
@@ -54,9 +64,9 @@ void moldura(const char *titulo, const char *nome, int estado, const char *tecla
 
 void caixa_esquerda(const std::string &t, bool barra_andar)
 {
-    caixa(barra_andar ? 12 : 15, 5, 165, 16, 90, 8, t.c_str());
+    caixa_em({barra_andar ? 12 : 15, 165, 90}, 0, t);
 }
-void caixa_meio(const std::string &t) { caixa(225, 5, 375, 16, 300, 8, t.c_str()); }
+void caixa_meio(const std::string &t) { caixa_em({225, 375, 300}, fila_meio(), t); }
 void caixa_accao() { caixa_direita(formata("Solicitação nº %2d", sol)); }
 
 namespace {

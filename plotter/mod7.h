@@ -26,9 +26,13 @@ bool mudar_soli(double *escala_d, int *X, int *Y);
 void moldura(const char *titulo, const char *nome, int estado, const char *teclas);
 // The boxes along the top of a frame, each its rectangle and its text
 // centred: the left one (a little wider in the bar and storey menus), the
-// middle one, the right one with the current action.
+// middle one, the right one with the current action. A text wider than its
+// box widens it.
 void caixa_esquerda(const std::string &t, bool barra_andar);
 void caixa_meio(const std::string &t);
 void caixa_accao();
+// The last row the boxes of a frame take, in the drawing viewport: the
+// drawings start below it.
+int fundo_caixas();
 
 }  // namespace lumbrax

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string>
 
+#include "kit/func.h"
 #include "kit/janelas.h"
 #include "kit/programa.h"
 #include "platform/cp860.h"
@@ -55,10 +56,7 @@ int menu()
 {
     MainWindow(TITULO, maxX, maxY, maxColors, MARGEM_ESTRUTURA);
     StatusLine(TECLAS, maxX, maxY, maxColors, MARGEM_ESTRUTURA);
-    gfx_draw_box(15, 5, 165, 16);
-    gfx_set_text_align(GFX_HCENTRE, GFX_TOP);
-    int x = 90, y = 8;
-    gprintf(&x, &y, "Escala G :%7.3f", double(escala));
+    caixa({15, 165, 90}, 0, formata("Escala G :%7.3f", double(escala)).c_str(), false);
     for (;;) {
         int c = key_read();
         if (c == 0) {

@@ -94,8 +94,8 @@ void calc_comp(const float *coor, int n)
 void zoom(int tipo, const float *coor, int *x, int *y)
 {
     gfx_set_text_align(GFX_LEFT, GFX_TOP);
-    int h = gfx_text_height("H");
-    gfx_set_viewport(1, h + 5, maxX - 1, maxY - h - 5, true);
+    int faixa = altura_faixa(maxX);
+    gfx_set_viewport(1, faixa + 5, maxX - 1, maxY - faixa - 5, true);
     gfx_view v = gfx_get_viewport();
     totcol = v.right - v.left;
     totlin = v.bottom - v.top;

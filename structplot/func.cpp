@@ -20,10 +20,7 @@ void num_nos(const int *x, const int *y, int a_npoin)
 {
     gfx_set_text_align(GFX_LEFT, GFX_TOP);
     gfx_set_ink(4);
-    for (int n = 0; n < a_npoin; n++) {
-        int px = x[n] - 18, py = y[n] - 12;
-        gprintf(&px, &py, "%2d", n + 1);
-    }
+    for (int n = 0; n < a_npoin; n++) numero_no(x[n], y[n], n + 1);
 }
 
 void num_barras(const int *lnod, const int *x, const int *y, int a_nelem)
@@ -32,9 +29,7 @@ void num_barras(const int *lnod, const int *x, const int *y, int a_nelem)
     gfx_set_ink(2);
     for (int b = 0; b < a_nelem; b++) {
         int e = lnod[2 * b] - 1, d = lnod[2 * b + 1] - 1;
-        // A column's number stands clear of its line, on the left.
-        int px = (x[e] + x[d]) / 2 - (x[e] == x[d] ? 18 : 10), py = (y[e] + y[d]) / 2 - 10;
-        gprintf(&px, &py, "%2d", b + 1);
+        numero_barra(x[e], y[e], x[d], y[d], b + 1);
     }
 }
 

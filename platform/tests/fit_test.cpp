@@ -51,6 +51,25 @@ TEST(PictureFit, ASizeFoundFitsItselfAgain)
         }
 }
 
+// The size texts are drawn for: the picture's as shown, fitted; the raster's
+// own below 400 x 300, where a window would show the picture too small for
+// texts kept at the font's size (a terminal shows a notice instead).
+TEST(PictureShown, AtItsSizeDownToTheLeastElseAtTheRasters)
+{
+    const Fit cases[] = {
+        {416, 312, 416, 312}, {480, 325, 433, 325}, {400, 300, 400, 300}, {400, 299, 640, 480},
+        {399, 400, 640, 480}, {10, 10, 640, 480},   {0, 0, 640, 480},     {2000, 2000, 640, 480},
+    };
+    for (const Fit &c : cases) {
+        int w = -1, h = -1;
+        picture_shown_at(c.area_width, c.area_height);
+        picture_shown_size(&w, &h);
+        EXPECT_EQ(w, c.width) << c.area_width << " x " << c.area_height;
+        EXPECT_EQ(h, c.height) << c.area_width << " x " << c.area_height;
+    }
+    picture_shown_at(GFX_WIDTH, GFX_HEIGHT);
+}
+
 struct PictureReduced : testing::Test {
     void SetUp() override { std::memset(raster_pixels, 0, sizeof raster_pixels); }
     void put(int x, int y, unsigned char c) { raster_pixels[y * GFX_WIDTH + x] = c; }

@@ -209,6 +209,47 @@ TEST_F(PictureTerminal, AnAreaSmallerThanThePictureGetsItScaledDownToFit)
     for (int y : {0, 200, 311}) EXPECT_EQ(p.at(130, y), 0) << y;
 }
 
+// Texts are drawn for the picture as the terminal shows it, asked before
+// anything is drawn: the cross at raster (100, 50) comes in the sixel image
+// as the font's own glyph at (65, 33) (raster column 100 starts picture
+// column 65, row 50 starts row 33), one box of 13 x 13 raster pixels.
+// Enlarged while it shows, the terminal gets the same raster whole, its text
+// as drawn; the next screen cleared draws texts at their own size.
+TEST_F(PictureTerminal, TextsComeInAReducedPictureAsTheFontsGlyphsUntilTheAreaChanges)
+{
+    sixel_replies(480, 325);
+    ASSERT_TRUE(gfx_open()) << gfx_error_text(gfx_error_take());
+    EXPECT_EQ(gfx_text_width("X"), 13);
+    EXPECT_EQ(gfx_text_height("X"), 13);
+    gfx_write_text(100, 50, "X");
+    screen_render();
+    sixel_picture p = sixel_decode(output());
+    ASSERT_EQ(p.width, 416);
+    for (int y = 0; y < 312; y++)
+        for (int x = 0; x < 416; x++) {
+            bool set = x >= 65 && x < 73 && y >= 33 && y < 41 && (CROSS[y - 33] & (0x80 >> (x - 65)));
+            ASSERT_EQ(p.at(x, y), set ? 15 : 0) << x << ", " << y;
+        }
+    area_reply(720, 520);
+    raise(SIGWINCH);
+    screen_render();
+    p = sixel_decode(output());
+    ASSERT_EQ(p.width, 640);
+    EXPECT_EQ(p.at(100, 50), 15);
+    EXPECT_EQ(p.at(111, 62), 15) << "the cross drawn for 13/20 stays until the screen is cleared";
+    EXPECT_EQ(gfx_text_width("X"), 13);
+    gfx_clear();
+    EXPECT_EQ(gfx_text_width("X"), 8);
+    gfx_write_text(100, 50, "X");
+    screen_render();
+    p = sixel_decode(output());
+    for (int y = 40; y < 70; y++)
+        for (int x = 90; x < 120; x++) {
+            bool set = x >= 100 && x < 108 && y >= 50 && y < 58 && (CROSS[y - 50] & (0x80 >> (x - 100)));
+            ASSERT_EQ(p.at(x, y), set ? 15 : 0) << x << ", " << y;
+        }
+}
+
 // Text written in the terminal's 80 columns, its lines joined again (the
 // terminal may add a carriage return of its own to each line feed).
 std::string unwrapped(const std::string &shown, size_t *widest)

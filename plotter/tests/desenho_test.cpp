@@ -16,6 +16,7 @@
 #include "plotter/escalas.h"
 #include "plotter/mdisk.h"
 #include "plotter/mod1.h"
+#include "plotter/mod7.h"
 #include "plotter/tests/solucao_teste.h"
 
 using namespace lumbrax;
@@ -136,13 +137,19 @@ TEST_F(Desenho, InclinedBarsAreLeftOutAndAOnePixelBarHasNoZones)
 
 // The frame of both plotters, letters 8 px high: the drawing area framed
 // margem rows below the title and above the status line.
+// Shown at 416 x 312 (an 80 x 25 xterm) texts are 13 pixels high and a line
+// of 80 of them 986 wide (81 x 8 x 20 / 13, rounded up, less 1): two rows,
+// a band of 2 x 13 + 2 = 28 pixels above and below.
 TEST_F(Desenho, TitleAndStatusLinesFrameTheDrawingAreaByTheirMargin)
 {
     struct caso {
-        int margem, topo, fundo;  // the frame's rows
-    } casos[] = {{MARGEM_DIAGRAMAS, 13, 466}, {MARGEM_ESTRUTURA, 12, 467}};
+        int largura, margem, topo, fundo;  // the picture shown; the frame's rows
+    } casos[] = {{GFX_WIDTH, MARGEM_DIAGRAMAS, 13, 466},
+                 {GFX_WIDTH, MARGEM_ESTRUTURA, 12, 467},
+                 {416, MARGEM_DIAGRAMAS, 33, 446},
+                 {416, MARGEM_ESTRUTURA, 32, 447}};
     for (const caso &c : casos) {
-        gfx_clear();
+        mostra_em(c.largura, c.largura * GFX_HEIGHT / GFX_WIDTH);
         MainWindow("", MaxX, MaxY, MaxColors, c.margem);
         gfx_view v = gfx_get_viewport();
         EXPECT_EQ(v.left, 1);
@@ -276,6 +283,30 @@ TEST_F(Mapeamento, TheStartFillsTheRoomInOneDirectionAndCentresTheOther)
     EXPECT_EQ(newx, (std::vector<int>{35, 43, 610}));
     EXPECT_EQ(newy, (std::vector<int>{424, 46, 62}));
     EXPECT_FLOAT_EQ(lado, 7.0f);
+}
+
+// Shown at 416 x 312 the letters are 13 pixels: the drawing area between the
+// bands of 28 pixels is 637 x 413 from row 33. The middle box, 18 letters of
+// 223 pixels, does not fit three times across: it stands in a second row
+// from 5 + 3 + 13 + 1 + 2 = 24, its text from 27 to 39, its bottom on 40. The
+// room of kind 0 then starts 2 x (40 + 1 + 13) - 10 - 2 x 13 = 72 down
+// instead of 25: 612 x 331, x scale 102, y scale 82.75 in use. Drawing 496 x
+// 331, placed (637 - 496) / 2 = 70 from the left and (413 - 26 - 331) / 2 =
+// 28 from the bottom: its top, on row 54, stands 14 rows under the boxes.
+// The bar view's room (kind 4) stays 50 down, under them too.
+TEST_F(Mapeamento, ShownSmallerTheRoomStartsALetterUnderTheBoxes)
+{
+    mostra_em(416, 312);
+    EXPECT_EQ(fundo_caixas(), 40);
+    zoom(0, coord.data(), X.data(), Y.data());
+    EXPECT_DOUBLE_EQ(escala, 82.75);
+    EXPECT_EQ(X, (std::vector<int>{70, 70, 566}));
+    EXPECT_EQ(Y, (std::vector<int>{385, 54, 54}));
+    zoom(4, coord.data(), X.data(), Y.data());
+    gfx_view v = gfx_get_viewport();
+    EXPECT_EQ(v.top, 33 + 50);
+    EXPECT_EQ(v.left, 1 + 35);
+    EXPECT_EQ(v.bottom, 446 - 10);
 }
 
 TEST_F(Mapeamento, ZoomTwiceDoublesTheScaleAndTranslationMovesByTheDrawing)

@@ -10,6 +10,7 @@
 #include "kit/func.h"
 #include "kit/inimod.h"
 #include "kit/janelas.h"
+#include "platform/fit.h"
 #include "platform/progend.h"
 #include "plotter/draw.h"
 #include "plotter/escalas.h"
@@ -169,15 +170,17 @@ TEST_F(Menus, TheDialogSetsTheScaleAndTheCombination)
 
 namespace {
 
-// The bar view from the actions menu on the keys, until they run out.
+// The actions menu (or the combinations menu) on the keys, until they run
+// out in a view.
 class Vista : public Menus {
 protected:
-    void corre(const std::string &teclas)
+    void corre(const std::string &teclas, bool das_combinacoes = false)
     {
         key_queue_clear();
         ASSERT_TRUE(key_push_notation(teclas));
         try {
-            solicitacao(X.data(), Y.data());
+            if (das_combinacoes) combinacoes(X.data(), Y.data());
+            else solicitacao(X.data(), Y.data());
             ADD_FAILURE() << "the keys should run out in the view";
         } catch (const program_end &e) {
             EXPECT_EQ(e.status, 2);  // they ran out at a key wait of the view
@@ -231,6 +234,97 @@ TEST_F(Vista, EveryViewShowsTheScaleItOpensAt)
     }
     EXPECT_EQ(caixa_meio_lida(), formata("Esc. Diag.:%7.3f", escala_barra(ENVOLVENTE, MOMENTO, 2)));
     EXPECT_GT(acesos_na_sala(15), 100);
+}
+
+// The words of texts, split at their blanks.
+std::vector<std::string> palavras(std::initializer_list<std::string> textos)
+{
+    std::vector<std::string> p;
+    for (const std::string &t : textos)
+        for (size_t at = t.find_first_not_of(' '); at != std::string::npos;
+             at = t.find_first_not_of(' ', at)) {
+            size_t fim = t.find(' ', at);
+            p.push_back(t.substr(at, fim == std::string::npos ? std::string::npos : fim - at));
+            at = fim;
+        }
+    return p;
+}
+
+const char *const TECLAS_BARRA =
+    " [M]  [T]  [N]  [E]escala  [+]incre.  [-]decre.  Cot[A]r  Tít[U]lo  [C]ls [F]im";
+
+// Every frame, at full size and shown at 416 x 312 (an 80 x 25 xterm, its
+// texts drawn larger): each word of its title, its key list and its boxes
+// stands whole in the picture, none covered by a box or cut at an edge. The
+// main menu's frame is drawn as the main menu draws it; the others are
+// reached on keys, which run out at their frame.
+TEST_F(Vista, EveryFrameHoldsItsTextsWholeAtFullSizeAndShownSmaller)
+{
+    struct ecra {
+        const char *teclas;
+        bool combinacoes;
+        std::vector<std::string> textos;
+        bool escala_g = false;  // with the box of the geometric scale as it then stands
+    };
+    for (int largura : {GFX_WIDTH, 416}) {
+        SCOPED_TRACE(largura);
+        picture_shown_at(largura, largura * GFX_HEIGHT / GFX_WIDTH);
+        limpa_ecra();
+        inicio_d_sem_relatorio();
+        const std::string accao = "Solicitação nº  1";
+        auto escala_g = [] { return formata("Escala G :%7.3f", escala); };
+        const std::string barra = "KORVAN   Ver. 3.01  -  Diagramas M , T e N  Barra a Barra ",
+                          andar = "KORVAN   Ver. 3.01  -  Diagramas  M , T e N  Andar a Andar. ";
+        auto diag = [](double k) { return formata("Esc. Diag.:%7.3f", k); };
+        const ecra ecras[] = {
+            {"", false,
+             palavras({"KORVAN   Ver. 3.01  -  Solicitações  ",
+                       " [T]ítulo     [C]ls     [V]isualizar Tudo    [D]iagramas    [F]im ", accao})},
+            {"D", false,
+             palavras({"KORVAN   Ver. 3.01  -  Esforços e Visualizações ",
+                       "[B]arra/Barra  [A]ndar/Andar  [V]isualiza Estrutura M, T e N  [C]ls  [F]im", accao}),
+             true},
+            {"DV", false,
+             palavras({"KORVAN   Ver. 3.01  -  Diagramas M , T e N ",
+                       " [M]omentos   [T]ransverso   [N]axial  [E]scala  TíT[U]lo  [C]ls  [F]im",
+                       diag(escala_toda(MOMENTO, X.data(), Y.data())), accao})},
+            {"DB", false,
+             palavras({barra, TECLAS_BARRA, "Barra :  1", diag(escala_barra(ACCAO, MOMENTO, 0)), accao})},
+            {"DBU", false, palavras({std::string("KORVAN  Ver. 3.01  ,  Título :  ") + nome_accao})},
+            {"DA", false, palavras({andar, TECLAS_BARRA, "Andar :  1", accao})},
+            {"V", false,
+             palavras({"KORVAN   Ver. 3.01  -  Visualizações ",
+                       "  [T]ítulo    [E]scala    [C]ls    [V]is. Soli.   [S]ecções   [F]im ",
+                       "Escala G :  0.500", accao})},
+            {"", true,
+             palavras({"KORVAN   Ver. 3.01  -  Combinações  ",
+                       " [T]ítulo  [C]ls  Diag. [A]ndar [B]arras  Envolv. [E] Andar [R] Barras  [F]im ",
+                       "Combinação nº  1"})},
+            {"B", true, palavras({barra, "Barra :  1", "Combinação nº  1"})},
+            {"A", true, palavras({andar, "Andar :  1", "Combinação nº  1"})},
+            {"E", true,
+             palavras({"KORVAN   Ver. 3.01  -  Envolventes  M , T e N  Andar a Andar. ", "Andar :  1"})},
+            {"R", true, palavras({"KORVAN   Ver. 3.01  -  Envolventes  M , T e N  Barra a Barra "})},
+        };
+        for (const ecra &e : ecras) {
+            SCOPED_TRACE(std::string(e.combinacoes ? "combinations " : "actions ") + e.teclas);
+            corre(e.teclas, e.combinacoes);
+            std::vector<std::string> textos = e.textos;
+            if (e.escala_g)
+                for (const std::string &p : palavras({escala_g()})) textos.push_back(p);
+            EXPECT_EQ(falta(textos), "");
+        }
+        SCOPED_TRACE("main menu");
+        limpa_ecra();
+        const std::string
+            teclas = " [E]st. [D]ef. [N]ós [B]ar. [A]poios [S]ol. Comb[I]n. [Z]oom [T]ít. [C]ls [F]im",
+            desl = formata("Esc .D :%8.3f", escad);
+        moldura("KORVAN   Ver. 3.01     -  1992 ", nome_accao, 1, teclas.c_str());
+        caixa_esquerda(escala_g(), false);
+        caixa_meio(desl);
+        caixa_accao();
+        EXPECT_EQ(falta(palavras({"KORVAN   Ver. 3.01     -  1992 ", teclas, escala_g(), desl, accao})), "");
+    }
 }
 
 }  // namespace

@@ -309,14 +309,14 @@ TEST_F(Portico, TheStoreyOfATypedFrameAndItsEnvelope)
 }
 
 // Every view of the shipped example, at the scale it opens at, with and
-// without dimensions: no text meets another text or a line.
+// without dimensions, at full size and shown at 416 x 312 (an 80 x 25 xterm,
+// texts drawn larger): no text meets another text or a line, and every text
+// reads as itself in the picture as shown.
 TEST_F(Rotulos, NoTextMeetsAnotherOrALineInAnyViewOfTheExample)
 {
     carrega_exemplo();
     abre_graficos();
     std::vector<int> X(static_cast<size_t>(npoin)), Y(static_cast<size_t>(npoin));
-    key_push_notation(" ");  // past the scale report
-    inicio_d(coord.data(), X.data(), Y.data());
     std::vector<std::vector<int>> andares =
         calc_andar(nandr, ntram, nelem, npoin, lnods.data(), coord.data());
     ASSERT_EQ(andares.size(), 3u);
@@ -328,60 +328,80 @@ TEST_F(Rotulos, NoTextMeetsAnotherOrALineInAnyViewOfTheExample)
     for (int i = 1; i <= nacao; i++) tipos.push_back({ACCAO, i});
     for (int c = 1; c <= ncomb; c++) tipos.push_back({COMBINACAO, c});
     tipos.push_back({ENVOLVENTE, 0});
-    for (tipo_de t : tipos) {
-        if (t.tipo == ACCAO) {
-            ASSERT_EQ(get_accao(1, (sol = t.numero) - 1), 0);
+    auto livres_e_legiveis = [&] {
+        ASSERT_TRUE(rotulos_livres());
+        // rotulos_livres wiped the texts: drawn again, to be read
+        for (const rotulo_posto &r : rotulos()) {
+            gfx_set_ink(15);
+            gfx_write_text(r.x, r.y, r.texto.c_str());
         }
-        if (t.tipo == COMBINACAO) {
-            ASSERT_EQ(get_comb((comb = t.numero) - 1, nome_comb, facom.data()), 0);
-        }
-        for (int esf : {MOMENTO, CORTANTE, AXIAL}) {
-            for (int cota : {0, 1}) {
-                for (int b = 0; b < nelem; b++) {
-                    SCOPED_TRACE(formata("kind %d %d, bar %d, %c, dimensions %d", t.tipo, t.numero, b + 1,
-                                         ESF[esf], cota));
-                    ini_barra(b, cota);
-                    double k = escala_barra(t.tipo, esf, b);
-                    if (esf == MOMENTO) barra_M(t.tipo, k, b, cota);
-                    if (esf == CORTANTE) barra_T(t.tipo, k, b, cota);
-                    if (esf == AXIAL) barra_N(t.tipo, k, b);
-                    ASSERT_TRUE(rotulos_livres());
+        ASSERT_TRUE(legiveis());
+    };
+    for (int largura : {GFX_WIDTH, 416}) {
+        SCOPED_TRACE(formata("shown %d pixels wide", largura));
+        mostra_em(largura, largura * GFX_HEIGHT / GFX_WIDTH);
+        key_push_notation(" ");  // past the scale report
+        inicio_d(coord.data(), X.data(), Y.data());
+        for (tipo_de t : tipos) {
+            if (t.tipo == ACCAO) {
+                ASSERT_EQ(get_accao(1, (sol = t.numero) - 1), 0);
+            }
+            if (t.tipo == COMBINACAO) {
+                ASSERT_EQ(get_comb((comb = t.numero) - 1, nome_comb, facom.data()), 0);
+            }
+            for (int esf : {MOMENTO, CORTANTE, AXIAL}) {
+                for (int cota : {0, 1}) {
+                    for (int b = 0; b < nelem; b++) {
+                        SCOPED_TRACE(formata("kind %d %d, bar %d, %c, dimensions %d", t.tipo, t.numero, b + 1,
+                                             ESF[esf], cota));
+                        ini_barra(b, cota);
+                        double k = escala_barra(t.tipo, esf, b);
+                        if (esf == MOMENTO) barra_M(t.tipo, k, b, cota);
+                        if (esf == CORTANTE) barra_T(t.tipo, k, b, cota);
+                        if (esf == AXIAL) barra_N(t.tipo, k, b);
+                        livres_e_legiveis();
+                    }
+                    for (size_t s = 0; s < andares.size(); s++) {
+                        SCOPED_TRACE(formata("kind %d %d, storey %zu, %c, dimensions %d", t.tipo, t.numero,
+                                             s + 1, ESF[esf], cota));
+                        ini_andar(andares[s], cota);
+                        double k = escala_andar(t.tipo, esf, andares[s]);
+                        if (esf == MOMENTO) andar_M(t.tipo, k, andares[s]);
+                        if (esf == CORTANTE) andar_T(t.tipo, k, andares[s]);
+                        if (esf == AXIAL) andar_N(t.tipo, k, andares[s]);
+                        livres_e_legiveis();
+                    }
                 }
-                for (size_t s = 0; s < andares.size(); s++) {
-                    SCOPED_TRACE(formata("kind %d %d, storey %zu, %c, dimensions %d", t.tipo, t.numero, s + 1,
-                                         ESF[esf], cota));
-                    ini_andar(andares[s], cota);
-                    double k = escala_andar(t.tipo, esf, andares[s]);
-                    if (esf == MOMENTO) andar_M(t.tipo, k, andares[s]);
-                    if (esf == CORTANTE) andar_T(t.tipo, k, andares[s]);
-                    if (esf == AXIAL) andar_N(t.tipo, k, andares[s]);
-                    ASSERT_TRUE(rotulos_livres());
-                }
+                if (t.tipo != ACCAO) continue;
+                SCOPED_TRACE(formata("action %d, whole structure, %c", t.numero, ESF[esf]));
+                limpa_ecra();
+                double k = escala_toda(esf, X.data(), Y.data());
+                if (esf == MOMENTO) visuali_M(k, X.data(), Y.data());
+                if (esf == CORTANTE) visuali_T(k, X.data(), Y.data());
+                if (esf == AXIAL) visuali_N(k, X.data(), Y.data());
+                EXPECT_EQ(std::count_if(rotulos().begin(), rotulos().end(),
+                                        [](const rotulo_posto &r) { return r.chave >= 0; }),
+                          nelem);  // every bar's number
+                livres_e_legiveis();
             }
             if (t.tipo != ACCAO) continue;
-            SCOPED_TRACE(formata("action %d, whole structure, %c", t.numero, ESF[esf]));
+            SCOPED_TRACE(formata("loads of action %d", t.numero));
             limpa_ecra();
-            double k = escala_toda(esf, X.data(), Y.data());
-            if (esf == MOMENTO) visuali_M(k, X.data(), Y.data());
-            if (esf == CORTANTE) visuali_T(k, X.data(), Y.data());
-            if (esf == AXIAL) visuali_N(k, X.data(), Y.data());
-            EXPECT_EQ(std::count_if(rotulos().begin(), rotulos().end(),
-                                    [](const rotulo_posto &r) { return r.chave >= 0; }),
-                      nelem);  // every bar's number
-            ASSERT_TRUE(rotulos_livres());
+            visuali_soli(0.5, X.data(), Y.data());
+            livres_e_legiveis();
         }
-        if (t.tipo != ACCAO) continue;
-        SCOPED_TRACE(formata("loads of action %d", t.numero));
         limpa_ecra();
-        visuali_soli(0.5, X.data(), Y.data());
-        ASSERT_TRUE(rotulos_livres());
+        visuali_sec(X.data(), Y.data());
+        // every bar's section, on one line or, shown smaller, A over I: one
+        // "x" each
+        EXPECT_EQ(std::count_if(rotulos().begin(), rotulos().end(),
+                                [](const rotulo_posto &r) {
+                                    return r.texto.find("E-") != std::string::npos &&
+                                           r.texto.find('x') != std::string::npos;
+                                }),
+                  nelem);
+        livres_e_legiveis();
     }
-    limpa_ecra();
-    visuali_sec(X.data(), Y.data());
-    EXPECT_EQ(std::count_if(rotulos().begin(), rotulos().end(),
-                            [](const rotulo_posto &r) { return r.texto.find("E-") != std::string::npos; }),
-              nelem);
-    EXPECT_TRUE(rotulos_livres());
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "kit/programa.h"
+#include "platform/fit.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
 #include "platform/screen.h"
@@ -103,14 +104,32 @@ protected:
     }
     static int at(int x, int y) { return gfx_pixels()[y * GFX_WIDTH + x]; }
 
+    // The picture as it is shown (the raster itself at full size), and the
+    // pixel (x, y) of it.
+    std::vector<unsigned char> mostrada;
+    int largura_mostrada = GFX_WIDTH, altura_mostrada = GFX_HEIGHT;
+    void fotografa()
+    {
+        picture_shown_size(&largura_mostrada, &altura_mostrada);
+        mostrada = picture_reduced(largura_mostrada, altura_mostrada);
+    }
+    int visto(int x, int y) const { return mostrada[size_t(y) * size_t(largura_mostrada) + size_t(x)]; }
+    // The picture shown at width x height pixels, as a terminal or a window
+    // that small shows it, from a clear screen on.
+    void mostra_em(int width, int height)
+    {
+        picture_shown_at(width, height);
+        limpa_ecra();
+    }
+
     // Each glyph of the font by its lit pixels, row by row.
     std::map<unsigned long long, char> glifos;
-    static unsigned long long celula(int x, int y)
+    unsigned long long celula(int x, int y) const
     {
         unsigned long long m = 0;
         for (int r = 0; r < GFX_GLYPH; r++)
             for (int c = 0; c < GFX_GLYPH; c++)
-                if (x + c < GFX_WIDTH && y + r < GFX_HEIGHT && at(x + c, y + r) != 0)
+                if (x + c < largura_mostrada && y + r < altura_mostrada && visto(x + c, y + r) != 0)
                     m |= 1ull << (r * GFX_GLYPH + c);
         return m;
     }
@@ -125,19 +144,34 @@ protected:
             char t[2] = {char(c), 0};
             gfx_write_text((c - 33) % por_linha * GFX_GLYPH, (c - 33) / por_linha * GFX_GLYPH, t);
         }
+        fotografa();
         for (int c = 33; c < 256; c++) {
             unsigned long long m = celula((c - 33) % por_linha * GFX_GLYPH, (c - 33) / por_linha * GFX_GLYPH);
             if (m != 0) glifos.emplace(m, char(c));
         }
         gfx_clear();
     }
-    // The n characters at the absolute pixel (x, y) of the raster, read glyph
-    // by glyph ('?' for a cell that is no glyph), without the blanks around.
+    // The n characters of a text whose box starts at the absolute pixel (x,
+    // y) of the raster, read glyph by glyph ('?' for a cell that is no glyph)
+    // from the picture as shown, where the text starts on the first pixel
+    // whose block of the raster starts inside its box; without the blanks
+    // around.
     std::string le_texto(int x, int y, int n)
     {
+        fotografa();
+        return le_na_fotografia(x, y, n);
+    }
+    std::string le_na_fotografia(int x, int y, int n) const
+    {
+        const picture_axis across{largura_mostrada, GFX_WIDTH}, down{altura_mostrada, GFX_HEIGHT};
+        auto primeiro = [](const picture_axis &a, int p) {
+            int64_t k = a.cell(p);
+            return int(a.start(k) < p ? k + 1 : k);
+        };
+        int cx = primeiro(across, x), cy = primeiro(down, y);
         std::string t;
         for (int i = 0; i < n; i++) {
-            unsigned long long m = celula(x + i * GFX_GLYPH, y);
+            unsigned long long m = celula(cx + i * GFX_GLYPH, cy);
             auto g = glifos.find(m);
             t += m == 0 ? ' ' : g == glifos.end() ? '?' : g->second;
         }
@@ -145,12 +179,53 @@ protected:
         return a == std::string::npos ? "" : t.substr(a, b - a + 1);
     }
     // The texts of the drawing, where the drawing code placed them, as the
-    // raster shows them.
+    // picture shows them.
     std::vector<std::string> textos()
     {
+        fotografa();
         std::vector<std::string> r;
-        for (const rotulo_posto &p : rotulos()) r.push_back(le_texto(p.x, p.y, p.largura / GFX_GLYPH));
+        for (const rotulo_posto &p : rotulos()) r.push_back(le_na_fotografia(p.x, p.y, int(p.texto.size())));
         return r;
+    }
+    // The first of the words whose glyphs do not stand whole side by side
+    // anywhere in the picture as shown, each in its cell with nothing else
+    // lit there; empty when all do.
+    std::string falta(const std::vector<std::string> &palavras)
+    {
+        fotografa();
+        int w = largura_mostrada - GFX_GLYPH + 1, h = altura_mostrada - GFX_GLYPH + 1;
+        std::vector<unsigned long long> celulas(size_t(w) * size_t(h));
+        for (int y = 0; y < h; y++)
+            for (int x = 0; x < w; x++) celulas[size_t(y) * size_t(w) + size_t(x)] = celula(x, y);
+        std::map<char, unsigned long long> mascara;
+        for (const auto &[m, c] : glifos) mascara[c] = m;
+        for (const std::string &p : palavras) {
+            int n = int(p.size());
+            bool achada = false;
+            for (int y = 0; y < h && !achada; y++)
+                for (int x = 0; x + (n - 1) * GFX_GLYPH < w && !achada; x++) {
+                    int i = 0;
+                    while (i < n && celulas[size_t(y) * size_t(w) + size_t(x + i * GFX_GLYPH)] ==
+                                        mascara[p[size_t(i)]])
+                        i++;
+                    achada = i == n;
+                }
+            if (!achada) return p;
+        }
+        return "";
+    }
+    // Every text of the drawing reads as itself in the picture as shown.
+    ::testing::AssertionResult legiveis()
+    {
+        std::vector<std::string> lidos = textos();
+        for (size_t i = 0; i < lidos.size(); i++) {
+            const std::string &t = rotulos()[i].texto;
+            size_t a = t.find_first_not_of(' '), b = t.find_last_not_of(' ');
+            std::string esperado = a == std::string::npos ? "" : t.substr(a, b - a + 1);
+            if (lidos[i] != esperado)
+                return ::testing::AssertionFailure() << "\"" << esperado << "\" reads \"" << lidos[i] << "\"";
+        }
+        return ::testing::AssertionSuccess();
     }
     // No text's box meets another's, nor any line: once the texts' own
     // pixels are wiped off the raster (which is lost), no box holds a lit

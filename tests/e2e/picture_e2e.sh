@@ -9,14 +9,16 @@
 #                                             the window on a display too small for
 #                                             the picture: both scaled down to fit
 #   picture_e2e.sh PATH-TO-picturedemo sixel  sixel in xterm -ti vt340 under Xvfb
-#   picture_e2e.sh PATH-TO-picturedemo sixel-80x25
+#   picture_e2e.sh PATH-TO-picturedemo sixel-80x25 PATH-TO-findtext
 #                                             the same in an 80 x 25 xterm with its
-#                                             default font: the picture scaled down
+#                                             default font: the picture scaled down,
+#                                             its text in the font's glyphs (also
+#                                             read in sdl-600x400, given findtext)
 # Exit 77 (skipped) when a tool it needs is missing.
 set -u
 . "$(dirname "$0")/suite.sh"
 demo=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
-mode=$2
+mode=$2 findtext=${3:-}
 font=/usr/share/consolefonts/Lat15-VGA8.psf.gz
 skip() { echo "skipped: $*"; exit 77; }
 
@@ -69,6 +71,15 @@ shown_at() {
     import -window "$w" "$work/shot.png" 2>/dev/null || return 1
     [ "$(identify -format '%wx%h' "$work/shot.png")" = "$size" ] || return 1
     for c in "$@"; do near $c || return 1; done
+}
+# reads PICTURE SIZE TEXT...: the top-left SIZE of the picture holds every
+# text in the font's glyphs (findtext, the third argument); what is not
+# there in $work/missing.
+reads() {
+    local picture=$1 size=$2
+    shift 2
+    convert "$picture" -crop "$size+0+0" +repage -separate -evaluate-sequence max -threshold 25% "$work/shot.pgm" &&
+        (cd "$work" && "$findtext" LAT15-VGA8.PSF "$work/shot.pgm" "$@" >"$work/missing")
 }
 # What shown_at found wrong.
 not_shown() {
@@ -141,6 +152,7 @@ sdl-600x400)
     checks=("0 100 $white" "532 100 $white" "200 11 $white" "200 399 $white" "41 41 0 0 170" "200 10 $black")
     until_ok 20 shown_at "$win" 533x400 "${checks[@]}" ||
         fail "the window on a 600 x 400 display: $(not_shown "$win" 533x400 "${checks[@]}")"
+    reads "$work/shot.png" 533x400 Momentos 12.50 kN.m || fail "the text is not read: $(cat "$work/missing")"
     # PNG files keep the raster's size.
     [ "$(identify -format '%wx%h' "$work/png/korvan-0001.png")" = 640x480 ] || fail "the PNG file's size"
     xdotool key --window "$win" Escape
@@ -179,10 +191,9 @@ sixel-80x25)
             "124 33 170 85 0" "416 9 $black" "479 311 $black" "0 312 $black" "200 324 $black")
     until_ok 20 shown_at "$win" 480x325 "${checks[@]}" ||
         fail "the picture in the 80 x 25 xterm: $(not_shown "$win" 480x325 "${checks[@]}")"
-    # The text "Momentos 12.50 kN.m", 152 x 8 at raster (401, 344): about half
-    # of the pixels 261-358 x 224-228 lit, as the letters' strokes merge.
-    lit=$(convert "$work/shot.png" -crop 98x5+261+224 +repage -threshold 50% -format '%[fx:int(mean*490)]' info:)
-    [ "$lit" -ge 150 ] && [ "$lit" -le 400 ] || fail "the text is lost: $lit of 490 pixels lit"
+    # The text "Momentos 12.50 kN.m" at raster (401, 344), drawn for the
+    # picture as shown: its letters are the font's, glyph by glyph.
+    reads "$work/shot.png" 416x312 Momentos 12.50 kN.m || fail "the text is not read: $(cat "$work/missing")"
     xterm_demo_ends
     ;;
 *)
