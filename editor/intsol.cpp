@@ -341,8 +341,8 @@ bool le_guardadas(const char *fich, const estrutura &e, cargas_sol &c)
 
 void c_intsol(const char *nome, estrutura &e, bool existentes)
 {
-    char fich[16];
-    std::snprintf(fich, sizeof fich, "%.8s.SOL", nome);
+    std::string nome_sol = nome_fich(nome, "SOL");
+    const char *fich = nome_sol.c_str();
     fich_entrada fe;
     if (!entrada_tranca(fe, nome, "C_INTSOL")) return;
     // The structure as it stands now that no other program writes it: one

@@ -169,8 +169,8 @@ bool le_guardado(const char *fich, sis_guardado &s)
 
 void c_orbexa(const char *nome, bool existentes)
 {
-    char fich[16];
-    std::snprintf(fich, sizeof fich, "%.8s.SIS", nome);
+    std::string nome_sis = nome_fich(nome, "SIS");
+    const char *fich = nome_sis.c_str();
     fich_entrada fe;
     if (!entrada_tranca(fe, nome, "C_ORBEXA")) return;
     // Read under the structure's lock, before its new version begins.

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "kit/erro.h"
+#include "kit/fich.h"
 #include "platform/memavail.h"
 #include "platform/progend.h"
 #include "solver/arred6.h"
@@ -328,9 +329,7 @@ double rigidez(int r, int c)
 int gredoc(const char *nome)
 {
     if (!montada) {
-        char fich[16];
-        std::snprintf(fich, sizeof fich, "%.8s.003", nome);
-        erro_fich(fich, "L_ASTIF");
+        erro_fich(nome_fich(nome, "003").c_str(), "L_ASTIF");
         return -1;
     }
     int r = cholesky::factoriza(livre, analise, factor, PIVOT_RELATIVO, PIVOT_MINIMO, fios_em_uso());
