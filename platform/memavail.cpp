@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 
 namespace {
 
@@ -51,11 +52,9 @@ double room_under(int resource, double used)
 
 }  // namespace
 
-double available_memory()
+double address_space_room()
 {
     double page = double(sysconf(_SC_PAGESIZE));
-    double avail = meminfo("MemAvailable:");
-    if (avail < 0) avail = double(sysconf(_SC_AVPHYS_PAGES)) * page;
     // statm: total, resident, shared, text, library, data (in pages).
     unsigned long long total = 0, data = 0;
     if (FILE *f = std::fopen("/proc/self/statm", "r")) {
@@ -66,8 +65,17 @@ double available_memory()
         room_under(RLIMIT_AS, double(total) * page),
         room_under(RLIMIT_DATA, double(data) * page),
     };
+    double room = std::numeric_limits<double>::infinity();
     for (double l : limits)
-        if (l >= 0) avail = std::min(avail, l);
+        if (l >= 0) room = std::min(room, l);
+    return room;
+}
+
+double available_memory()
+{
+    double avail = meminfo("MemAvailable:");
+    if (avail < 0) avail = double(sysconf(_SC_AVPHYS_PAGES)) * double(sysconf(_SC_PAGESIZE));
+    avail = std::min(avail, address_space_room());
     double max = file_number("/sys/fs/cgroup/memory.max"),
            current = file_number("/sys/fs/cgroup/memory.current");
     if (max >= 0 && current >= 0) avail = std::min(avail, std::max(0.0, max - current));

@@ -8,3 +8,6 @@
 double available_memory();
 // True when bytes fit in what is available.
 bool fits_in_memory(double bytes);
+// Bytes the process may still map, whether it touches them or not: the room
+// under its address-space and data limits; infinity when it has neither.
+double address_space_room();

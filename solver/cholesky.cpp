@@ -361,6 +361,11 @@ int maior_frente(const analise &s)
 
 void prepara(const analise &s) { densa::prepara(maior_frente(s)); }
 
+int fios_no_espaco(const analise &s, double pedido, int nfios)
+{
+    return densa::fios_no_espaco(maior_frente(s), pedido, nfios);
+}
+
 int factoriza(const matriz &a, const analise &s, factor &f, double relativo, double minimo, int nfios)
 {
     prepara(s);

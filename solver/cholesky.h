@@ -46,6 +46,11 @@ bool analisa(const matriz &a, analise &s);
 // resolve start it themselves when it was not.
 void prepara(const analise &s);
 
+// The threads, up to nfios, that the factorisation and the substitutions
+// with the analysis s can take in the address space left after pedido
+// bytes (see densa::fios_no_espaco); 0 when not even one fits.
+int fios_no_espaco(const analise &s, double pedido, int nfios);
+
 // The factor L (A = L.L' in the order of the analysis).
 struct factor {
     std::unique_ptr<double[]> L;

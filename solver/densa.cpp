@@ -2,12 +2,14 @@
 
 #include <dlfcn.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <future>
 #include <mutex>
 #include <system_error>
 
+#include "platform/memavail.h"
 #include "platform/progend.h"
 
 namespace vesnado::densa {
@@ -53,6 +55,13 @@ const nucleos *para(int m) { return m >= PARA_OPENBLAS && biblioteca.valid() ? b
 const double UM = 1, MENOS_UM = -1;
 
 }  // namespace
+
+int fios_no_espaco(int maior_frente, double pedido, int nfios)
+{
+    if (maior_frente < PARA_OPENBLAS) return nfios;
+    double cabem = std::floor((address_space_room() - pedido - ESPACO_OPENBLAS) / ESPACO_POR_FIO);
+    return int(std::clamp<double>(cabem, 0, nfios));
+}
 
 void prepara(int maior_frente)
 {

@@ -11,6 +11,18 @@ namespace vesnado::densa {
 
 constexpr int PARA_OPENBLAS = 48;
 
+// The address space the library takes once loaded, and what each thread
+// that calls it maps besides what it asks for (OpenBLAS 0.3 on x86-64,
+// measured: the library 40 MB; a workspace of 128 MiB at the thread's first
+// call, the allocator's arena of 64 MiB, the stack of 8 MiB). The library
+// asks again for ever when its workspace cannot be mapped: a thread must
+// call it only where the address space holds all this.
+constexpr double ESPACO_OPENBLAS = 48.0 * (1 << 20), ESPACO_POR_FIO = 208.0 * (1 << 20);
+// The threads, up to nfios, whose calls of the library fit in the address
+// space left after pedido bytes, when fronts of order maior_frente take it;
+// 0 when not even one fits.
+int fios_no_espaco(int maior_frente, double pedido, int nfios);
+
 // Starts loading OpenBLAS, once, when a front of order maior_frente will
 // take it (call it before threads start); the first front that takes it
 // waits until it is loaded. Without the library every front takes the

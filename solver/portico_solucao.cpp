@@ -48,6 +48,9 @@ cholesky::analise analise;   // its ordering and supernodes
 cholesky::factor factor;     // its factor, made once for every action
 std::vector<int> incognita;  // the free component's unknown, -1 when not free
 bool montada = false;
+// Threads of the factorisation and the substitutions: those in use, fewer
+// when the address space holds fewer threads' calls of the dense kernels.
+int fios_frentes = 1;
 // The pattern and its analysis while another thread forms them (K's
 // neighbours, incognita, livre's pattern, analise); true when formed. Last
 // of the solution's state, so that it is waited for before the rest goes.
@@ -280,11 +283,14 @@ int mariec(const char *)
     // would stay there through the factorisation, the run's peak (200 x 200:
     // 14 MB more).
     malloc_trim(0);
-    if (ok) cholesky::prepara(analise);
     // Refused before asking: an allocation beyond what the machine has
-    // could succeed and then swap, or be killed on first use.
+    // could succeed and then swap, or be killed on first use. The dense
+    // kernels' library is loaded after the count of the threads whose calls
+    // of it fit, so that the count does not depend on how far it got.
     std::unique_ptr<double[][6][6]> Kg;
-    if (ok && fits_in_memory(memoria_necessaria())) {
+    if (ok) fios_frentes = cholesky::fios_no_espaco(analise, memoria_necessaria(), fios_em_uso());
+    if (ok && fios_frentes > 0 && fits_in_memory(memoria_necessaria())) {
+        cholesky::prepara(analise);
         mat_T = new (std::nothrow) float[36LL * nelem];
         mat_KT = new (std::nothrow) float[36LL * nelem];
         Kg.reset(new (std::nothrow) double[std::min(nelem, BARRAS_POR_VEZ)][6][6]);
@@ -331,7 +337,7 @@ int gredoc(const char *nome)
         erro_fich(nome_fich(nome, "003").c_str(), "L_ASTIF");
         return -1;
     }
-    int r = cholesky::factoriza(livre, analise, factor, PIVOT_RELATIVO, PIVOT_MINIMO, fios_em_uso());
+    int r = cholesky::factoriza(livre, analise, factor, PIVOT_RELATIVO, PIVOT_MINIMO, fios_frentes);
     if (r != 0) {
         factor = cholesky::factor{};
         erro(r > 0 ? 10 : 11, "GREDOC");
@@ -404,10 +410,10 @@ int bak_1(int nrhs, const double *aslod, const double *pefix, double *xdisp, dou
     // solution, and the reactions balance the loads to 1e-12 instead of
     // 4e-10 on a 300 x 300 frame (measured).
     x = b;
-    bool ok = cholesky::resolve(analise, factor, x.data(), nrhs, fios_em_uso());
+    bool ok = cholesky::resolve(analise, factor, x.data(), nrhs, fios_frentes);
     if (ok) {
         residuos(nrhs, b.data(), x.data(), r.data());
-        ok = cholesky::resolve(analise, factor, r.data(), nrhs, fios_em_uso());
+        ok = cholesky::resolve(analise, factor, r.data(), nrhs, fios_frentes);
     }
     if (!ok) {
         erro(11, "BAKSUC");

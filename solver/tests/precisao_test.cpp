@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cmath>
+#include <csignal>
 #include <cstring>
 #include <functional>
 #include <vector>
@@ -203,24 +204,31 @@ TEST_F(Precisao, ResultsBeyondFourByteRealsStopTheAnalysis)
 
 TEST_F(Precisao, FactorBeyondTheMemoryIsRefusedBeforeItIsAsked)
 {
-    // In a child whose address space is limited to what it uses plus
-    // 64 MiB: the factor of a 100 x 100 frame, its fronts and the stored
-    // matrices need more (about 100 MB), and are refused with the memory
-    // error before any of them is allocated; a 10 x 10 frame fits.
-    // The child's status: 0 assembled, 1 refused so, 2 anything else.
-    auto limitado = [&](const portico_regular &c) {
+    // In a child whose address space is limited to what it uses plus folga
+    // MiB, on fios threads. The factor of a 100 x 100 frame, its fronts and
+    // the stored matrices need more than 64 MiB (about 100 MB), and are
+    // refused with the memory error before any of them is allocated; a
+    // 3 x 3 frame, whose fronts are too small for the library, fits. The dense kernels' library maps a
+    // workspace of 128 MiB for each thread that calls it, and asks again for ever when it cannot: a 30 x 30
+    // frame, whose larger fronts take it, is refused with 100 MiB to spare (the run stopped by the alarm
+    // before) and solved with 600 MiB on as many threads as fit, however many were asked for. The child's
+    // status: 0 solved, 1 refused so, 2 anything else, 3 still running after a minute.
+    auto limitado = [&](const portico_regular &c, double folga, int fios) {
         gera(c);
         pid_t filho = fork();
         if (filho == 0) {
+            alarm(60);
+            std::signal(SIGALRM, [](int) { _exit(3); });
+            fios_resolucao = fios;
             unsigned long long total = 0;
             FILE *f = std::fopen("/proc/self/statm", "r");
             if (!f || std::fscanf(f, "%llu", &total) != 1) _exit(2);
             std::fclose(f);
-            double usado = double(total) * double(sysconf(_SC_PAGESIZE)), folga = 64.0 * (1 << 20);
-            rlimit r{rlim_t(usado + folga), rlim_t(usado + folga)};
+            double usado = double(total) * double(sysconf(_SC_PAGESIZE)), limite = usado + folga * (1 << 20);
+            rlimit r{rlim_t(limite), rlim_t(limite)};
             if (setrlimit(RLIMIT_AS, &r) != 0) _exit(2);
             try {
-                _exit(mariec("P") == 0 ? 0 : 2);
+                _exit(mariec("P") == 0 && comput("P") == 0 ? 0 : 2);
             } catch (const program_end &) {
                 _exit(relato{aparado(23, 1, 10), aparado(23, 13, 66)} == relato{"MARIEC", "Out of Memory!"}
                           ? 1
@@ -235,8 +243,21 @@ TEST_F(Precisao, FactorBeyondTheMemoryIsRefusedBeforeItIsAsked)
         SetUp();
         return WIFEXITED(estado) ? WEXITSTATUS(estado) : 2;
     };
-    EXPECT_EQ(limitado({100, 100, 1}), 1);
-    EXPECT_EQ(limitado({10, 10, 1}), 0);
+    const struct {
+        portico_regular c;
+        double folga;
+        int fios, esperado;
+    } casos[] = {
+        {{100, 100, 1}, 64, 0, 1},
+        {{3, 3, 1}, 64, 0, 0},
+        {{30, 30, 1}, 100, 1, 1},
+        {{30, 30, 1}, 600, 8, 0},
+    };
+    for (auto &k : casos) {
+        SCOPED_TRACE(testing::Message() << k.c.vaos << " x " << k.c.pisos << ", " << k.folga << " MiB, "
+                                        << k.fios << " threads");
+        EXPECT_EQ(limitado(k.c, k.folga, k.fios), k.esperado);
+    }
 }
 
 TEST_F(Precisao, ThreadsRefuseAMechanismAsOneThreadDoes)
