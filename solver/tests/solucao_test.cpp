@@ -109,6 +109,66 @@ TEST_F(Solucao, CantileverTipFollowsBendingAndAxialClosedForms)
     }
 }
 
+TEST_F(Solucao, ExactStiffnessesGiveTheClosedFormsToRoundOff)
+{
+    // Horizontal bars of 2 m: every term of their matrices (12EI/L^3 =
+    // 6EI/L^2 = 1464.84375, 4EI/L, 2EI/L, EA/L = 3906.25) is exact in a
+    // 4-byte real and in six decimals, so the solution must meet the hand
+    // results to round-off. Cantilever with a tip load: PL^3/3EI down, PL^2/2EI
+    // turned, QL/EA along. Propped cantilever whose prop settles by d: the
+    // end turns 3d/2L, the prop pulls 3EId/L^3. Beam over three supports
+    // (pinned, rollers) with a moment M at its end: slope-deflection with
+    // k = EI/L gives the rotations t1 = M/24k, t2 = -M/12k, t3 = 7M/24k, and
+    // the supports take the bars' end shears 6k(ti + tj)/L: 6k(t1 + t2)/L,
+    // 6k(t3 - t1)/L, -6k(t2 + t3)/L (together none).
+    const float A = 0.0078125f;
+    const double L = 2, EA = 1e6 * A, k = EI / L, P = 3, Q = 2, M = 6, d = double(0.01f);
+    const double t1 = M / (24 * k), t2 = -M / (12 * k), t3 = 7 * M / (24 * k);
+    struct {
+        const char *caso;
+        std::vector<no_t> nos;
+        std::vector<barra_t> barras;
+        std::vector<apoio_t> apoios;
+        std::vector<double> F, pefix;
+        std::vector<std::pair<int, double>> desl, reac;  // dof, value
+    } casos[] = {
+        {"cantilever",
+         {{0, 0}, {2, 0}},
+         {{1, 2}},
+         {{1, 1, 1, 1}},
+         {0, 0, 0, 0, P, Q},
+         {},
+         {{gl(2, 1), P * L * L * L / (3 * EI)}, {gl(2, 0), P * L * L / (2 * EI)}, {gl(2, 2), Q * L / EA}},
+         {{gl(1, 1), -P}, {gl(1, 2), -Q}, {gl(1, 0), -P * L}}},
+        {"propped cantilever settled",
+         {{0, 0}, {2, 0}},
+         {{1, 2}},
+         {{1, 1, 1, 1}, {2, 0, 1, 0}},
+         {},
+         {0, 0, 0, 0, d, 0},
+         {{gl(2, 0), 3 * d / (2 * L)}, {gl(2, 1), d}},
+         {{gl(2, 1), 3 * EI * d / (L * L * L)}, {gl(1, 1), -3 * EI * d / (L * L * L)}}},
+        {"beam over three supports",
+         {{0, 0}, {2, 0}, {4, 0}},
+         {{1, 2}, {2, 3}},
+         {{1, 0, 1, 1}, {2, 0, 1, 0}, {3, 0, 1, 0}},
+         {0, 0, 0, 0, 0, 0, M, 0, 0},
+         {},
+         {{gl(1, 0), t1}, {gl(2, 0), t2}, {gl(3, 0), t3}},
+         {{gl(1, 1), 6 * k * (t1 + t2) / L},
+          {gl(2, 1), 6 * k * (t3 - t1) / L},
+          {gl(3, 1), -6 * k * (t2 + t3) / L}}},
+    };
+    for (auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        ASSERT_EQ(le(estrutura(c.nos, c.barras, c.apoios, A)), 0);
+        solucao s = resolve(c.F, c.pefix);
+        for (auto [g, v] : c.desl) EXPECT_NEAR(s.x[g], v, 1e-12 * std::fabs(v)) << "dof " << g;
+        for (auto [g, v] : c.reac) EXPECT_NEAR(s.r[g], v, 1e-12 * std::fabs(v)) << "dof " << g;
+        liberta_modelo();
+    }
+}
+
 TEST_F(Solucao, TransformationOfHorizontalAndVerticalBars)
 {
     ASSERT_EQ(le(estrutura({{0, 0}, {2, 0}, {2, 3}}, {{1, 2}, {2, 3}}, {{1, 1, 1, 1}})), 0);
