@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
+#include <exception>
 #include <functional>
-#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -15,6 +15,8 @@
 
 // Runs trabalha() on nfios - 1 threads of their own and chamador() on the
 // caller's (alone when no other thread can be started), then waits for all.
+// The threads started go on when the next cannot start (no resources, or no
+// memory for it or the list): they are joined, not dropped.
 template <class T, class C> void em_fios(int nfios, T trabalha, C chamador)
 {
     std::vector<std::thread> fios;
@@ -24,7 +26,7 @@ template <class T, class C> void em_fios(int nfios, T trabalha, C chamador)
                 signals_to_main_thread();
                 trabalha();
             });
-    } catch (const std::system_error &) {
+    } catch (const std::exception &) {
     }
     chamador();
     for (auto &t : fios) t.join();

@@ -7,10 +7,10 @@
 #include <atomic>
 #include <cmath>
 #include <condition_variable>
+#include <exception>
 #include <memory>
 #include <mutex>
 #include <new>
-#include <system_error>
 #include <thread>
 
 #include "platform/progend.h"
@@ -330,6 +330,8 @@ template <class F> bool percorre(const analise &s, bool subir, int nfios, F f)
             cv.notify_all();
         }
     };
+    // The threads started go on when the next cannot start (no resources,
+    // or no memory for it or the list): they are joined, not dropped.
     std::vector<std::thread> fios;
     try {
         for (int t = 1; t < nfios; t++)
@@ -337,7 +339,7 @@ template <class F> bool percorre(const analise &s, bool subir, int nfios, F f)
                 signals_to_main_thread();
                 trabalha(t);
             });
-    } catch (const std::system_error &) {
+    } catch (const std::exception &) {
     }
     trabalha(0);
     for (auto &th : fios) th.join();
