@@ -116,7 +116,8 @@ TEST_F(Solucao, ExactStiffnessesGiveTheClosedFormsToRoundOff)
     // 4-byte real and in six decimals, so the solution must meet the hand
     // results to round-off. Cantilever with a tip load: PL^3/3EI down, PL^2/2EI
     // turned, QL/EA along. Propped cantilever whose prop settles by d: the
-    // end turns 3d/2L, the prop pulls 3EId/L^3. Beam over three supports
+    // end turns 3d/2L, the prop pulls 3EId/L^3; fixed at both ends, with no
+    // unknown left, 12EId/L^3 and the end moments 6EId/L^2. Beam over three supports
     // (pinned, rollers) with a moment M at its end: slope-deflection with
     // k = EI/L gives the rotations t1 = M/24k, t2 = -M/12k, t3 = 7M/24k, and
     // the supports take the bars' end shears 6k(ti + tj)/L: 6k(t1 + t2)/L,
@@ -148,6 +149,17 @@ TEST_F(Solucao, ExactStiffnessesGiveTheClosedFormsToRoundOff)
          {0, 0, 0, 0, d, 0},
          {{gl(2, 0), 3 * d / (2 * L)}, {gl(2, 1), d}},
          {{gl(2, 1), 3 * EI * d / (L * L * L)}, {gl(1, 1), -3 * EI * d / (L * L * L)}}},
+        {"fixed at both ends, one settled: no unknowns",
+         {{0, 0}, {2, 0}},
+         {{1, 2}},
+         {{1, 1, 1, 1}, {2, 1, 1, 1}},
+         {},
+         {0, 0, 0, 0, d, 0},
+         {{gl(2, 1), d}, {gl(2, 0), 0}},
+         {{gl(2, 1), 12 * EI * d / (L * L * L)},
+          {gl(1, 1), -12 * EI * d / (L * L * L)},
+          {gl(1, 0), -6 * EI * d / (L * L)},
+          {gl(2, 0), -6 * EI * d / (L * L)}}},
         {"beam over three supports",
          {{0, 0}, {2, 0}, {4, 0}},
          {{1, 2}, {2, 3}},
@@ -272,6 +284,11 @@ TEST_F(Solucao, SingularStructuresStopAtThePivotTest)
          {{1, 2, 2, 0, 0, 1e6f}, {2, 3, 3, 0, 0, 1e6f}},
          {{1, 1, 1, 1}, {3, 1, 1, 1}}},
         {"axial-only bars", {{0, 0}, {2, 0}, {4, 0}}, {{1, 2, 4}, {2, 3, 4}}, {{1, 1, 1, 1}, {3, 1, 1, 1}}},
+        {"a node without bars", {{0, 0}, {2, 0}, {4, 0}}, {{1, 2}}, {{1, 1, 1, 1}}},
+        {"two parts, one without supports",
+         {{0, 0}, {2, 0}, {0, 3}, {2, 3}},
+         {{1, 2}, {3, 4}},
+         {{1, 1, 1, 1}}},
     };
     for (auto &c : casos) {
         SCOPED_TRACE(c.caso);
