@@ -3,10 +3,13 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 
+#include <cmath>
 #include <set>
+#include <sstream>
 #include <thread>
 #include <vector>
 
+#include "bench/portico_regular.h"
 #include "kit/inimod.h"
 #include "kit/relogio.h"
 #include "platform/lock.h"
@@ -533,4 +536,39 @@ TEST_F(Vesnado, TemporariesOfAKilledRunAreClearedByTheNext)
     EXPECT_EQ(corre("EXEMPLO{Enter}{Enter}"), 0);
     EXPECT_EQ(ficheiros(), (std::set<std::string>{"EXEMPLO.dat", "EXEMPLO.SOL", "EXEMPLO.RES", "EXEMPLO.DES",
                                                   ".OUTRA.RES.tmp-aB3dE5"}));
+}
+
+// Where OpenBLAS cannot be loaded (here a file of its name that is no
+// library, found first), every front takes the plain loops: a frame whose
+// larger fronts take the library otherwise is solved, its drawing
+// description's numbers those of a run with the library to the last printed
+// decimal or one unit of it.
+TEST_F(Vesnado, WithoutTheDenseKernelsLibraryTheFrameIsSolvedAlike)
+{
+    fs::current_path(data);
+    escreve_portico_dat({30, 30, 3}, "P");
+    escreve_portico_sol({30, 30, 3}, "P");
+    fs::create_directory(pasta / "sem");
+    escreve(pasta / "sem" / "libopenblas.so.0", "not a library\n");
+    escreve(pasta / "resolve.keys", "P{Enter}{Enter}");
+    auto corre_solver = [&](const std::string &ambiente) {
+        std::string cmd = "cd '" + pasta.string() + "' && " + ambiente +
+                          " KORVAN_KEYS=resolve.keys " VESNADO_EXE " >/dev/null 2>&1";
+        int r = std::system(cmd.c_str());
+        return WIFEXITED(r) ? WEXITSTATUS(r) : -1;
+    };
+    ASSERT_EQ(corre_solver(""), 0);
+    const std::string com = conteudo(data / "P.DES");
+    ASSERT_EQ(corre_solver("LD_LIBRARY_PATH='" + (pasta / "sem").string() + "'"), 0);
+    const std::string sem = conteudo(data / "P.DES");
+    std::istringstream a(com), b(sem);
+    int numeros = 0;
+    for (std::string x, y; a >> x;) {
+        ASSERT_TRUE(b >> y);
+        double u = std::stod(x), v = std::stod(y);
+        EXPECT_NEAR(u, v, 1.5e-6 * std::max(1.0, std::fabs(u))) << "number " << numeros;
+        numeros++;
+    }
+    std::string resto;
+    EXPECT_FALSE(b >> resto) << resto;
 }
