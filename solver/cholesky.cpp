@@ -278,9 +278,20 @@ template <class F> bool percorre(const analise &s, bool subir, int nfios, F f)
     }
     // The work below each front (its entries times its order, about its
     // share of the factorisation's operations) and the size of its subtree,
-    // which ends at it in the supernodes' order.
-    std::vector<double> w(ns, 0.0);
-    std::vector<int> tamanho(ns, 1);
+    // which ends at it in the supernodes' order; what each front waits for,
+    // and the fronts ready, room for all of them, so that the threads never
+    // allocate (an exception in one would end the program). One thread
+    // needs none of these.
+    std::vector<double> w;
+    std::vector<int> tamanho, falta, prontos;
+    try {
+        w.assign(ns, 0.0);
+        tamanho.assign(ns, 1);
+        falta.assign(ns, 0);
+        prontos.reserve(ns);
+    } catch (const std::bad_alloc &) {
+        return percorre(s, subir, 1, f);
+    }
     double total = 0;
     for (int q = 0; q < ns; q++) {
         double m = double(s.col[q + 1] - s.col[q]) + double(s.lin[q + 1] - s.lin[q]);
@@ -297,7 +308,6 @@ template <class F> bool percorre(const analise &s, bool subir, int nfios, F f)
     const double limite = total / (8.0 * nfios);
     auto inteira = [&](int q) { return w[q] <= limite; };
     auto cabeca = [&](int q) { return inteira(q) && (s.pai[q] < 0 || !inteira(s.pai[q])); };
-    std::vector<int> falta(ns, 0), prontos;
     for (int q = 0; q < ns; q++) {
         if (subir && !inteira(q)) falta[q] = s.filho[q + 1] - s.filho[q];
         if (subir ? cabeca(q) || (!inteira(q) && falta[q] == 0) : s.pai[q] < 0) prontos.push_back(q);
