@@ -217,8 +217,8 @@ TEST_F(Precisao, FactorBeyondTheMemoryIsRefusedBeforeItIsAsked)
         gera(c);
         pid_t filho = fork();
         if (filho == 0) {
-            alarm(60);
             std::signal(SIGALRM, [](int) { _exit(3); });
+            alarm(60);
             fios_resolucao = fios;
             unsigned long long total = 0;
             FILE *f = std::fopen("/proc/self/statm", "r");
