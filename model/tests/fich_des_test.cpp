@@ -137,14 +137,16 @@ TEST(FichDes, LoadsTheSolverTookLieOnTheBarsOfTheDescription)
         {"a beam with rigid zones", {0.9999996f, 5.5f, 7.9999994f, 5.5f}, 4, 0.3333336f, 0.6666666f},
         {"a long inclined bar", {0.4444446f, 0.5555556f, 99.99999f, 50.55555f}, 2, 0.4444446f, 0.4444446f},
         {"a short bar", {0.0123456f, 0.0123456f, 0.0987654f, 0.0123456f}, 3, 0.0123456f, 0.0234566f},
+        {"a short plain bar its zones fill", {0.0123456f, 0, 0.0987654f, 0}, 0, 0.0432096f, 0.0432096f},
     };
     const int LNODS1[] = {1, 2}, IFPRE1[] = {1, 1, 1, 1, 1, 1}, NORES1[] = {0, 1}, MATNO1[] = {1};
     const float PROPS1[] = {2e7f, 0.1f, 0.001f};
     for (const auto &b : barras) {
         // The solver's flexible length, and the furthest position it takes on it.
-        float l = comprimento_barra(b.tipo, comprimento_nos(b.coord, LNODS1, 0), b.Le, b.Ld);
-        float a = l;
-        while (na_barra(std::nextafter(a, 2 * l), l)) a = std::nextafter(a, 2 * l);
+        float L = comprimento_nos(b.coord, LNODS1, 0), l = comprimento_barra(b.tipo, L, b.Le, b.Ld);
+        ASSERT_TRUE(zonas_cabem(b.tipo, L, b.Le, b.Ld)) << b.caso;
+        float a = l + 1e-5f * l + 1e-6f;
+        while (!na_barra(a, l)) a = std::nextafter(a, 0.0f);
         const float eleng[] = {l, b.Le, b.Ld};
         std::string des = written_by([&](FILE *f) {
             des_geometria(f, b.coord, LNODS1, 1, 2, 1, 1, 1);
