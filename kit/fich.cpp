@@ -111,16 +111,21 @@ void ini_text()
     }
 }
 
+// The Message line when a structure name is refused.
+constexpr const char *NOME_RECUSADO = " Nome de estrutura sem / nem \\ e sem . no início";
+
 int ler_fich(int Mx, int My, char *nome, const char *titulo, int size)
 {
     const forma_fich &f = forma();
     int w = open_window((unsigned char)Mx, (unsigned char)My, 3, 43, 15, 1, titulo, 3, nullptr);
+    bool avisou = false;  // the Message line says why a name was refused
     for (;;) {
         wcls(w);
         wgotoxy(w, 0, (unsigned char)f.coluna_rotulo);
         wprintf(w, "Ficheiro Dados :          ");
         int dig;
         if (wgstring(w, 0, 18, nome, &dig, size) == -1) {
+            if (avisou) SendMess("");
             close_window(w);
             return -1;
         }
@@ -130,7 +135,10 @@ int ler_fich(int Mx, int My, char *nome, const char *titulo, int size)
             if (f.guarda_enter && fim) std::strncat(nome, &fim, 1);
             break;
         }
+        if (*nome) SendMess(NOME_RECUSADO);
+        avisou = avisou || *nome;
     }
+    if (avisou) SendMess("");
     close_window(w);
     return 0;
 }

@@ -132,11 +132,14 @@ void esvazia(linha &l)
 // Conversions of a number text: false when the text is not accepted.
 using conversao = bool (*)(const char *texto, double *v);
 
+// A value beyond 16 bits is asked again: its low 16 bits would be another
+// number than the one typed (65537 would be 1, 99999 -31073).
 bool inteiro(const char *texto, double *v)
 {
-    int16_t baixo = (int16_t)(uint16_t)std::strtol(texto, nullptr, 10);
-    *v = baixo;
-    return baixo != 0 || std::strcmp(texto, "0\r") == 0;
+    long lido = std::strtol(texto, nullptr, 10);
+    if (lido < INT16_MIN || lido > INT16_MAX) return false;
+    *v = double(lido);
+    return lido != 0 || std::strcmp(texto, "0\r") == 0;
 }
 
 size_t digitos(const char *s)

@@ -53,7 +53,10 @@ unsigned char Directo()
         guarda_directoria(DirH);  // the next run starts here; a suite that cannot be written starts at home
         return 1;
     }
-    if (done && Dir[0]) erro_fich(Dir, "DIRECTO");
+    // The name offered is the directory the viewer stands in (entered at
+    // start from the settings file, say DATA): left as it was, it cannot be
+    // entered again from there, and that is no error.
+    if (done && Dir[0] && std::strcmp(Dir, old) != 0) erro_fich(Dir, "DIRECTO");
     std::memcpy(Dir, old, sizeof Dir);
     return 1;
 }

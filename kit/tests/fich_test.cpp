@@ -93,6 +93,20 @@ TEST_F(Ficheiros, NameThatLeavesTheDirectoryIsAskedAgain)
         EXPECT_STREQ(nome, "OK") << bad;
         EXPECT_EQ(key_queued(), 0) << bad;
     }
+    // The Message line says what a name must be until one is taken.
+    fresh_screen(programa::quintaro);
+    DrawScreen();
+    ASSERT_TRUE(key_push_notation("A/B{Enter}"));
+    char lido[32];
+    EXPECT_THROW(ler_fich(13, 10, lido, " EDITAR ", sizeof lido), program_end);
+    EXPECT_NE(message_line().find(" Nome de estrutura sem / nem \\ e sem . no início"), std::string::npos)
+        << message_line();
+    ASSERT_TRUE(key_push_notation("A/B{Enter}OK{Enter}"));
+    EXPECT_EQ(ler_fich(13, 10, lido, " EDITAR ", sizeof lido), 0);
+    EXPECT_STREQ(lido, "OK\r");
+    EXPECT_EQ(message_line(), std::string(66, ' '));
+    CloseScreen();
+    fresh_screen(programa::vesnado);
     for (unsigned k : {unsigned('A'), 1u, 13u}) key_push_code(k);
     ASSERT_TRUE(key_push_notation("B{Enter}"));
     char nome[32];

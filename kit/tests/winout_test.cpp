@@ -59,7 +59,10 @@ TEST_F(Campo, IntegerFieldAcceptsOrAsksAgain)
         {"-7{Enter}", -7},
         {"0{Enter}", 0},
         {"12x{Enter}", 12},
-        {"99999{Enter}", -31073},      // low 16 bits of 99999 as a signed value
+        {"99999{Enter}7{Enter}", 7},  // beyond 16 bits: its low 16 bits would be -31073
+        {"65537{Enter}8{Enter}", 8},  // and 1
+        {"32768{Enter}9{Enter}", 9},
+        {"32767{Enter}", 32767},
         {"-32768{Enter}5{Enter}", 5},  // six characters
         {"00{Enter}1{Enter}", 1},
         {"-0{Enter}2{Enter}", 2},

@@ -185,6 +185,21 @@ TEST_F(Fendal, TheNextRunStartsInTheDirectoryLastChosen)
     EXPECT_FALSE(fs::exists(dir + "/fendal.ini.novo"));
 }
 
+// The DIR card offers the directory the run started in; Enter on it keeps
+// it without a word (a name typed that cannot be entered is reported, above).
+TEST_F(Fendal, TheDirectoryOfferedIsKeptAsItStands)
+{
+    write_file(dir + "/fendal.ini", "Directoria=DATA\n");
+    EXPECT_EQ(run("S{Enter}{Enter}"), 2);  // the keys run out in the Server menu
+    EXPECT_EQ(message_line(), std::string(66, ' '));
+    EXPECT_TRUE(fs::equivalent(fs::current_path(), fs::path(dir) / "DATA"));
+    novo_processo();
+    fs::current_path(dir);
+    EXPECT_EQ(run("S{Enter}{Esc}{Esc}V"), 2);
+    EXPECT_EQ(view_card_dir(), "DATA        ");
+    EXPECT_TRUE(fs::equivalent(fs::current_path(), fs::path(dir) / "DATA"));
+}
+
 // A settings file that does not hold one line "Directoria=" and a directory
 // that can be entered is ignored: the run starts in the suite directory.
 TEST_F(Fendal, ADamagedSettingsFileIsIgnored)
