@@ -149,10 +149,11 @@ limites_cargas limites_des(const modelo_des &m)
     // The description holds coordinates and rigid zones to six decimals: a
     // length formed from them may fall short of the solver's by their
     // rounding (up to 1e-6 each below 16, none above, where a 4-byte real is
-    // coarser than six decimals) and that of the arithmetic: without it a
-    // load the solver took at the end of a flexible length is refused here.
+    // coarser than six decimals) and that of the arithmetic, which goes with
+    // the length from node to node: without it a load the solver took at the
+    // end of a flexible length is refused here.
     float maior = 0;
-    for (float l : lim.l) maior = std::max(maior, l);
+    for (int b = 0; b < m.nelem; b++) maior = std::max(maior, comprimento(m, b));
     lim.folga = 5e-6f + 5e-7f * maior;
     return lim;
 }

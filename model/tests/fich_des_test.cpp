@@ -137,6 +137,13 @@ TEST(FichDes, LoadsTheSolverTookLieOnTheBarsOfTheDescription)
         {"a beam with rigid zones", {0.9999996f, 5.5f, 7.9999994f, 5.5f}, 4, 0.3333336f, 0.6666666f},
         {"a long inclined bar", {0.4444446f, 0.5555556f, 99.99999f, 50.55555f}, 2, 0.4444446f, 0.4444446f},
         {"a short bar", {0.0123456f, 0.0123456f, 0.0987654f, 0.0123456f}, 3, 0.0123456f, 0.0234566f},
+        {"a long bar of long rigid zones",
+         {11.96226f, 66.01169f, 8.181867f, 0.8020668f},
+         3,
+         30.50961f,
+         32.41694f},
+        {"another", {0.9776877f, 83.29786f, 88.85507f, 79.32539f}, 2, 39.82622f, 34.56957f},
+        {"and a third", {94.8659f, 82.22433f, 46.55607f, 0.03506069f}, 1, 45.2379f, 34.37134f},
         {"a short plain bar its zones fill", {0.0123456f, 0, 0.0987654f, 0}, 0, 0.0432096f, 0.0432096f},
     };
     const int LNODS1[] = {1, 2}, IFPRE1[] = {1, 1, 1, 1, 1, 1}, NORES1[] = {0, 1}, MATNO1[] = {1};
