@@ -1,5 +1,6 @@
 #include "model/fich_des.h"
 
+#include <algorithm>
 #include <cmath>
 #include <new>
 
@@ -145,6 +146,15 @@ limites_cargas limites_des(const modelo_des &m)
     for (int s = 0; s < m.nboun; s++)
         for (int k = 0; k < 3; k++) lim.ifpre[3 * size_t(m.nores[s]) + k] = m.ifpre[3 * size_t(s) + k];
     lim.temperatura = m.nprop == 4;
+    // The description holds coordinates and rigid zones to six decimals: a
+    // length formed from them may fall short of the solver's by their
+    // rounding (up to 1e-6 each below 16, none above, where a 4-byte real is
+    // coarser than six decimals) and that of the arithmetic, which goes with
+    // the length from node to node: without it a load the solver took at the
+    // end of a flexible length is refused here.
+    float maior = 0;
+    for (int b = 0; b < m.nelem; b++) maior = std::max(maior, comprimento(m, b));
+    lim.folga = 5e-6f + 5e-7f * maior;
     return lim;
 }
 

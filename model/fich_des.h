@@ -42,8 +42,8 @@ recusa le_des_accao(FILE *f, int npoin, int nelem, float *desl, float *esf);
 // Nothing is left after the last action.
 recusa le_des_fim(FILE *f);
 // What the loads of the structure described are checked against: the
-// flexible lengths formed as the solver forms them, the supports, the
-// thermal coefficient.
+// flexible lengths formed as the solver forms them, with the margin of the
+// description's rounding, the supports, the thermal coefficient.
 limites_cargas limites_des(const modelo_des &m);
 
 // The records as the solver writes them, from its model: records 1 to 3

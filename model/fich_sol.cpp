@@ -60,10 +60,11 @@ bool barra_existe(const limites_cargas &lim, int n) { return n >= 1 && n <= lim.
 
 // A span load the fixed-end formulas can take: a bar with a flexible length,
 // the load on it, a trapezoid with a length and a resultant.
-bool vao_aceite(int ntcar, const entrada_carga &e, float l)
+bool vao_aceite(int ntcar, const entrada_carga &e, float l, float folga)
 {
     if (!(l > 0)) return false;
     const float *v = e.v;
+    l += folga;
     switch (ntcar) {
     case 2: return v[3] > 0 && v[0] + v[1] != 0 && na_barra(v[2], l) && na_barra(v[2] + v[3], l);
     case 4:
@@ -92,7 +93,7 @@ resultado verifica(const leitor &r, int ntcar, const entrada_carga &e)
         return ntcar == 8 ? assentamento(r, e.numero - 1, e.codigo - 1) : resultado{};
     }
     if (!barra_existe(lim, e.numero)) return r.errada();
-    if (ntcar <= 5 && !vao_aceite(ntcar, e, lim.l[size_t(e.numero) - 1])) return r.errada();
+    if (ntcar <= 5 && !vao_aceite(ntcar, e, lim.l[size_t(e.numero) - 1], lim.folga)) return r.errada();
     return {};
 }
 

@@ -22,6 +22,9 @@ struct limites_cargas {
     std::vector<int> nores;    // node (0-based) of each support
     std::vector<int> ifpre;    // 3 x npoin: restraint code of each degree of freedom
     bool temperatura = false;  // the materials have a thermal coefficient
+    // What l may fall short of the solver's own lengths by (0 when they are
+    // its own): a position up to l + folga lies on the flexible length.
+    float folga = 0;
     double memoria_accao = 0;  // bytes the program needs for each action
 };
 

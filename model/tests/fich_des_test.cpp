@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "kit/func.h"
+#include "model/estrutura.h"
 #include "platform/tests/memfile.h"
 
 namespace {
@@ -116,6 +118,58 @@ TEST(FichDes, RecordsNoSolverWritesAreRefused)
         ASSERT_TRUE(e) << c.caso;
         EXPECT_EQ(e.codigo, 3) << c.caso;
         EXPECT_STREQ(e.rotina, "LÊ_DES") << c.caso;
+    }
+}
+
+// A load the solver took at the very end of a flexible length is taken again
+// against the description, whose coordinates and rigid zones have lost their
+// seventh decimal; one well beyond the bar is still refused.
+TEST(FichDes, LoadsTheSolverTookLieOnTheBarsOfTheDescription)
+{
+    const struct {
+        const char *caso;
+        float coord[4];  // x, y of node 1, then of node 2
+        int tipo;
+        float Le, Ld;
+    } barras[] = {
+        {"an inclined plain bar", {0.1234566f, 0, 3.9876544f, 2.1234564f}, 0, 0, 0},
+        {"a column with rigid zones", {6e-7f, 6e-7f, 6e-7f, 2.9999994f}, 1, 0.2345676f, 0.1234566f},
+        {"a beam with rigid zones", {0.9999996f, 5.5f, 7.9999994f, 5.5f}, 4, 0.3333336f, 0.6666666f},
+        {"a long inclined bar", {0.4444446f, 0.5555556f, 99.99999f, 50.55555f}, 2, 0.4444446f, 0.4444446f},
+        {"a short bar", {0.0123456f, 0.0123456f, 0.0987654f, 0.0123456f}, 3, 0.0123456f, 0.0234566f},
+        {"a long bar of long rigid zones",
+         {11.96226f, 66.01169f, 8.181867f, 0.8020668f},
+         3,
+         30.50961f,
+         32.41694f},
+        {"another", {0.9776877f, 83.29786f, 88.85507f, 79.32539f}, 2, 39.82622f, 34.56957f},
+        {"and a third", {94.8659f, 82.22433f, 46.55607f, 0.03506069f}, 1, 45.2379f, 34.37134f},
+        {"a short plain bar its zones fill", {0.0123456f, 0, 0.0987654f, 0}, 0, 0.0432096f, 0.0432096f},
+    };
+    const int LNODS1[] = {1, 2}, IFPRE1[] = {1, 1, 1, 1, 1, 1}, NORES1[] = {0, 1}, MATNO1[] = {1};
+    const float PROPS1[] = {2e7f, 0.1f, 0.001f};
+    for (const auto &b : barras) {
+        // The solver's flexible length, and the furthest position it takes on it.
+        float L = comprimento_nos(b.coord, LNODS1, 0), l = comprimento_barra(b.tipo, L, b.Le, b.Ld);
+        ASSERT_TRUE(zonas_cabem(b.tipo, L, b.Le, b.Ld)) << b.caso;
+        float a = l + 1e-5f * l + 1e-6f;
+        while (!na_barra(a, l)) a = std::nextafter(a, 0.0f);
+        const float eleng[] = {l, b.Le, b.Ld};
+        std::string des = written_by([&](FILE *f) {
+            des_geometria(f, b.coord, LNODS1, 1, 2, 1, 1, 1);
+            des_materiais(f, eleng, &b.tipo, MATNO1, PROPS1, 1, 3, 1, 1);
+            des_apoios(f, 2, IFPRE1, NORES1, 1);
+        });
+        modelo_des m;
+        ASSERT_FALSE(read_from(des, [&](FILE *f) { return le_des_modelo(f, m); })) << b.caso;
+        limites_cargas lim = limites_des(m);
+        for (float p : {a, l + 1e-4f + 1e-5f * l}) {
+            // a point force of 10 kN at p
+            std::string sol = "1\nACCAO\n1\n4 1\n1 10.000000 " + formata("%.9g", double(p)) + "\n0\n0\n";
+            cargas_sol c;
+            recusa r = read_from(sol, [&](FILE *f) { return le_sol(f, lim, "FILE_D", c); });
+            EXPECT_EQ(r.codigo, p == a ? 0 : 8) << b.caso << " at " << p << " of " << l;
+        }
     }
 }
 
