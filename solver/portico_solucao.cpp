@@ -288,8 +288,12 @@ int mariec(const char *)
     // kernels' library is loaded after the count of the threads whose calls
     // of it fit, so that the count does not depend on how far it got.
     std::unique_ptr<double[][6][6]> Kg;
-    if (ok) fios_frentes = cholesky::fios_no_espaco(analise, memoria_necessaria(), fios_em_uso());
-    if (ok && fios_frentes > 0 && fits_in_memory(memoria_necessaria())) {
+    if (ok) {
+        double pedido = memoria_necessaria();
+        fios_frentes = cholesky::fios_no_espaco(analise, pedido, fios_em_uso());
+        ok = fios_frentes > 0 && fits_in_memory(pedido);
+    }
+    if (ok) {
         cholesky::prepara(analise);
         mat_T = new (std::nothrow) float[36LL * nelem];
         mat_KT = new (std::nothrow) float[36LL * nelem];
@@ -300,7 +304,7 @@ int mariec(const char *)
         } catch (const std::bad_alloc &) {
             ok = false;
         }
-    } else ok = false;
+    }
     if (!ok || !mat_T || !mat_KT || (nelem > 0 && !Kg)) {
         liberta_matrizes();
         erro(11, "MARIEC");
